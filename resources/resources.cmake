@@ -1,0 +1,1 @@
+# Embedded resources of kt_ui (sounds, help pages).

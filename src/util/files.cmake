@@ -1,0 +1,20 @@
+list(APPEND KT_CORE_SOURCES
+    util/bildirim.h util/bildirim.cpp
+    util/dosya.h util/dosya.cpp
+    util/hatalog.h util/hatalog.cpp
+    util/ipucutablosu.h util/ipucutablosu.cpp
+    util/karistirici.h util/karistirici.cpp
+    util/metin.h util/metin.cpp
+    util/surec.h util/surec.cpp
+)
+list(APPEND KT_UI_SOURCES
+    util/dugmeler.h util/dugmeler.cpp
+    util/form_dikkat.h util/form_dikkat.cpp
+    util/mesajgoster.h util/mesajgoster.cpp
+    util/mylabel3d.h util/mylabel3d.cpp
+    util/sescal.h util/sescal.cpp
+    util/vos_dialog.h util/vos_dialog.cpp
+    util/voskarpanel.h util/voskarpanel.cpp
+    util/yardim.h util/yardim.cpp
+    util/yazici.h util/yazici.cpp
+)

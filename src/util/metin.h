@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// Text and number helpers shared by every screen.
+namespace kt {
+
+bool SayiMi(const QString& metin);
+bool OndalikMi(const QString& metin);
+QString OndalikMetin(double sayi, int genislik, int ondalik);
+QString SolaSifir(const QString& metin, int genislik);
+QString SagaSifir(const QString& metin, int genislik);
+QString MetinDegistir(const QString& metin, const QString& eski, const QString& yeni);
+QString NoktaVirgul(const QString& metin);
+QString KisayolSil(const QString& metin);
+QString NoktalariSil(const QString& metin);
+QString SayiMetni(unsigned char sayi);
+QString ZamanDamgasi();
+QString BinlikBicimle(const QString& metin);
+QString ParaBicimle(const QString& metin, bool paraBirimiyle);
+bool EpostaGecerli(const QString& adres);
+QString IlerlemeMetni(const QString& ad, qint64 toplam, qint64 konum);
+
+} // namespace kt

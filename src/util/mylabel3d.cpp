@@ -1,0 +1,1 @@
+#include "mylabel3d.h"

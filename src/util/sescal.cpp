@@ -1,0 +1,1 @@
+#include "sescal.h"

@@ -1,0 +1,1 @@
+#include "vos_dialog.h"

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+
+class QWidget;
+
+// The timed notice: a borderless, always-on-top box without buttons that closes
+// itself after the show time. A show while one of its notices is visible is ignored.
+class TVos_Dialog : public QObject {
+    Q_OBJECT
+public:
+    enum class MesajTuru { Uyari, Hata, Bilgi, Diger };
+
+    explicit TVos_Dialog(QObject* parent = nullptr);
+    ~TVos_Dialog() override;
+
+    void setBaslik(const QString& metin) { baslik_ = metin; }
+    void setMesaj(const QString& metin) { mesaj_ = metin; }
+    void setTur(MesajTuru tur) { tur_ = tur; }
+    void setGosterimSuresi(int ms) { sure_ = ms; }
+    void setOrtali(bool ortali) { ortali_ = ortali; }
+    void setKonum(const QPoint& konum) { konum_ = konum; }
+
+    // Shows the notice and returns at once; false when one is still visible.
+    bool Goster();
+    bool gorunurMu() const;
+    QWidget* pencere() const;
+
+private:
+    QString baslik_;
+    QString mesaj_;
+    MesajTuru tur_ = MesajTuru::Bilgi;
+    int sure_ = 3500;
+    bool ortali_ = true;
+    QPoint konum_{200, 200};
+    QPointer<QWidget> pencere_;
+};

@@ -1,0 +1,38 @@
+#include "testortam.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <stdexcept>
+
+TestProgramKlasoru::TestProgramKlasoru()
+    : oncekiDeger_(qgetenv("KUPONTAKIP_DIR")), oncekiVardi_(qEnvironmentVariableIsSet("KUPONTAKIP_DIR")) {
+    if (!dizin_.isValid())
+        throw std::runtime_error("temporary folder could not be made");
+    qputenv("KUPONTAKIP_DIR", dizin_.path().toLocal8Bit());
+}
+
+TestProgramKlasoru::~TestProgramKlasoru() {
+    if (oncekiVardi_)
+        qputenv("KUPONTAKIP_DIR", oncekiDeger_);
+    else
+        qunsetenv("KUPONTAKIP_DIR");
+    // Marker files are made read-only; let the folder be removed.
+    const QString kok = dizin_.path();
+    QDir(kok).removeRecursively();
+}
+
+QByteArray DosyaIcerigi(const QString& yol) {
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void DosyaYazTest(const QString& yol, const QByteArray& icerik) {
+    QDir().mkpath(QFileInfo(yol).absolutePath());
+    QFile f(yol);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("test file could not be written");
+    f.write(icerik);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A fresh, empty program folder for one test: KUPONTAKIP_DIR points at it for
+// the lifetime of the object and is restored afterwards.
+class TestProgramKlasoru {
+public:
+    TestProgramKlasoru();
+    ~TestProgramKlasoru();
+    TestProgramKlasoru(const TestProgramKlasoru&) = delete;
+    TestProgramKlasoru& operator=(const TestProgramKlasoru&) = delete;
+
+    QString yol() const { return dizin_.path(); }
+    QString dosya(const QString& goreli) const { return dizin_.filePath(goreli); }
+
+private:
+    QTemporaryDir dizin_;
+    QByteArray oncekiDeger_;
+    bool oncekiVardi_;
+};
+
+QByteArray DosyaIcerigi(const QString& yol);
+void DosyaYazTest(const QString& yol, const QByteArray& icerik);
