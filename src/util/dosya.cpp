@@ -1,1 +1,174 @@
 #include "dosya.h"
+
+#include "bildirim.h"
+#include "karistirici.h"
+#include "surec.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace kt {
+
+namespace {
+
+constexpr QFileDevice::Permissions Yazilabilir = QFileDevice::WriteOwner | QFileDevice::WriteUser;
+
+void YazilabilirYap(const QString& dosya) {
+    QFile::setPermissions(dosya, QFile::permissions(dosya) | Yazilabilir);
+}
+
+} // namespace
+
+bool KlasorAc(const QString& klasor, bool simgeli) {
+    if (!QFileInfo(klasor).isDir() && !QDir().mkdir(klasor))
+        return false;
+#ifdef Q_OS_WIN
+    if (simgeli) {
+        const QString ini = klasor + QStringLiteral("/Desktop.ini");
+        YazilabilirYap(ini);
+        QFile dosya(ini);
+        if (dosya.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+            dosya.write("[.ShellClassInfo]\nIconFile=%SystemRoot%\\system32\\SHELL32.dll\n"
+                        "IconIndex=77\n");
+            dosya.close();
+            QFile::setPermissions(ini, QFile::permissions(ini) & ~Yazilabilir);
+        }
+    }
+#else
+    Q_UNUSED(simgeli);
+#endif
+    return true;
+}
+
+void KlasorSil(const QString& klasor, bool klasoruKaldir) {
+    QDirIterator dosyalar(klasor, QDir::Files | QDir::Hidden | QDir::System,
+                          QDirIterator::Subdirectories);
+    while (dosyalar.hasNext()) {
+        const QString dosya = dosyalar.next();
+        YazilabilirYap(dosya);
+        QFile::remove(dosya);
+    }
+    if (klasoruKaldir)
+        QDir().rmdir(klasor);
+}
+
+bool DosyaKopyala(const QString& kaynak, const QString& hedef) {
+    QFile giris(kaynak);
+    if (!QFileInfo(kaynak).isFile() || !giris.open(QIODevice::ReadOnly)) {
+        Bildirim::goster(QStringLiteral("DOSYA YOK"), QStringLiteral("DOSYA BULUNAMADI"), Qt::red,
+                         10);
+        return false;
+    }
+    // QSaveFile refuses a read-only destination; it writes beside it and renames on commit.
+    if (QFileInfo::exists(hedef))
+        YazilabilirYap(hedef);
+    QSaveFile cikis(hedef);
+    if (!cikis.open(QIODevice::WriteOnly))
+        return false;
+    while (!giris.atEnd()) {
+        const QByteArray parca = giris.read(64 * 1024);
+        if (parca.isEmpty() || cikis.write(parca) != parca.size()) {
+            cikis.cancelWriting();
+            break;
+        }
+    }
+    if (!cikis.commit())
+        return false;
+    QFile::setPermissions(hedef, giris.permissions() | Yazilabilir);
+    return true;
+}
+
+void DosyalariYerlestir(const QString& programKlasoru, const QString& programAdi) {
+    struct Teslim {
+        const char* uzanti;
+        const char* klasor;
+    };
+    static constexpr Teslim teslimler[] = {{".chm", "Help"}, {".hmxz", "Help"}, {".zvos", "Label"}};
+    for (const Teslim& t : teslimler) {
+        const QString ad = programAdi + QLatin1String(t.uzanti);
+        const QString kaynak = programKlasoru + u'/' + ad;
+        if (!QFileInfo(kaynak).isFile())
+            continue;
+        const QString hedefKlasor = programKlasoru + u'/' + QLatin1String(t.klasor);
+        QDir().mkdir(hedefKlasor);
+        // The delivered file is only removed once its copy is in place.
+        if (DosyaKopyala(kaynak, hedefKlasor + u'/' + ad)) {
+            YazilabilirYap(kaynak);
+            QFile::remove(kaynak);
+        }
+    }
+}
+
+bool IsaretDosyasiYaz(const QString& dosya, bool koru) {
+    if (QFileInfo::exists(dosya))
+        YazilabilirYap(dosya);
+    QFile cikis(dosya);
+    if (!cikis.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QString metin = QDateTime::currentDateTime().toString(QLatin1String(TarihSaatBicimi)) +
+                          u'\n' +
+                          QStringLiteral("KuponTakip - Kupon ve Top Takip Programı\n"
+                                         "Tekstil terbiye işletmeleri için kurulum ve bakım\n"
+                                         "Destek: destek@kupontakip.local\n"
+                                         "Web: https://destek.kupontakip.local\n");
+    const QByteArray baytlar = metin.toUtf8();
+    const bool yazildi = cikis.write(baytlar) == baytlar.size();
+    cikis.close();
+    if (!yazildi)
+        return false;
+    if (koru) {
+        return QFile::setPermissions(dosya, QFileDevice::ReadOwner | QFileDevice::ReadUser |
+                                                QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    }
+    return true;
+}
+
+bool DosyaAcilabilirMi(const QString& ad) {
+    // ExistingOnly: probing a name must never create a file of that name.
+    QFile dosya(ad);
+    const bool acildi =
+        dosya.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered);
+    dosya.close();
+    return acildi;
+}
+
+QString YolParcala(const QString& yol, QChar parca) {
+    const qsizetype ayrac = qMax(yol.lastIndexOf(u'/'), yol.lastIndexOf(u'\\'));
+    if (ayrac < 0)
+        return {};
+    switch (parca.toUpper().unicode()) {
+    case u'D':
+        return yol.left(ayrac);
+    case u'F':
+        return yol.mid(ayrac + 1);
+    default:
+        return {};
+    }
+}
+
+bool DosyaAdiGecerli(const QString& yol) {
+    const QString ad = YolParcala(yol, u'F');
+    return !ad.trimmed().isEmpty() && !ad.contains(u'/') && !ad.contains(u'\\') &&
+           !ad.contains(u':');
+}
+
+QString DestekAdresiOku(const QString& programKlasoru, const QString& programAdi) {
+    QFile dosya(programKlasoru + u'/' + programAdi + QStringLiteral(".dat"));
+    if (!dosya.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString::fromLatin1(VarsayilanDestekAdresi);
+    QTextStream akis(&dosya);
+    QString adres;
+    bool satirVar = false;
+    while (!akis.atEnd()) {
+        adres = Coz(akis.readLine().trimmed());
+        satirVar = true;
+    }
+    return satirVar ? adres : QString::fromLatin1(VarsayilanDestekAdresi);
+}
+
+} // namespace kt

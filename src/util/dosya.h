@@ -5,6 +5,9 @@
 // File and folder helpers. Paths use "/" inside the program.
 namespace kt {
 
+// Shown by DestekAdresiOku when the installation has no support address file.
+inline constexpr char VarsayilanDestekAdresi[] = "https://destek.kupontakip.local";
+
 // Creates the folder when missing (its parent must exist). On Windows the icon
 // variant also writes the folder's Desktop.ini; elsewhere there is nothing to do.
 bool KlasorAc(const QString& klasor, bool simgeli = false);
@@ -12,15 +15,19 @@ bool KlasorAc(const QString& klasor, bool simgeli = false);
 // folder itself is then removed, which only succeeds when no sub-folder remained.
 void KlasorSil(const QString& klasor, bool klasoruKaldir);
 // Copies, replacing the destination. A missing source shows the "DOSYA YOK" notice.
+// The destination is replaced in one step: a failed copy leaves the old one intact.
 bool DosyaKopyala(const QString& kaynak, const QString& hedef);
 // Moves freshly delivered help and label files from the program folder into place.
 void DosyalariYerlestir(const QString& programKlasoru, const QString& programAdi);
 // Writes the marker file (date and time, then the supplier lines); koru makes it read-only.
 bool IsaretDosyasiYaz(const QString& dosya, bool koru);
+// True when the file or device exists and opens for reading and writing.
 bool DosyaAcilabilirMi(const QString& ad);
 // 'D': the path without its last separator and what follows; 'F': the part after it.
+// Both "/" and "\" separate; a path without a separator gives empty text for both.
 QString YolParcala(const QString& yol, QChar parca);
 bool DosyaAdiGecerli(const QString& yol);
+// The last line of <programKlasoru>/<programAdi>.dat, unscrambled.
 QString DestekAdresiOku(const QString& programKlasoru, const QString& programAdi);
 
 } // namespace kt

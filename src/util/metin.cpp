@@ -1,1 +1,177 @@
 #include "metin.h"
+
+#include "surec.h"
+
+#include <QDateTime>
+
+namespace kt {
+
+namespace {
+
+bool Bos(const QString& metin) {
+    return metin.trimmed().isEmpty();
+}
+
+bool HepsiRakam(QStringView metin) {
+    for (const QChar c : metin) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+// Removes the first `adet` occurrences of `ne`.
+QString IlkleriniSil(QString metin, QChar ne, int adet) {
+    for (int i = 0; i < adet; ++i) {
+        const qsizetype konum = metin.indexOf(ne);
+        if (konum < 0)
+            break;
+        metin.remove(konum, 1);
+    }
+    return metin;
+}
+
+QString IlkiniDegistir(QString metin, QChar eski, QChar yeni) {
+    const qsizetype konum = metin.indexOf(eski);
+    if (konum >= 0)
+        metin[konum] = yeni;
+    return metin;
+}
+
+// Thousands marks for a plain digit text: 1234567 -> 1.234.567.
+QString Gruplandir(const QString& rakamlar) {
+    QString sonuc;
+    const qsizetype n = rakamlar.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            sonuc += u'.';
+        sonuc += rakamlar[i];
+    }
+    return sonuc;
+}
+
+// Non-negative remainder, so that a negative position never indexes out of range.
+qint64 Mod(qint64 a, qint64 b) {
+    return ((a % b) + b) % b;
+}
+
+} // namespace
+
+bool SayiMi(const QString& metin) {
+    return !Bos(metin) && HepsiRakam(metin);
+}
+
+bool OndalikMi(const QString& metin) {
+    if (Bos(metin))
+        return false;
+    for (const QChar c : metin) {
+        if (!((c >= u'0' && c <= u'9') || c == u'-' || c == u'.'))
+            return false;
+    }
+    return true;
+}
+
+QString OndalikMetin(double sayi, int genislik, int ondalik) {
+    return QString::number(sayi, 'f', qMax(0, ondalik)).rightJustified(genislik, u' ');
+}
+
+QString SolaSifir(const QString& metin, int genislik) {
+    return metin.rightJustified(genislik, u'0');
+}
+
+QString SagaSifir(const QString& metin, int genislik) {
+    return metin.leftJustified(genislik, u'0');
+}
+
+QString MetinDegistir(const QString& metin, const QString& eski, const QString& yeni) {
+    // An empty pattern would otherwise insert `yeni` between every character.
+    if (eski.isEmpty())
+        return metin;
+    return QString(metin).replace(eski, yeni, Qt::CaseInsensitive);
+}
+
+QString NoktaVirgul(const QString& metin) {
+    return IlkiniDegistir(metin, u'.', u',');
+}
+
+QString KisayolSil(const QString& metin) {
+    return IlkleriniSil(metin, u'&', 1);
+}
+
+QString NoktalariSil(const QString& metin) {
+    return IlkleriniSil(metin, u'.', 4);
+}
+
+QString SayiMetni(unsigned char sayi) {
+    return QString::number(sayi);
+}
+
+QString ZamanDamgasi() {
+    BicimAyarla();
+    return QDateTime::currentDateTime().toString(QStringLiteral("MMddhhmmss"));
+}
+
+QString BinlikBicimle(const QString& metin) {
+    if (metin.contains(u'.') || metin.contains(u',') || metin.size() <= 3)
+        return metin;
+    if (metin.size() > 15)
+        return QStringLiteral("0");
+    // A sign stays in front of the grouped digits; any other text is no number to group.
+    const bool isaretli = metin.startsWith(u'-') || metin.startsWith(u'+');
+    const QString rakamlar = isaretli ? metin.mid(1) : metin;
+    if (!HepsiRakam(rakamlar))
+        return metin;
+    return (isaretli ? metin.left(1) : QString()) + Gruplandir(rakamlar);
+}
+
+QString ParaBicimle(const QString& metin, bool paraBirimiyle) {
+    QString sonuc = NoktaVirgul(metin.trimmed());
+    const qsizetype virgul = sonuc.indexOf(u',');
+    if (sonuc.size() > 3 && virgul > 3) {
+        const QString tam = BinlikBicimle(sonuc.left(virgul));
+        if (tam == QStringLiteral("0")) {
+            sonuc = tam;
+        } else {
+            QString kesir = sonuc.mid(virgul + 1);
+            if (kesir.size() == 1)
+                kesir += u'0';
+            sonuc = tam + u',' + kesir;
+        }
+    }
+    if (paraBirimiyle)
+        sonuc += QStringLiteral(" TL.");
+    return sonuc;
+}
+
+bool EpostaGecerli(const QString& adres) {
+    const qsizetype at = adres.indexOf(u'@');
+    if (at < 1)
+        return false;
+    const QString ad = adres.left(at);
+    const QString alan = adres.mid(at + 1);
+    if (alan.size() < 5)
+        return false;
+    const qsizetype nokta = alan.indexOf(u'.');
+    if (nokta < 0 || alan.size() - nokta - 1 < 2)
+        return false;
+    const auto izinli = [](const QString& parca) {
+        for (const QChar c : parca) {
+            const bool harf = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+            const bool rakam = c >= u'0' && c <= u'9';
+            if (!harf && !rakam && c != u'-' && c != u'.' && c != u'_')
+                return false;
+        }
+        return true;
+    };
+    return izinli(ad) && izinli(alan);
+}
+
+QString IlerlemeMetni(const QString& ad, qint64 toplam, qint64 konum) {
+    static const QString isaretler[] = {QStringLiteral("1"), QStringLiteral("/"),
+                                        QStringLiteral("¬"), QStringLiteral("\\")};
+    return ad + QStringLiteral(" : ") + QString::number(toplam) + QStringLiteral("  ") +
+           isaretler[Mod(konum, 4)] + QStringLiteral("  ") + QString::number(konum) + u' ' +
+           QString(Mod(konum, 8) + 1, u'.');
+}
+
+} // namespace kt

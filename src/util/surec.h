@@ -6,21 +6,33 @@
 // Process, timing and environment routines.
 namespace kt {
 
+// The program's fixed date and time formats (whatever the system's regional settings).
+inline constexpr char KisaTarihBicimi[] = "dd.MM.yyyy";
+inline constexpr char UzunSaatBicimi[] = "hh:mm:ss";
+inline constexpr char TarihSaatBicimi[] = "dd.MM.yyyy hh:mm:ss";
+
 // Returns once at least ms milliseconds have passed, processing events meanwhile.
+// Bekle(0) processes pending events once.
 void Bekle(int ms);
+// Numbers are formatted with "." as the decimal point, independent of the system.
 void BicimAyarla();
 void EkranKoruyucuKapat();
 // The program folder: KUPONTAKIP_DIR when set, else the executable's folder when
-// writable, else the per-user data folder.
+// writable, else the per-user data folder. No trailing separator.
 QString ProgramKlasoru();
 // The executable's file name without its ".exe" (any case).
 QString ProgramAdi();
+// The same for a given file name: everything before the first ".exe" (any case).
 QString ProgramAdi(const QString& dosyaAdi);
 QString WindowsSurumu();
 bool Wow64Mu();
 QString GeciciKlasor();
+// Creates a new empty "uis*.tmp" file in the temporary folder (reserving the name)
+// and returns that name with the extension replaced by uzanti ("xls" or ".xls").
 QString GeciciDosyaAdi(const QString& uzanti);
 void GuvenlikDuvariIzni();
+// Runs the command through the system shell in the folder and returns what it wrote
+// to its output and error streams. A blank command shows the "BOŞ BIRAKMA" notice.
 QString KomutCalistir(const QString& komut, const QString& klasor);
 // Ends the program cleanly (the image name is kept for callers; other processes
 // of the same program are left alone).

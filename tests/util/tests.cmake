@@ -1,0 +1,6 @@
+kt_add_test(NAME test_metin SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_metin.cpp)
+kt_add_test(NAME test_karistirici SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_karistirici.cpp)
+kt_add_test(NAME test_ipucutablosu SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_ipucutablosu.cpp)
+kt_add_test(NAME test_dosya SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_dosya.cpp)
+kt_add_test(NAME test_surec SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_surec.cpp)
+kt_add_test(NAME test_hatalog SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_hatalog.cpp)
