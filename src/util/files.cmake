@@ -8,13 +8,16 @@ list(APPEND KT_CORE_SOURCES
     util/surec.h util/surec.cpp
 )
 list(APPEND KT_UI_SOURCES
+    util/bildirimpenceresi.h util/bildirimpenceresi.cpp
     util/dugmeler.h util/dugmeler.cpp
     util/form_dikkat.h util/form_dikkat.cpp
     util/mesajgoster.h util/mesajgoster.cpp
     util/mylabel3d.h util/mylabel3d.cpp
+    util/pencerekaydir.h util/pencerekaydir.cpp
     util/sescal.h util/sescal.cpp
     util/vos_dialog.h util/vos_dialog.cpp
     util/voskarpanel.h util/voskarpanel.cpp
     util/yardim.h util/yardim.cpp
+    util/yardimpenceresi.h util/yardimpenceresi.cpp
     util/yazici.h util/yazici.cpp
 )

@@ -10,7 +10,8 @@ class QLabel;
 class TForm_Dikkat : public QDialog {
     Q_OBJECT
 public:
-    TForm_Dikkat(const QString& satir1, const QString& satir2, bool& onay, QWidget* parent = nullptr);
+    TForm_Dikkat(const QString& satir1, const QString& satir2, bool& onay,
+                 QWidget* parent = nullptr);
 
 private:
     bool& onay_;

@@ -23,6 +23,8 @@ public:
     void setGosterimSuresi(int ms) { sure_ = ms; }
     void setOrtali(bool ortali) { ortali_ = ortali; }
     void setKonum(const QPoint& konum) { konum_ = konum; }
+    void setYaziTipi(const QString& ad) { yaziTipi_ = ad; }
+    void setYaziBoyutu(int punto) { yaziBoyutu_ = punto; }
 
     // Shows the notice and returns at once; false when one is still visible.
     bool Goster();
@@ -36,5 +38,7 @@ private:
     int sure_ = 3500;
     bool ortali_ = true;
     QPoint konum_{200, 200};
+    QString yaziTipi_ = QStringLiteral("Arial");
+    int yaziBoyutu_ = 8;
     QPointer<QWidget> pencere_;
 };

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QUrl>
+#include <QWidget>
+
+class QTextBrowser;
+
+// The help window: one non-modal window, reused for every help request.
+class TYardimPenceresi : public QWidget {
+    Q_OBJECT
+public:
+    // The open help window, created on first use. With a parent window it
+    // belongs to that window, so a modal screen does not block it.
+    static TYardimPenceresi* Al(QWidget* ustPencere);
+    static TYardimPenceresi* Acik();
+
+    void SayfaGoster(const QString& dosya);
+    QUrl sayfa() const;
+
+private:
+    explicit TYardimPenceresi(QWidget* parent);
+
+    QTextBrowser* tarayici_ = nullptr;
+};

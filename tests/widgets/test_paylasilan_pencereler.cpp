@@ -1,0 +1,197 @@
+// The shared small windows: timed notice, slide-up notice, please-wait panel,
+// delete confirmation.
+#include "util/form_dikkat.h"
+#include "util/mesajgoster.h"
+#include "util/vos_dialog.h"
+#include "util/voskarpanel.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+QRect Alan() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+QWidget* PencereBul(const QString& ad) {
+    const QWidgetList pencereler = QApplication::topLevelWidgets();
+    for (QWidget* pencere : pencereler) {
+        if (pencere->objectName() == ad) {
+            return pencere;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(VosDialog, GorunurkenIkinciGosterimYokSayilirKapaninca_Izinli) {
+    TVos_Dialog notice;
+    notice.setBaslik(QStringLiteral("UYARI"));
+    notice.setMesaj(QStringLiteral("Kayıt yok"));
+    notice.setGosterimSuresi(200);
+
+    QElapsedTimer saat;
+    saat.start();
+    ASSERT_TRUE(notice.Goster());
+    EXPECT_LT(saat.elapsed(), 150) << "showing must not wait for the notice to close";
+    ASSERT_TRUE(notice.gorunurMu());
+    QWidget* ilk = notice.pencere();
+    EXPECT_EQ(ilk->size(), QSize(245, 100));
+    EXPECT_TRUE(ilk->windowFlags() & Qt::WindowStaysOnTopHint);
+
+    EXPECT_FALSE(notice.Goster());
+    EXPECT_EQ(notice.pencere(), ilk);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !notice.gorunurMu(); }, 3000));
+    EXPECT_GE(saat.elapsed(), 190);
+    EXPECT_TRUE(notice.Goster());
+    EXPECT_TRUE(notice.gorunurMu());
+}
+
+TEST(VosDialog, KonumVeRenk) {
+    const QColor pembe(255, 128, 128);
+    const QColor gumus(192, 192, 192);
+    const QColor ipucu = QApplication::palette().color(QPalette::ToolTipBase);
+    const struct {
+        TVos_Dialog::MesajTuru tur;
+        QColor renk;
+        bool ortali;
+    } durumlar[] = {
+        {TVos_Dialog::MesajTuru::Hata, pembe, true},
+        {TVos_Dialog::MesajTuru::Uyari, pembe, false},
+        {TVos_Dialog::MesajTuru::Bilgi, ipucu, true},
+        {TVos_Dialog::MesajTuru::Diger, gumus, false},
+    };
+    for (const auto& durum : durumlar) {
+        TVos_Dialog notice;
+        notice.setTur(durum.tur);
+        notice.setOrtali(durum.ortali);
+        notice.setGosterimSuresi(50);
+        ASSERT_TRUE(notice.Goster());
+        QWidget* pencere = notice.pencere();
+        EXPECT_EQ(pencere->palette().color(QPalette::Window), durum.renk);
+        const QPoint beklenen =
+            durum.ortali ? QGuiApplication::primaryScreen()->geometry().center() - QPoint(120, 60)
+                         : QPoint(200, 200);
+        EXPECT_EQ(pencere->pos(), beklenen);
+    }
+}
+
+TEST(MesajGoster, SureBoyuncaOlaylarIslenirSonraPencereYokOlur) {
+    bool zamanlayiciCalisti = false;
+    QTimer::singleShot(50, [&] { zamanlayiciCalisti = true; });
+
+    // Looked at in the middle of the stay: the notice sits on the task bar.
+    QRect ortadakiYer;
+    QString baslik;
+    QString metin;
+    bool odakAlmaz = false;
+    QTimer::singleShot(300, [&] {
+        QWidget* pencere = PencereBul(QStringLiteral("MesajGoster"));
+        ASSERT_NE(pencere, nullptr);
+        ortadakiYer = pencere->geometry();
+        baslik = pencere->findChild<QLabel*>(QStringLiteral("lblBaslik"))->text();
+        metin = pencere->findChild<QLabel*>(QStringLiteral("lblMetin"))->text();
+        odakAlmaz = pencere->windowFlags() & Qt::WindowDoesNotAcceptFocus;
+    });
+
+    QElapsedTimer saat;
+    saat.start();
+    kt::MesajGoster(QStringLiteral("  DOSYA YOK "), QStringLiteral("DOSYA BULUNAMADI\n"), Qt::red,
+                    true, 5);
+    const qint64 gecen = saat.elapsed();
+
+    EXPECT_TRUE(zamanlayiciCalisti);
+    EXPECT_GE(gecen, 500);
+    EXPECT_LT(gecen, 5000);
+    EXPECT_EQ(PencereBul(QStringLiteral("MesajGoster")), nullptr);
+
+    const QRect alan = Alan();
+    EXPECT_EQ(ortadakiYer.size(), QSize(245, 120));
+    EXPECT_EQ(ortadakiYer.right(), alan.right());
+    EXPECT_EQ(ortadakiYer.bottom(), alan.bottom());
+    EXPECT_EQ(baslik, QStringLiteral(" DOSYA YOK "));
+    EXPECT_EQ(metin, QStringLiteral(" DOSYA BULUNAMADI "));
+    EXPECT_TRUE(odakAlmaz);
+}
+
+TEST(MesajGoster, BasliksizdaBaslikSatiriYok) {
+    bool baslikVar = true;
+    QTimer::singleShot(60, [&] {
+        QWidget* pencere = PencereBul(QStringLiteral("MesajGoster"));
+        ASSERT_NE(pencere, nullptr);
+        baslikVar = pencere->findChild<QLabel*>(QStringLiteral("lblBaslik")) != nullptr;
+    });
+    kt::MesajGoster(QStringLiteral("gizli"), QStringLiteral("metin"), Qt::yellow, false, 2);
+    EXPECT_FALSE(baslikVar);
+}
+
+TEST(VoskarPanel, SagdanGelirSagaCikipGizlenir) {
+    TVoskarPanel panel;
+    const QRect alan = Alan();
+
+    panel.FormAc();
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_EQ(panel.size(), QSize(350, 120));
+    EXPECT_EQ(panel.geometry().right(), alan.right());
+    EXPECT_EQ(panel.y(), alan.top() + 5);
+
+    // The picture is animated while the panel is up.
+    auto* resim = panel.findChild<QLabel*>(QStringLiteral("lblResim"));
+    ASSERT_NE(resim, nullptr);
+    const qint64 ilkKare = resim->pixmap().cacheKey();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return resim->pixmap().cacheKey() != ilkKare; }, 1000));
+
+    panel.Kapat();
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_GT(panel.x(), alan.right());
+
+    // Opening again after a close works the same way.
+    panel.FormAc();
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_EQ(panel.geometry().right(), alan.right());
+    panel.Kapat();
+    EXPECT_FALSE(panel.isVisible());
+}
+
+TEST(FormDikkat, YalnizSilOnaylar) {
+    const struct {
+        const char* ad;
+        bool onay;
+        int sonuc;
+    } durumlar[] = {
+        {"btnSil", true, QDialog::Accepted},
+        {"btnKapat", false, QDialog::Rejected},
+        {"Escape", false, QDialog::Rejected},
+        {"Return", false, QDialog::Rejected}, // Enter must not delete
+    };
+    for (const auto& durum : durumlar) {
+        SCOPED_TRACE(durum.ad);
+        bool onay = !durum.onay; // the dialog must set the answer either way
+        TForm_Dikkat pencere(QStringLiteral("DIKKAT...! Sevk No = 12"),
+                             QStringLiteral("Silinsin mi ?"), onay);
+        EXPECT_EQ(pencere.findChild<QLabel*>(QStringLiteral("lblSatir1"))->text(),
+                  QStringLiteral("DIKKAT...! Sevk No = 12"));
+        const QString ad = QString::fromLatin1(durum.ad);
+        QTimer::singleShot(0, &pencere, [&pencere, ad] {
+            if (ad == QLatin1String("Escape")) {
+                QTest::keyClick(&pencere, Qt::Key_Escape);
+            } else if (ad == QLatin1String("Return")) {
+                QTest::keyClick(&pencere, Qt::Key_Return);
+            } else {
+                pencere.findChild<QPushButton*>(ad)->click();
+            }
+        });
+        EXPECT_EQ(pencere.exec(), durum.sonuc);
+        EXPECT_EQ(onay, durum.onay);
+    }
+}
