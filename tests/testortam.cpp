@@ -6,7 +6,8 @@
 #include <stdexcept>
 
 TestProgramKlasoru::TestProgramKlasoru()
-    : oncekiDeger_(qgetenv("KUPONTAKIP_DIR")), oncekiVardi_(qEnvironmentVariableIsSet("KUPONTAKIP_DIR")) {
+    : oncekiDeger_(qgetenv("KUPONTAKIP_DIR")),
+      oncekiVardi_(qEnvironmentVariableIsSet("KUPONTAKIP_DIR")) {
     if (!dizin_.isValid())
         throw std::runtime_error("temporary folder could not be made");
     qputenv("KUPONTAKIP_DIR", dizin_.path().toLocal8Bit());

@@ -1,0 +1,62 @@
+#include "app/baslangic.h"
+
+#include "app/gunlukyedek.h"
+#include "app/uygulamabaglami.h"
+#include "config/inidosya.h"
+#include "util/dosya.h"
+#include "util/surec.h"
+
+#include <QDir>
+#include <QFile>
+
+void Baslangic::baglamiHazirla(UygulamaBaglami& baglam, const QString& programKlasoru,
+                               const QString& programAdi) {
+    baglam.programKlasoru = programKlasoru;
+    baglam.programAdi = programAdi;
+    baglam.veritabaniKlasoru = programKlasoru;
+    baglam.urunAdi = QStringLiteral(KT_PRODUCT_NAME);
+    baglam.dosyaSurumu = QStringLiteral(KT_FILE_VERSION);
+}
+
+void Baslangic::klasorleriAc(const UygulamaBaglami& baglam) {
+    const KlasorDuzeni k = baglam.klasorler();
+    for (const QString& ad : KlasorDuzeni::baslangicKlasorleri())
+        kt::KlasorAc(k.yol(ad), ad == KlasorDuzeni::etiketKlasoru());
+}
+
+bool Baslangic::ilkCalistirmaIsle(const UygulamaBaglami& baglam) {
+    const KlasorDuzeni k = baglam.klasorler();
+    if (QFile::exists(k.ilkCalistirmaIsareti()))
+        return false;
+    kt::KlasorAc(k.yol("temp"));
+    kt::IsaretDosyasiYaz(k.ilkCalistirmaIsareti(), true);
+    kt::GuvenlikDuvariIzni();
+    return true;
+}
+
+void Baslangic::ayarlariOku(UygulamaBaglami& baglam) {
+    const IniDosya dosya(baglam.ayarDosyasi());
+    baglam.ayarlariUygula(Ayarlar::oku(dosya, baglam.programKlasoru));
+}
+
+bool Baslangic::gunuYaz(UygulamaBaglami& baglam, const QDate& bugun, bool internetVar) {
+    const QString gun = bugun.toString(QStringLiteral("dd.MM.yyyy"));
+    const bool surumDenetimi = baglam.ayarlar.lisankon;
+    if (surumDenetimi && (!internetVar || baglam.ayarlar.Gun == gun))
+        return false;
+    IniDosya(baglam.ayarDosyasi()).yaz(Bolum::Prog, "Gun", gun);
+    baglam.ayarlar.Gun = gun;
+    return surumDenetimi;
+}
+
+Baslangic::Sonuc Baslangic::calistir(UygulamaBaglami& baglam, const QDate& bugun,
+                                     bool internetVar) {
+    Sonuc s;
+    klasorleriAc(baglam);
+    s.ilkCalistirma = ilkCalistirmaIsle(baglam);
+    ayarlariOku(baglam);
+    kt::DosyalariYerlestir(baglam.programKlasoru, baglam.programAdi);
+    s.yedekAlindi = GunlukYedek::yap(baglam, bugun);
+    s.surumDenetimiGerekli = gunuYaz(baglam, bugun, internetVar);
+    return s;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Texts of the main window's status panels (a small HTML subset with the
+// colour names of the older program) and how they are shown.
+namespace DurumMetni {
+
+QString yerel(); // database panel in SQLite mode
+QString msSql(); // database panel in SQL Server mode
+QString urun(const QString& urunAdi, const QString& surum);
+QString urunSatiri(const QString& urunAdi, const QString& surum);
+// Turns the older colour names into ones a rich-text label understands.
+QString zenginMetne(const QString& durumHtml);
+
+} // namespace DurumMetni

@@ -1,0 +1,16 @@
+list(APPEND KT_CORE_SOURCES
+    app/agdurumu.h app/agdurumu.cpp
+    app/baslangic.h app/baslangic.cpp
+    app/durummetinleri.h app/durummetinleri.cpp
+    app/gunlukyedek.h app/gunlukyedek.cpp
+    app/hataisleyici.h app/hataisleyici.cpp
+    app/surumdenetimi.h app/surumdenetimi.cpp
+    app/tekornek.h app/tekornek.cpp
+    app/uygulamabaglami.h app/uygulamabaglami.cpp
+)
+list(APPEND KT_UI_SOURCES
+    app/anaekran.h app/anaekran.cpp
+    app/form1.h app/form1.cpp
+    app/uygulama.h app/uygulama.cpp
+    app/yertutucuekran.h app/yertutucuekran.cpp
+)

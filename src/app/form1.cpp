@@ -1,0 +1,424 @@
+#include "app/form1.h"
+
+#include "app/agdurumu.h"
+#include "app/anaekran.h"
+#include "app/baslangic.h"
+#include "app/durummetinleri.h"
+#include "app/surumdenetimi.h"
+#include "app/yertutucuekran.h"
+#include "util/dugmeler.h"
+#include "util/mesajgoster.h"
+#include "util/sescal.h"
+#include "util/surec.h"
+#include "util/vos_dialog.h"
+#include "util/yardim.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kPanelSayisi = 5;
+const QString kGirisMetni = QStringLiteral("GIRIŞ ŞİFRENİZİ GİRİNİZ...");
+
+QPushButton* anaDugme(const QString& metin, const QString& ad, QWidget* ust) {
+    auto* d = new QPushButton(metin, ust);
+    d->setObjectName(ad);
+    d->setMinimumHeight(48);
+    d->setEnabled(false);
+    return d;
+}
+
+// Clicked-like behaviour for a label without making it a button.
+class TiklanirEtiket : public QLabel {
+public:
+    TiklanirEtiket(const QString& metin, std::function<void()> tik, QWidget* ust)
+        : QLabel(metin, ust), tik_(std::move(tik)) {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* olay) override {
+        if (olay->button() == Qt::LeftButton && tik_)
+            tik_();
+    }
+
+private:
+    std::function<void()> tik_;
+};
+
+} // namespace
+
+TForm1::TForm1(UygulamaBaglami& baglam, TAnaEkran* anaEkran, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), baglam_(baglam), anaEkran_(anaEkran) {
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QStringLiteral(KT_PRODUCT_NAME));
+    arayuzuKur();
+    olustur();
+}
+
+void TForm1::arayuzuKur() {
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0xe8, 0xee, 0xf4));
+    setPalette(p);
+
+    auto* duzen = new QVBoxLayout(this);
+    duzen->setContentsMargins(12, 12, 12, 4);
+    urunEtiketi_ = new TiklanirEtiket(
+        QStringLiteral("Diskete Yedekle"), [this] { urunBilgisiGoster(); }, this);
+    urunEtiketi_->setObjectName(QStringLiteral("lblUrunSatiri"));
+    QFont kalin = urunEtiketi_->font();
+    kalin.setBold(true);
+    urunEtiketi_->setFont(kalin);
+    duzen->addWidget(urunEtiketi_);
+    duzen->addWidget(girisBolumu());
+    duzen->addWidget(dugmeBolumu(), 1);
+    guncellemeEtiketi_ = new QLabel(this);
+    guncellemeEtiketi_->setObjectName(QStringLiteral("lblGuncelleme"));
+    duzen->addWidget(guncellemeEtiketi_);
+    duzen->addWidget(durumCubugu());
+
+    saat_ = new QTimer(this);
+    saat_->setInterval(1000);
+    connect(saat_, &QTimer::timeout, this, &TForm1::saatiGuncelle);
+    saat_->start();
+    // One second after the window exists the splash goes away.
+    acilis_ = new QTimer(this);
+    acilis_->setSingleShot(true);
+    acilis_->setInterval(1000);
+    connect(acilis_, &QTimer::timeout, this, [this] {
+        if (anaEkran_)
+            anaEkran_->hide();
+    });
+    acilis_->start();
+    dugmeleriBagla();
+}
+
+QWidget* TForm1::girisBolumu() {
+    auto* kutu = new QFrame(this);
+    kutu->setObjectName(QStringLiteral("pnlGiris"));
+    auto* d = new QHBoxLayout(kutu);
+    girisEtiketi_ = new QLabel(kGirisMetni, kutu);
+    girisEtiketi_->setObjectName(QStringLiteral("lblGiris"));
+    sifre_ = new QLineEdit(kutu);
+    sifre_->setObjectName(QStringLiteral("edtSifre"));
+    sifre_->setMaxLength(10);
+    sifre_->setEchoMode(QLineEdit::Password);
+    sifre_->installEventFilter(this);
+    tamam_ = new QPushButton(QStringLiteral("&Tamam"), kutu);
+    tamam_->setObjectName(QStringLiteral("btnTamam"));
+    yardim_ = new QPushButton(kutu);
+    yardim_->setObjectName(QStringLiteral("btnYardim"));
+    yardim_->setFlat(true);
+    yardim_->setToolTip(QStringLiteral("Yardım"));
+    d->addWidget(girisEtiketi_, 1);
+    d->addWidget(sifre_);
+    d->addWidget(tamam_);
+    d->addWidget(yardim_);
+    return kutu;
+}
+
+QWidget* TForm1::dugmeBolumu() {
+    auto* kutu = new QWidget(this);
+    auto* izgara = new QGridLayout(kutu);
+    metreMakina_ = anaDugme(QStringLiteral("Metre Makina"), QStringLiteral("btnMetreMakina"), kutu);
+    planlama_ = anaDugme(QStringLiteral("Planlama"), QStringLiteral("btnPlanlama"), kutu);
+    sevkiyat_ = anaDugme(QStringLiteral("Sevkiyat"), QStringLiteral("btnSevkiyat"), kutu);
+    raporlama_ = anaDugme(QStringLiteral("Raporlama"), QStringLiteral("btnRaporlama"), kutu);
+    admin_ = anaDugme(QStringLiteral("Admin"), QStringLiteral("btnAdmin"), kutu);
+    kapat_ = anaDugme(QStringLiteral("Kapat"), QStringLiteral("btnKapat"), kutu);
+    kapat_->setEnabled(true);
+    uzakMasaustu_ = new QPushButton(QStringLiteral("Uzak Masaüstü"), kutu);
+    uzakMasaustu_->setObjectName(QStringLiteral("btnUzakMasaustu"));
+    izgara->addWidget(metreMakina_, 0, 0);
+    izgara->addWidget(planlama_, 0, 1);
+    izgara->addWidget(sevkiyat_, 0, 2);
+    izgara->addWidget(raporlama_, 1, 0);
+    izgara->addWidget(admin_, 1, 1);
+    izgara->addWidget(kapat_, 1, 2);
+    izgara->addWidget(uzakMasaustu_, 2, 2);
+
+    raporMenusu_ = new QMenu(QStringLiteral("Rapor"), this);
+    raporMenusu_->setObjectName(QStringLiteral("mnuRapor"));
+    raporMenusu_->setTitle(QStringLiteral("Rapor"));
+    return kutu;
+}
+
+QWidget* TForm1::durumCubugu() {
+    auto* cubuk = new QFrame(this);
+    cubuk->setObjectName(QStringLiteral("durumCubugu"));
+    auto* d = new QHBoxLayout(cubuk);
+    d->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < kPanelSayisi; ++i) {
+        auto* panel = new QLabel(cubuk);
+        panel->setObjectName(QStringLiteral("durumPanel%1").arg(i));
+        panel->setFrameShape(QFrame::StyledPanel);
+        panel->setTextFormat(Qt::RichText);
+        d->addWidget(panel, i == 4 ? 3 : 1);
+        paneller_.append(panel);
+        panelMetinleri_.append(QString());
+    }
+    setDurumPaneli(2, QStringLiteral("Veri Tabanı :"));
+    saatiGuncelle();
+    return cubuk;
+}
+
+void TForm1::setDurumPaneli(int no, const QString& html) {
+    panelMetinleri_[no] = html;
+    paneller_[no]->setText(DurumMetni::zenginMetne(html));
+}
+
+QString TForm1::durumPaneli(int no) const {
+    return panelMetinleri_.value(no);
+}
+
+void TForm1::saatiGuncelle() {
+    const QDateTime simdi = QDateTime::currentDateTime();
+    setDurumPaneli(0, simdi.toString(QStringLiteral("hh:mm:ss")));
+    setDurumPaneli(1, simdi.date().toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+void TForm1::olustur() {
+    kt::BicimAyarla();
+    kt::EkranKoruyucuKapat();
+    Baslangic::baglamiHazirla(baglam_, kt::ProgramKlasoru(), kt::ProgramAdi());
+    konumla();
+    setDurumPaneli(4, DurumMetni::urun(baglam_.urunAdi, baglam_.dosyaSurumu));
+
+    const Baslangic::Sonuc sonuc =
+        Baslangic::calistir(baglam_, QDate::currentDate(), AgDurumu::internetVar());
+    kt::YardimSayfalariniKur(baglam_.programKlasoru);
+    urunEtiketi_->setText(DurumMetni::urunSatiri(baglam_.urunAdi, baglam_.dosyaSurumu));
+    if (anaEkran_) {
+        kt::DugmeResmi(anaEkran_->resim(QStringLiteral("Kapat")), kapat_);
+        kt::DugmeResmi(anaEkran_->resim(QStringLiteral("Tanimla")), planlama_);
+        kt::DugmeResmi(anaEkran_->resim(QStringLiteral("Ayar")), admin_);
+        kt::DugmeResmi(anaEkran_->resim(QStringLiteral("Yardim")), yardim_);
+    }
+    kt::DugmeIpucu(kapat_->icon(), kapat_, QStringLiteral("Kapat"), false);
+    kt::DugmeIpucu(planlama_->icon(), planlama_, QStringLiteral("TANIMLA"), false);
+    kt::DugmeIpucu(admin_->icon(), admin_, QStringLiteral("GA"), false);
+    if (sonuc.surumDenetimiGerekli)
+        surumDenetle();
+    veritabaniniAc();
+    kt::ImlecYukle();
+}
+
+void TForm1::konumla() {
+    resize(550, 340);
+    const QScreen* ekran = QGuiApplication::primaryScreen();
+    if (!ekran)
+        return;
+    const QRect alan = ekran->availableGeometry();
+    if (ekran->geometry().width() == 800)
+        move(0, 0);
+    else
+        move(alan.center() - QPoint(width() / 2, height() / 2));
+}
+
+void TForm1::veritabaniniAc() {
+    setDurumPaneli(3, DurumMetni::yerel());
+}
+
+void TForm1::surumDenetle() {
+    if (baglam_.ayarlar.GuncellemeAdresi.isEmpty())
+        return;
+    auto* denetim =
+        new SurumDenetimi(baglam_.programKlasoru, baglam_.programAdi, baglam_.dosyaSurumu, this);
+    connect(denetim, &SurumDenetimi::guncel, guncellemeEtiketi_, &QLabel::setText);
+    connect(denetim, &SurumDenetimi::yeniSurumVar, this, [this](const QString& surum) {
+        guncellemeEtiketi_->setText(QStringLiteral("Yeni Versiyon Var : ") + surum);
+        if (anaEkran_) {
+            TVos_Dialog* d = anaEkran_->vosDialog();
+            d->setBaslik(QStringLiteral(" YENI VERSIYON : ") + surum);
+            d->setMesaj(QStringLiteral(" Indirme sayfası açılıyor.\rLütfen yükleyiniz .."));
+            d->setTur(TVos_Dialog::MesajTuru::Bilgi);
+            d->Goster();
+        }
+        if (!baglam_.ayarlar.IndirmeSayfasi.isEmpty())
+            QDesktopServices::openUrl(QUrl(baglam_.ayarlar.IndirmeSayfasi));
+    });
+    connect(denetim, &SurumDenetimi::bitti, denetim, &QObject::deleteLater);
+    denetim->baslat(QUrl(baglam_.ayarlar.GuncellemeAdresi));
+}
+
+void TForm1::dugmeleriBagla() {
+    connect(tamam_, &QPushButton::clicked, this, &TForm1::tamamTiklandi);
+    connect(sifre_, &QLineEdit::returnPressed, this, &TForm1::tamamTiklandi);
+    connect(kapat_, &QPushButton::clicked, this, [this] {
+        hide();
+        close();
+    });
+    connect(yardim_, &QPushButton::clicked, this, [this] { kt::YardimAc(1, this); });
+    connect(uzakMasaustu_, &QPushButton::clicked, this, &TForm1::uzakMasaustuTiklandi);
+    connect(raporlama_, &QPushButton::clicked, this, &TForm1::raporlamaTiklandi);
+
+    connect(metreMakina_, &QPushButton::clicked, this, [this] {
+        const bool stokAl = baglam_.ayarlar.Sevkiyatci;
+        EkranAc([stokAl](QWidget* ust) -> QDialog* {
+            if (stokAl)
+                return new YerTutucuEkran(QStringLiteral("GELEN DATALARI STOKA AL"), ust);
+            auto* ekran = new YerTutucuEkran(QStringLiteral("Katlama Makina Programi"), ust);
+            if (const QScreen* s = QGuiApplication::primaryScreen())
+                ekran->setGeometry(s->geometry());
+            return ekran;
+        });
+    });
+    connect(planlama_, &QPushButton::clicked, this, [this] {
+        EkranAc([](QWidget* ust) {
+            return new YerTutucuEkran(QStringLiteral("Müsteri Tanimlama Formu"), ust);
+        });
+    });
+    connect(sevkiyat_, &QPushButton::clicked, this, [this] {
+        const bool fason = baglam_.ayarlar.Fasoncu;
+        EkranAc(
+            [fason](QWidget* ust) {
+                return new YerTutucuEkran(
+                    fason ? QStringLiteral("FASONCU SEVKIYATI") : QStringLiteral("Sevkiyat"), ust);
+            },
+            true);
+    });
+    connect(admin_, &QPushButton::clicked, this, [this] {
+        EkranAc([](QWidget* ust) { return new YerTutucuEkran(QStringLiteral("Genel Ayar"), ust); });
+    });
+    const QList<QPair<QString, QString>> raporlar{
+        {QStringLiteral("Sevk Rapor"), QStringLiteral("Sevkiyat Raporu")},
+        {QStringLiteral("Stok Rapor"), QStringLiteral("STOK DURUMU")},
+        {QStringLiteral("Cari Hesap"), QStringLiteral("CARI HESAP")},
+    };
+    for (const auto& [giris, baslik] : raporlar) {
+        QAction* eylem = raporMenusu_->addAction(giris);
+        eylem->setObjectName(QStringLiteral("mnu") + QString(giris).remove(u' '));
+        connect(eylem, &QAction::triggered, this, [this, baslik = baslik] {
+            EkranAc([baslik](QWidget* ust) { return new YerTutucuEkran(baslik, ust); });
+        });
+    }
+}
+
+void TForm1::EkranAc(const std::function<QDialog*(QWidget*)>& olustur, bool sevkiyat) {
+    kt::SesCal(QStringLiteral("Clk"));
+    showMinimized();
+    if (sevkiyat)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    kt::Bekle(sevkiyat ? 5 : 50);
+    hide();
+    QDialog* ekran = olustur(nullptr);
+    ekran->setModal(true);
+    if (sevkiyat)
+        QApplication::restoreOverrideCursor();
+    ekran->exec();
+    delete ekran;
+    showNormal();
+}
+
+void TForm1::tamamTiklandi() {
+    const QString sifre = sifre_->text();
+    if (!sifre.isEmpty())
+        emit girisIstendi(sifre);
+}
+
+void TForm1::raporlamaTiklandi() {
+    kt::SesCal(QStringLiteral("Clk"));
+    const QPoint yer = raporlama_->mapToGlobal(QPoint(0, raporlama_->height() - 10));
+    raporMenusu_->popup(yer);
+}
+
+void TForm1::uzakMasaustuTiklandi() {
+    if (!AgDurumu::internetVar()) {
+        kt::MesajGoster(QString(), QStringLiteral("INTERNETE BAGLANTI YOK"), Qt::yellow, false, 10);
+        return;
+    }
+    const QString arac = baglam_.ayarlar.DestekProgrami;
+    if (!QFile::exists(arac)) {
+        // We never download and start a tool on our own: the operator installs it.
+        if (anaEkran_) {
+            TVos_Dialog* d = anaEkran_->vosDialog();
+            d->setBaslik(QStringLiteral(" BAGLANMAK IÇIN alpemix.exe BULUNMADI"));
+            d->setMesaj(QStringLiteral(" Destek programını program klasörüne\rkopyalayınız .."));
+            d->setTur(TVos_Dialog::MesajTuru::Uyari);
+            d->Goster();
+        }
+        return;
+    }
+    showMinimized();
+    QProcess surec;
+    surec.start(arac, {QStringLiteral("nn.pas")});
+    if (surec.waitForStarted(5000)) {
+        while (surec.state() != QProcess::NotRunning)
+            kt::Bekle(100);
+    }
+    showNormal();
+}
+
+void TForm1::urunBilgisiGoster() {
+    QMessageBox::information(this, baglam_.urunAdi,
+                             baglam_.urunAdi + QStringLiteral("\nVer: ") + baglam_.dosyaSurumu);
+}
+
+bool TForm1::eventFilter(QObject* nesne, QEvent* olay) {
+    if (nesne == sifre_ && olay->type() == QEvent::KeyPress) {
+        const auto* tus = static_cast<QKeyEvent*>(olay);
+        if (tus->text() == QStringLiteral("p"))
+            kt::YardimAc(0, this); // the letter still goes into the box
+    }
+    return QWidget::eventFilter(nesne, olay);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* olay) {
+    if (olay->key() == Qt::Key_F1 || olay->text() == QStringLiteral("p")) {
+        kt::YardimAc(0, this);
+        return;
+    }
+    QWidget::keyPressEvent(olay);
+}
+
+void TForm1::mousePressEvent(QMouseEvent* olay) {
+    if (olay->button() == Qt::LeftButton)
+        surukleBaslangici_ = olay->globalPosition().toPoint() - frameGeometry().topLeft();
+    QWidget::mousePressEvent(olay);
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* olay) {
+    if (olay->buttons() & Qt::LeftButton)
+        move(olay->globalPosition().toPoint() - surukleBaslangici_);
+    QWidget::mouseMoveEvent(olay);
+}
+
+void TForm1::showEvent(QShowEvent* olay) {
+    QWidget::showEvent(olay);
+    resize(550, 340);
+    sifre_->setFocus();
+    if (!girisEtiketi_->text().contains(QStringLiteral("GIRIŞ")))
+        tamam_->setText(QStringLiteral("LOG OUT"));
+}
+
+void TForm1::closeEvent(QCloseEvent* olay) {
+    if (baglam_.sqliteModu) {
+        const QString isaret = baglam_.klasorler().kapanisIsareti();
+        if (QFile::exists(isaret)) {
+            QFile::setPermissions(isaret, QFile::ReadOwner | QFile::WriteOwner);
+            QFile::remove(isaret);
+            kt::Bekle(50);
+        }
+    }
+    olay->accept();
+    kt::ProgramSonlandir(baglam_.programAdi);
+}

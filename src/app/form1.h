@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/uygulamabaglami.h"
+
+#include <QDate>
+#include <QPoint>
+#include <QWidget>
+#include <functional>
+
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTimer;
+class TAnaEkran;
+
+// The main window: login box and main menu in one. It holds the application
+// context for the whole run and opens every screen modally.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // Runs the start-up work (folders, settings, backup, database) on creation.
+    TForm1(UygulamaBaglami& baglam, TAnaEkran* anaEkran, QWidget* parent = nullptr);
+
+    UygulamaBaglami& baglam() { return baglam_; }
+    QMenu* raporMenusu() const { return raporMenusu_; }
+    QString durumPaneli(int no) const;
+    // Runs one step of opening a screen: used by every main button.
+    void EkranAc(const std::function<QDialog*(QWidget*)>& olustur, bool sevkiyat = false);
+
+signals:
+    // Enter in the password box or "&Tamam" with a password typed.
+    void girisIstendi(const QString& sifre);
+
+protected:
+    void keyPressEvent(QKeyEvent* olay) override;
+    void mousePressEvent(QMouseEvent* olay) override;
+    void mouseMoveEvent(QMouseEvent* olay) override;
+    void showEvent(QShowEvent* olay) override;
+    void closeEvent(QCloseEvent* olay) override;
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+private:
+    void arayuzuKur();
+    QWidget* girisBolumu();
+    QWidget* dugmeBolumu();
+    QWidget* durumCubugu();
+    void olustur();
+    void konumla();
+    void veritabaniniAc();
+    void surumDenetle();
+    void dugmeleriBagla();
+    void saatiGuncelle();
+    void tamamTiklandi();
+    void raporlamaTiklandi();
+    void uzakMasaustuTiklandi();
+    void urunBilgisiGoster();
+    void setDurumPaneli(int no, const QString& html);
+
+    UygulamaBaglami& baglam_;
+    TAnaEkran* anaEkran_;
+    QLineEdit* sifre_ = nullptr;
+    QPushButton* tamam_ = nullptr;
+    QLabel* girisEtiketi_ = nullptr;
+    QPushButton* metreMakina_ = nullptr;
+    QPushButton* planlama_ = nullptr;
+    QPushButton* sevkiyat_ = nullptr;
+    QPushButton* raporlama_ = nullptr;
+    QPushButton* admin_ = nullptr;
+    QPushButton* kapat_ = nullptr;
+    QPushButton* yardim_ = nullptr;
+    QPushButton* uzakMasaustu_ = nullptr;
+    QLabel* urunEtiketi_ = nullptr;
+    QLabel* guncellemeEtiketi_ = nullptr;
+    QMenu* raporMenusu_ = nullptr;
+    QList<QLabel*> paneller_;
+    QList<QString> panelMetinleri_;
+    QTimer* saat_ = nullptr;
+    QTimer* acilis_ = nullptr;
+    QPoint surukleBaslangici_;
+};

@@ -1,0 +1,7 @@
+#include "app/uygulamabaglami.h"
+
+void UygulamaBaglami::ayarlariUygula(const Ayarlar& yeni) {
+    ayarlar = yeni;
+    sqliteModu = ayarlar.VeriTabaniGenel;
+    veritabaniKlasoru = ayarlar.NetBool ? ayarlar.NetYer : programKlasoru;
+}

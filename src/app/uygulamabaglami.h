@@ -1,0 +1,30 @@
+#pragma once
+
+#include "config/ayarlar.h"
+#include "config/klasorduzeni.h"
+
+#include <QString>
+
+// The state the main window holds for the whole run and every screen shares.
+// Filled once at start; a screen that changes a setting writes the settings
+// file and the field here together.
+struct UygulamaBaglami {
+    QString programKlasoru;
+    QString programAdi;
+    Ayarlar ayarlar;
+    bool sqliteModu = true;
+    QString veritabaniKlasoru;
+    QString KullaniciAdi;
+    qint64 SiradakiSevkNo = 0;
+    qint64 SiradakiTopNo = 0;
+    bool Onay = false;
+    QString urunAdi;
+    QString dosyaSurumu;
+
+    KlasorDuzeni klasorler() const { return {programKlasoru, programAdi}; }
+    QString ayarDosyasi() const { return klasorler().ayarDosyasi(); }
+    QString veritabaniDosyasi() const { return klasorler().veritabaniDosyasi(veritabaniKlasoru); }
+
+    // Takes the settings into the context and works out the derived fields.
+    void ayarlariUygula(const Ayarlar& yeni);
+};

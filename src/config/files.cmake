@@ -1,0 +1,5 @@
+list(APPEND KT_CORE_SOURCES
+    config/ayarlar.h config/ayarlar.cpp
+    config/inidosya.h config/inidosya.cpp
+    config/klasorduzeni.h config/klasorduzeni.cpp
+)

@@ -1,0 +1,3 @@
+list(APPEND KT_CORE_SOURCES
+    db/kayitisareti.h db/kayitisareti.cpp
+)

@@ -1,0 +1,3 @@
+kt_add_test(NAME test_ayardosyasi SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/test_inidosya.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_ayarlar.cpp)
