@@ -91,9 +91,11 @@ void TVoskarPanel::FormAc() {
 }
 
 void TVoskarPanel::Kapat() {
+    // A FormAc during the short wait wins: the panel then stays.
     QPointer<TVoskarPanel> ben(this);
+    const int no = ++hareketNo_;
     kt::Bekle(20);
-    if (!ben) {
+    if (!ben || no != hareketNo_) {
         return;
     }
     const QRect alan = EkranAlani();

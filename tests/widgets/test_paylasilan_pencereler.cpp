@@ -163,6 +163,16 @@ TEST(VoskarPanel, SagdanGelirSagaCikipGizlenir) {
     EXPECT_FALSE(panel.isVisible());
 }
 
+TEST(VoskarPanel, KapanirkenYenidenAcilirsaPanelKalir) {
+    TVoskarPanel panel;
+    panel.FormAc();
+    // A new transfer starts while the last one's panel is on its way out.
+    QTimer::singleShot(5, &panel, [&panel] { panel.FormAc(); });
+    panel.Kapat();
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_EQ(panel.geometry().right(), Alan().right());
+}
+
 TEST(FormDikkat, YalnizSilOnaylar) {
     const struct {
         const char* ad;
