@@ -2,7 +2,9 @@
 
 #include "util/vos_dialog.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -30,6 +32,8 @@ TAnaEkran::TAnaEkran(QWidget* parent)
     alt->setObjectName(QStringLiteral("lblAciklama"));
     alt->move(44, 130);
     resize(420, 200);
+    if (const QScreen* ekran = QGuiApplication::primaryScreen())
+        move(ekran->availableGeometry().center() - rect().center());
 }
 
 QIcon TAnaEkran::resim(const QString& ad) const {
