@@ -4,6 +4,7 @@ list(APPEND KT_CORE_SOURCES
     app/durummetinleri.h app/durummetinleri.cpp
     app/gunlukyedek.h app/gunlukyedek.cpp
     app/hataisleyici.h app/hataisleyici.cpp
+    app/sifreozeti.h app/sifreozeti.cpp
     app/surumdenetimi.h app/surumdenetimi.cpp
     app/tekornek.h app/tekornek.cpp
     app/uygulamabaglami.h app/uygulamabaglami.cpp

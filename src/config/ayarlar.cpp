@@ -165,6 +165,12 @@ Ayarlar Ayarlar::oku(const IniDosya& dosya, const QString& pk) {
             a.Com[i] = o.metin("Com" + n(i + 1), "/dev/ttyS" + n(i));
         a.LPT = o.metin("LPT", "/dev/lp0");
     }
+    {
+        const Okuyucu o(dosya, Bolum::Yonetim);
+        a.MasterKod = o.metin("MasterKod", {});
+        a.MasterKelime = o.metin("MasterKelime", {});
+        a.YoneticiKod = o.metin("YoneticiKod", {});
+    }
     return a;
 }
 

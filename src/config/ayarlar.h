@@ -22,6 +22,7 @@ inline const QString Sevk = QStringLiteral("Sevk");
 inline const QString Ses = QStringLiteral("Ses");
 inline const QString Mail = QStringLiteral("Mail");
 inline const QString Portlar = QStringLiteral("Portlar");
+inline const QString Yonetim = QStringLiteral("Yonetim");
 } // namespace Bolum
 
 // Every key of the settings file, read once at start. Field names are the key
@@ -116,6 +117,12 @@ struct Ayarlar {
     // [Portlar] device paths of Com1..Com10 and LPT
     std::array<QString, 10> Com;
     QString LPT;
+
+    // [Yonetim] password hashes (pbkdf2$...) of the installation's master code,
+    // master word (hashed in capitals) and administrator code; empty: disabled
+    QString MasterKod;
+    QString MasterKelime;
+    QString YoneticiKod;
 
     // Reads every key; a missing file, key or unreadable value gives the default.
     static Ayarlar oku(const IniDosya& dosya, const QString& programKlasoru);
