@@ -120,6 +120,7 @@ Ayarlar Ayarlar::oku(const IniDosya& dosya, const QString& pk) {
             a.No_Sol_x[i] = o.kucukTamsayi("No_Sol_x" + n(i + 1), 0);
         for (int i = 0; i < 6; ++i)
             a.No_Sol[i] = o.kucukTamsayi("No_Sol_" + n(i + 1), 0);
+        a.Kaydirma = o.kucukTamsayi("Kaydirma", -1);
     }
     {
         const Okuyucu o(dosya, Bolum::Panel);

@@ -86,6 +86,7 @@ struct Ayarlar {
     std::array<QString, 9> Diz;    // Diz_1..Diz_9
     std::array<int, 3> No_Sol_x{}; // No_Sol_x1..x3
     std::array<int, 6> No_Sol{};   // No_Sol_1..6
+    int Kaydirma = -1;             // template shift 0..255; other values: find it
 
     // [Panel] Sol_1..Sol_6
     std::array<QString, 6> Sol;

@@ -1,0 +1,144 @@
+#include "devices/formea.h"
+
+#include "app/uygulamabaglami.h"
+#include "devices/etiketciktiayari.h"
+#include "util/mesajgoster.h"
+#include "util/yardim.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int YardimBaglami = 20;
+
+QSpinBox* SiraKutusu(QWidget* ust, const QString& ad, int enAz, int enCok) {
+    auto* kutu = new QSpinBox(ust);
+    kutu->setObjectName(ad);
+    kutu->setRange(enAz, enCok);
+    return kutu;
+}
+
+} // namespace
+
+TFormEA::TFormEA(UygulamaBaglami& baglam, QWidget* parent) : QDialog(parent), baglam_(baglam) {
+    setObjectName(QStringLiteral("FormEA"));
+    setWindowTitle(QStringLiteral("Etiket Cıtısı Ayarı"));
+
+    auto* satirlar = new QGridLayout;
+    auto* siraBasligi = new QLabel(QStringLiteral("Sıra"), this);
+    siraBasligi->setObjectName(QStringLiteral("lblSira"));
+    satirlar->addWidget(siraBasligi, 0, 1);
+    for (int i = 0; i < EtiketCiktiAyari::SatirSayisi; ++i) {
+        auto* ad = new QLineEdit(this);
+        ad->setObjectName(QStringLiteral("edtAd%1").arg(i + 1));
+        if (i >= EtiketCiktiAyari::Alan1)
+            ad->setMaxLength(EtiketCiktiAyari::AdBoyu);
+        else
+            ad->setReadOnly(true); // the filler knows these sources by these captions
+        adlar_[std::size_t(i)] = ad;
+        konumlar_[std::size_t(i)] = SiraKutusu(this, QStringLiteral("spnSira%1").arg(i + 1), 0,
+                                               EtiketCiktiAyari::EnBuyukKonum);
+        satirlar->addWidget(ad, i + 1, 0);
+        satirlar->addWidget(konumlar_[std::size_t(i)], i + 1, 1);
+    }
+    // Shown as the plant knows it; the barcode reaches a label only through {V13}.
+    auto* barkod = new QLineEdit(QStringLiteral("BARKOD"), this);
+    barkod->setObjectName(QStringLiteral("edtBarkod"));
+    barkod->setReadOnly(true);
+    barkodKonumu_ = SiraKutusu(this, QStringLiteral("spnSiraBarkod"), 0, 9);
+    satirlar->addWidget(barkod, EtiketCiktiAyari::SatirSayisi + 1, 0);
+    satirlar->addWidget(barkodKonumu_, EtiketCiktiAyari::SatirSayisi + 1, 1);
+
+    auto* diger = new QGridLayout;
+    const auto etiket = [this](const QString& metin, const QString& ad) {
+        auto* l = new QLabel(metin, this);
+        l->setObjectName(ad);
+        return l;
+    };
+    sabit_ = new QCheckBox(QStringLiteral("Sabit"), this);
+    sabit_->setObjectName(QStringLiteral("chkSabit"));
+    baslik_ = new QLineEdit(this);
+    baslik_->setObjectName(QStringLiteral("edtBaslik"));
+    diger->addWidget(etiket(QStringLiteral("Sabit Başlık :"), QStringLiteral("lblSabitBaslik")), 0,
+                     0);
+    diger->addWidget(sabit_, 0, 1);
+    diger->addWidget(baslik_, 0, 2);
+    ciktiSayisi_ = SiraKutusu(this, QStringLiteral("spnCiktiSayisi"), 1, 9);
+    diger->addWidget(
+        etiket(QStringLiteral("Barkod Cıktı Sayısı : "), QStringLiteral("lblCiktiSayisi")), 1, 0);
+    diger->addWidget(ciktiSayisi_, 1, 1);
+    dataGuncel_ = new QCheckBox(this);
+    dataGuncel_->setObjectName(QStringLiteral("chkDataGuncel"));
+    diger->addWidget(
+        etiket(QStringLiteral("Çıktı Zamanında Dataları :"), QStringLiteral("lblDataGuncel")), 2,
+        0);
+    diger->addWidget(dataGuncel_, 2, 1);
+    kutularaKayit_ = new QCheckBox(this);
+    kutularaKayit_->setObjectName(QStringLiteral("chkKutularaKayit"));
+    diger->addWidget(etiket(QStringLiteral("Kutulara Kayıt :"), QStringLiteral("lblKutularaKayit")),
+                     3, 0);
+    diger->addWidget(kutularaKayit_, 3, 1);
+
+    auto* kayit = new QPushButton(QStringLiteral("  &Kayıt"), this);
+    kayit->setObjectName(QStringLiteral("btnKayit"));
+    auto* kapat = new QPushButton(QStringLiteral("&Kapat"), this);
+    kapat->setObjectName(QStringLiteral("btnKapat"));
+    auto* yardim = new QPushButton(QStringLiteral("  &Yardım"), this);
+    yardim->setObjectName(QStringLiteral("btnYardim"));
+    connect(kayit, &QPushButton::clicked, this, &TFormEA::kaydet);
+    connect(kapat, &QPushButton::clicked, this, &QDialog::reject);
+    connect(yardim, &QPushButton::clicked, this, [this] { kt::YardimAc(YardimBaglami, this); });
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addWidget(kayit);
+    dugmeler->addWidget(kapat);
+    dugmeler->addWidget(yardim);
+
+    auto* duzen = new QVBoxLayout(this);
+    duzen->addLayout(satirlar);
+    duzen->addLayout(diger);
+    duzen->addLayout(dugmeler);
+
+    goster(EtiketCiktiAyari::Oku(baglam_.ayarlar));
+}
+
+void TFormEA::goster(const EtiketCiktiAyari& ayar) {
+    for (int i = 0; i < EtiketCiktiAyari::SatirSayisi; ++i) {
+        adlar_[std::size_t(i)]->setText(ayar.satirBasligi(i));
+        konumlar_[std::size_t(i)]->setValue(ayar.konum[std::size_t(i)]);
+    }
+    sabit_->setChecked(ayar.SabitEBaslik);
+    baslik_->setText(ayar.Baslik);
+    ciktiSayisi_->setValue(ayar.BCiktiSayi);
+    dataGuncel_->setChecked(ayar.DataGuncel);
+    kutularaKayit_->setChecked(ayar.KutularaKayit);
+}
+
+EtiketCiktiAyari TFormEA::girilen() const {
+    EtiketCiktiAyari ayar;
+    for (int i = 0; i < EtiketCiktiAyari::SatirSayisi; ++i)
+        ayar.konum[std::size_t(i)] = konumlar_[std::size_t(i)]->value();
+    for (int i = 0; i < 6; ++i)
+        ayar.Sol[std::size_t(i)] = adlar_[std::size_t(EtiketCiktiAyari::Alan1 + i)]->text();
+    ayar.SabitEBaslik = sabit_->isChecked();
+    ayar.Baslik = baslik_->text();
+    ayar.BCiktiSayi = ciktiSayisi_->value();
+    ayar.DataGuncel = dataGuncel_->isChecked();
+    ayar.KutularaKayit = kutularaKayit_->isChecked();
+    return ayar;
+}
+
+void TFormEA::kaydet() {
+    if (!girilen().Kaydet(baglam_))
+        kt::MesajGoster(QStringLiteral("HATA"), QStringLiteral("Ayar dosyası yazılamadı"), Qt::red,
+                        true, 10);
+    // The context holds the new values either way; the station follows it.
+    emit etiketAyarlariDegisti();
+    accept();
+}

@@ -1,0 +1,110 @@
+// The label print settings screen offscreen: shows the context, saves through
+// the core and tells an open station; "&Kapat" changes nothing.
+#include "app/uygulamabaglami.h"
+#include "config/ayarlar.h"
+#include "config/inidosya.h"
+#include "devices/formea.h"
+#include "testortam.h"
+#include "util/qtyazdir.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FormEATest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        baglam.programKlasoru = klasor.yol();
+        baglam.programAdi = QStringLiteral("KuponTakip");
+        Ayarlar a = Ayarlar::oku(IniDosya(baglam.ayarDosyasi()), klasor.yol());
+        a.No_Sol_x = {1, 0, 2};
+        a.Sol[2] = QStringLiteral("Kalite");
+        a.Baslik = QStringLiteral("VOSKAR");
+        a.BCiktiSayi = 2;
+        a.DataGuncel = true;
+        baglam.ayarlariUygula(a);
+    }
+
+    template <typename T> T* bul(TFormEA& form, const char* ad) {
+        T* w = form.findChild<T*>(QString::fromLatin1(ad));
+        EXPECT_NE(w, nullptr) << ad;
+        return w;
+    }
+
+    TestProgramKlasoru klasor;
+    UygulamaBaglami baglam;
+};
+
+TEST_F(FormEATest, ShowsTheContext) {
+    TFormEA form(baglam);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Etiket Cıtısı Ayarı"));
+    EXPECT_EQ(bul<QLineEdit>(form, "edtAd1")->text(), QStringLiteral("Müşteri "));
+    EXPECT_EQ(bul<QLineEdit>(form, "edtAd2")->text(), QStringLiteral("Müşteri Desen Kod"));
+    EXPECT_EQ(bul<QLineEdit>(form, "edtAd3")->text(), QStringLiteral("Top No"));
+    EXPECT_EQ(bul<QLineEdit>(form, "edtAd6")->text(), QStringLiteral("Kalite"));
+    EXPECT_EQ(bul<QLineEdit>(form, "edtBarkod")->text(), QStringLiteral("BARKOD"));
+    EXPECT_EQ(bul<QSpinBox>(form, "spnSira1")->value(), 1);
+    EXPECT_EQ(bul<QSpinBox>(form, "spnSira3")->value(), 2);
+    EXPECT_EQ(bul<QLineEdit>(form, "edtBaslik")->text(), QStringLiteral("VOSKAR"));
+    EXPECT_EQ(bul<QSpinBox>(form, "spnCiktiSayisi")->value(), 2);
+    EXPECT_TRUE(bul<QCheckBox>(form, "chkDataGuncel")->isChecked());
+    EXPECT_FALSE(bul<QCheckBox>(form, "chkKutularaKayit")->isChecked());
+    EXPECT_EQ(bul<QPushButton>(form, "btnKayit")->text(), QStringLiteral("  &Kayıt"));
+    EXPECT_EQ(bul<QPushButton>(form, "btnYardim")->text(), QStringLiteral("  &Yardım"));
+}
+
+TEST_F(FormEATest, SaveWritesTheFileUpdatesTheContextAndSignals) {
+    TFormEA form(baglam);
+    QSignalSpy sinyal(&form, &TFormEA::etiketAyarlariDegisti);
+    form.show();
+    bul<QLineEdit>(form, "edtAd4")->setText(QStringLiteral("Parti Ğ"));
+    bul<QSpinBox>(form, "spnSira4")->setValue(3);
+    bul<QLineEdit>(form, "edtAd6")->clear();
+    bul<QCheckBox>(form, "chkKutularaKayit")->setChecked(true);
+    bul<QCheckBox>(form, "chkSabit")->setChecked(true);
+    bul<QPushButton>(form, "btnKayit")->click();
+
+    EXPECT_EQ(sinyal.count(), 1);
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(baglam.ayarlar.Sol[0], QStringLiteral("Parti Ğ"));
+    EXPECT_EQ(baglam.ayarlar.Sol[2], QString());
+    EXPECT_EQ(baglam.ayarlar.Diz[2], QStringLiteral("Parti Ğ"));
+    EXPECT_TRUE(baglam.ayarlar.KutularaKayit);
+
+    const QByteArray dosya = DosyaIcerigi(baglam.ayarDosyasi());
+    // Windows-1254: "Ğ" is 0xD0, "ü" 0xFC, "ş" 0xFE.
+    EXPECT_TRUE(dosya.contains("Sol_1=Parti \xd0\r\n")) << dosya.constData();
+    EXPECT_TRUE(dosya.contains("Diz_1=\"M\xfc\xfe"
+                               "teri \"\r\n"));
+    EXPECT_TRUE(dosya.contains("Diz_2=Top No\r\n"));
+    EXPECT_TRUE(dosya.contains("Diz_3=Parti \xd0\r\n"));
+    EXPECT_TRUE(dosya.contains("KutularaKayit=1\r\n"));
+    EXPECT_TRUE(dosya.contains("SabitEBaslik=1\r\n"));
+    const Ayarlar okunan = Ayarlar::oku(IniDosya(baglam.ayarDosyasi()), klasor.yol());
+    EXPECT_EQ(okunan.Diz, baglam.ayarlar.Diz);
+    EXPECT_EQ(okunan.No_Sol[0], 3);
+    EXPECT_TRUE(okunan.DataGuncel);
+}
+
+TEST_F(FormEATest, CloseLeavesFileAndContextUnchanged) {
+    const Ayarlar once = baglam.ayarlar;
+    TFormEA form(baglam);
+    QSignalSpy sinyal(&form, &TFormEA::etiketAyarlariDegisti);
+    form.show();
+    bul<QSpinBox>(form, "spnSira4")->setValue(5);
+    bul<QLineEdit>(form, "edtAd4")->setText(QStringLiteral("Yeni"));
+    bul<QPushButton>(form, "btnKapat")->click();
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_EQ(sinyal.count(), 0);
+    EXPECT_FALSE(QFileInfo::exists(baglam.ayarDosyasi()));
+    EXPECT_EQ(baglam.ayarlar.Sol, once.Sol);
+    EXPECT_EQ(baglam.ayarlar.No_Sol, once.No_Sol);
+}
+
+} // namespace
