@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class Veritabani;
+
 // The state the main window holds for the whole run and every screen shares.
 // Filled once at start; a screen that changes a setting writes the settings
 // file and the field here together.
@@ -20,6 +22,8 @@ struct UygulamaBaglami {
     bool Onay = false;
     QString urunAdi;
     QString dosyaSurumu;
+    // The open database; owned by the main window.
+    Veritabani* veritabani = nullptr;
 
     KlasorDuzeni klasorler() const { return {programKlasoru, programAdi}; }
     QString ayarDosyasi() const { return klasorler().ayarDosyasi(); }

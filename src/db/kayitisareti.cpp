@@ -33,3 +33,8 @@ bool KayitIsareti::sil() const {
 bool KayitIsareti::varMi() const {
     return QFile::exists(yol());
 }
+
+bool KayitIsareti::mesgulMu(const QString& veritabaniKlasoru, const QString& programAdi) {
+    const QString gunluk = veritabaniKlasoru + u'/' + programAdi + QStringLiteral(".db-journal");
+    return QFile::exists(gunluk) || KayitIsareti(veritabaniKlasoru).varMi();
+}

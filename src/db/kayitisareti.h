@@ -15,6 +15,10 @@ public:
     bool sil() const;
     bool varMi() const;
 
+    // Another station is writing: the SQLite journal "<programAdi>.db-journal"
+    // or the save marker is in the database folder.
+    static bool mesgulMu(const QString& veritabaniKlasoru, const QString& programAdi);
+
 private:
     QString klasor_;
 };

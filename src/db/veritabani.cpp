@@ -1,0 +1,144 @@
+#include "db/veritabani.h"
+
+#include "db/sema.h"
+
+#include <QAtomicInteger>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+
+namespace {
+
+constexpr int kMesgulBeklemeMs = 5000;
+// A server that is not there must not hold the start up for long.
+constexpr int kGirisZamanAsimiSn = 5;
+
+QString yeniBaglantiAdi() {
+    static QAtomicInteger<int> sayac;
+    return QStringLiteral("kt_veritabani_%1").arg(sayac.fetchAndAddRelaxed(1));
+}
+
+QString hataMetni(const QSqlError& h) {
+    const QString metin = h.text().trimmed();
+    return metin.isEmpty() ? QStringLiteral("unknown database error") : metin;
+}
+
+void hataVer(QString* hedef, const QString& metin) {
+    if (hedef)
+        *hedef = metin;
+}
+
+} // namespace
+
+Veritabani::Veritabani() : baglantiAdi_(yeniBaglantiAdi()) {}
+
+Veritabani::~Veritabani() {
+    kapat();
+}
+
+bool Veritabani::sqliteAc(const QString& dosyaYolu, QString* hata) {
+    kapat();
+    lehce_ = Lehce::SQLite;
+    // An empty file is what a failed first start or a "touch" leaves: no database yet.
+    const bool yeni = QFileInfo(dosyaYolu).size() == 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), baglantiAdi_);
+        db.setDatabaseName(dosyaYolu);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kMesgulBeklemeMs));
+        if (!db.open()) {
+            hataVer(hata, hataMetni(db.lastError()));
+            kapat();
+            return false;
+        }
+    }
+    try {
+        // The journal file tells other stations that a write is going on, and
+        // WAL does not work on network folders: keep the rollback journal.
+        calistir(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        calistir(QStringLiteral("PRAGMA busy_timeout=%1").arg(kMesgulBeklemeMs));
+        if (yeni)
+            tablolariOlustur();
+    } catch (const VeritabaniHatasi& e) {
+        hataVer(hata, QString::fromUtf8(e.what()));
+        kapat();
+        // Leave no half-made file behind, so the next start creates it again.
+        if (yeni && QFileInfo(dosyaYolu).size() == 0)
+            QFile::remove(dosyaYolu);
+        return false;
+    }
+    return true;
+}
+
+void Veritabani::tablolariOlustur() {
+    QSqlDatabase db = baglanti();
+    if (!db.transaction())
+        throw VeritabaniHatasi(hataMetni(db.lastError()).toStdString());
+    try {
+        const QList<Sema::Tablo> tablolar = Sema::tablolar();
+        for (const Sema::Tablo& t : tablolar)
+            calistir(t.komut);
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+    if (!db.commit()) {
+        const QString h = hataMetni(db.lastError());
+        db.rollback();
+        throw VeritabaniHatasi(h.toStdString());
+    }
+}
+
+bool Veritabani::sqlServerAc(const QString& odbcBaglantiMetni, QString* hata) {
+    kapat();
+    lehce_ = Lehce::SqlServer;
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), baglantiAdi_);
+    if (!db.isValid()) {
+        hataVer(hata, QStringLiteral("the ODBC driver of Qt is not installed"));
+        db = QSqlDatabase();
+        kapat();
+        return false;
+    }
+    db.setDatabaseName(odbcBaglantiMetni);
+    db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1")
+                             .arg(kGirisZamanAsimiSn));
+    if (!db.open()) {
+        hataVer(hata, hataMetni(db.lastError()));
+        db = QSqlDatabase();
+        kapat();
+        return false;
+    }
+    return true;
+}
+
+void Veritabani::kapat() {
+    if (!QSqlDatabase::contains(baglantiAdi_))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(baglantiAdi_, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(baglantiAdi_);
+}
+
+bool Veritabani::acikMi() const {
+    return QSqlDatabase::contains(baglantiAdi_) && baglanti().isOpen();
+}
+
+QSqlDatabase Veritabani::baglanti() const {
+    return QSqlDatabase::database(baglantiAdi_, false);
+}
+
+QSqlQuery Veritabani::calistir(const QString& sqlite, const QString& sqlServer,
+                               const QVariantList& degerler) const {
+    const QString& metin = sqliteMi() ? sqlite : sqlServer;
+    if (!acikMi())
+        throw VeritabaniHatasi("the database is not open");
+    QSqlQuery sorgu(baglanti());
+    if (!sorgu.prepare(metin))
+        throw VeritabaniHatasi(hataMetni(sorgu.lastError()).toStdString());
+    for (const QVariant& d : degerler)
+        sorgu.addBindValue(d);
+    if (!sorgu.exec())
+        throw VeritabaniHatasi(hataMetni(sorgu.lastError()).toStdString());
+    return sorgu;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+#include <initializer_list>
+#include <stdexcept>
+
+// A failed statement, carrying the database's own message.
+class VeritabaniHatasi : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The program's one database connection, in the SQLite or the SQL Server
+// dialect. Every statement has a form for each dialect; values are always bound,
+// never spliced into the text.
+class Veritabani {
+public:
+    enum class Lehce { SQLite, SqlServer };
+
+    Veritabani();
+    ~Veritabani();
+    Veritabani(const Veritabani&) = delete;
+    Veritabani& operator=(const Veritabani&) = delete;
+
+    // Opens the SQLite file; a file that does not exist yet gets the tables.
+    bool sqliteAc(const QString& dosyaYolu, QString* hata = nullptr);
+    // Opens a SQL Server database through ODBC; gives up within a few seconds.
+    bool sqlServerAc(const QString& odbcBaglantiMetni, QString* hata = nullptr);
+    void kapat();
+
+    bool acikMi() const;
+    Lehce lehce() const { return lehce_; }
+    bool sqliteMi() const { return lehce_ == Lehce::SQLite; }
+    QSqlDatabase baglanti() const;
+
+    // Runs the statement of the current dialect with the values bound in order.
+    // Throws VeritabaniHatasi when it fails.
+    QSqlQuery calistir(const QString& sqlite, const QString& sqlServer,
+                       const QVariantList& degerler = {}) const;
+    // The same statement text in both dialects.
+    QSqlQuery calistir(const QString& ikisiIcin, const QVariantList& degerler = {}) const {
+        return calistir(ikisiIcin, ikisiIcin, degerler);
+    }
+    // Values written in braces: preferred over reading "{x}" as a second text.
+    QSqlQuery calistir(const QString& ikisiIcin, std::initializer_list<QVariant> degerler) const {
+        return calistir(ikisiIcin, ikisiIcin, QVariantList(degerler));
+    }
+
+private:
+    void tablolariOlustur();
+
+    QString baglantiAdi_;
+    Lehce lehce_ = Lehce::SQLite;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class Veritabani;
+struct UygulamaBaglami;
+
+// Opens the database at start in the mode the settings ask for, falling back to
+// the local SQLite file when the server cannot be reached. Decides only: the
+// main window shows the message and the panel text it returns.
+class VeritabaniAcici {
+public:
+    struct Sonuc {
+        bool sqliteModu = true;
+        QString panelMetni; // status panel of the database mode
+        QString mesaj;      // for the operator; empty when all went well
+        QString hata;       // what went wrong, as written to the error log
+    };
+
+    static QString baglanamiyorMesaji();
+    static QString udlYokMesaji(const QString& programKlasoru, const QString& programAdi);
+
+    // Leaves vt open in the returned mode, unless even the local file fails.
+    static Sonuc ac(Veritabani& vt, const UygulamaBaglami& baglam);
+};

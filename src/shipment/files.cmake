@@ -1,0 +1,3 @@
+list(APPEND KT_CORE_SOURCES
+    shipment/kuponkurali.h shipment/kuponkurali.cpp
+)
