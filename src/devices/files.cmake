@@ -6,3 +6,11 @@ list(APPEND KT_CORE_SOURCES
 list(APPEND KT_UI_SOURCES
     devices/formea.h devices/formea.cpp
 )
+list(APPEND KT_CORE_SOURCES
+    devices/cupsyazici.h devices/cupsyazici.cpp
+    devices/istasyonportlari.h devices/istasyonportlari.cpp
+    devices/metrecozucu.h devices/metrecozucu.cpp
+    devices/metresayaci.h devices/metresayaci.cpp
+    devices/seriport.h devices/seriport.cpp
+    devices/tpzpl.h devices/tpzpl.cpp
+)

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+struct Ayarlar;
+class SeriPort;
+class TPZpl;
+
+// Opens the machine station's device ports (PortBak) and watches the metre
+// port: a port that is closed, or open but silent for more than two seconds,
+// is reopened every three seconds. The panels' texts and colours go out as
+// signals for the station's status bar.
+class IstasyonPortlari : public QObject {
+    Q_OBJECT
+public:
+    static inline const QColor Yesil = QColor(0, 128, 0);
+    static inline const QColor Kirmizi = QColor(255, 0, 0);
+    static inline const QColor Mavi = QColor(0, 0, 255);
+
+    // The metre port belongs to the station; the printer and its serial port
+    // (TPZpl::ZplComPort) live for the whole run.
+    IstasyonPortlari(SeriPort* metrePort, TPZpl* yazici, QObject* parent = nullptr);
+
+    void PortBak(const Ayarlar& ayarlar);
+    void durdur();
+
+    // "Com" followed by 1..enBuyuk exactly as written; 0 for anything else.
+    static int comNumarasi(const QString& portAdi, int enBuyuk);
+
+    // Timer periods; tests shorten them.
+    void setIzlemeAraligi(int ms) { izleme_.setInterval(ms); }
+    void setSessizlikAraligi(int ms) { sessizlik_.setInterval(ms); }
+
+    bool izlemeCalisiyor() const { return izleme_.isActive(); }
+    int sessizlikSayisi() const { return sessizlikSayisi_; }
+    QColor metrePanelRengi() const { return metreRengi_; }
+    QColor yaziciPanelRengi() const { return yaziciRengi_; }
+
+signals:
+    void sayacModeliPaneli(const QString& model);
+    void metrePaneli(const QString& metin, const QColor& renk);
+    void yaziciPaneli(const QString& metin, const QColor& renk);
+    // The watch closed and reopened the metre port; basarili tells the result.
+    void metrePortuYenidenAcildi(bool basarili);
+
+private:
+    void metreyiAc(const Ayarlar& ayarlar);
+    void yaziciyiAc(const Ayarlar& ayarlar);
+    void izlemeTuru();
+    void metreRengi(const QColor& renk);
+    void yaziciRengi(const QString& metin, const QColor& renk);
+
+    SeriPort* metre_;
+    TPZpl* yazici_;
+    QTimer izleme_;
+    QTimer sessizlik_;
+    int sessizlikSayisi_ = 0;
+    QString metreMetni_;
+    QColor metreRengi_;
+    QColor yaziciRengi_;
+};

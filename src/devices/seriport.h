@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+#include <QTimer>
+
+struct Ayarlar;
+
+// A serial device as the program needs it: opened by device path at a baud
+// rate with 8N1, DTR and RTS asserted, what arrived delivered as chunks about
+// every 50 ms, texts sent as Windows-1254 bytes. A port that cannot be opened
+// is simply not open; nothing here throws.
+class SeriPort : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int KuyrukBoyu = 2048;
+    static constexpr int ToplamaSuresiMs = 50;
+    // A port that was never given a number uses Com2.
+    static constexpr int VarsayilanPortNo = 2;
+
+    explicit SeriPort(QObject* parent = nullptr);
+    ~SeriPort() override;
+
+    // Device path of port number n ("Com<n>") through the [Portlar] map.
+    static QString cihazYolu(const Ayarlar& ayarlar, int portNo);
+
+    void setCihaz(const QString& yol) { cihaz_ = yol; }
+    QString cihaz() const { return cihaz_; }
+    void setBaud(qint32 baud) { baud_ = baud; }
+    qint32 baud() const { return baud_; }
+
+    // Opens the set device (closing it first when open); false when it cannot.
+    bool ac();
+    void kapat();
+    bool acikMi() const;
+    QString sonHata() const { return sonHata_; }
+
+    // Each returns false when the port is closed or the write failed.
+    bool gonder(const QString& metin);
+    bool gonderBayt(quint8 bayt);
+    bool gonderHam(const QByteArray& veri);
+
+signals:
+    // Everything that arrived since the last delivery, as one chunk.
+    void veriGeldi(const QByteArray& parca);
+
+private:
+    void teslimEt();
+
+    QSerialPort port_;
+    QTimer toplama_;
+    QString cihaz_;
+    qint32 baud_ = 9600;
+    QString sonHata_;
+};

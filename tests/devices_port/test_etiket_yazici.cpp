@@ -1,0 +1,287 @@
+// The label printer's three connections: a serial printer on a pseudo-
+// terminal, the parallel device as a file, and raw jobs through a private
+// CUPS server whose queue writes into a file.
+#include "devices/seriport.h"
+#include "devices/tpzpl.h"
+#include "ozelcups.h"
+#include "ptycifti.h"
+#include "testortam.h"
+#include "util/bildirim.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QStringList UcSatir{QStringLiteral("^XA"), QStringLiteral("^FDŞİĞ 12.30^FS"),
+                          QStringLiteral("^XZ")};
+// The same in Windows-1254: Ş İ Ğ are DE DD D0.
+const QByteArray UcSatir1254 = "^XA\r\n^FD\xDE\xDD\xD0 12.30^FS\r\n^XZ\r\n";
+
+class SeriYazici : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pty.gecerli());
+        port.setCihaz(pty.yol());
+        ASSERT_TRUE(port.ac()) << port.sonHata().toStdString();
+        zpl.ZplComPort = &port;
+        zpl.BaglantiYeri = TPZpl::btComPort;
+    }
+
+    PtyCifti pty;
+    SeriPort port;
+    TPZpl zpl;
+};
+
+TEST_F(SeriYazici, UcSatirBaytBaytVeSatirArasiBekleme) {
+    QElapsedTimer sure;
+    sure.start();
+    ASSERT_TRUE(zpl.AnaDosyaYaz(UcSatir));
+    EXPECT_GE(sure.elapsed(), 3 * TPZpl::SatirAraligiMs);
+    EXPECT_EQ(zpl.ErKod, TPZpl::Tamam);
+    const QByteArray beklenen = UcSatir1254 + "\r\n";
+    EXPECT_EQ(pty.oku(beklenen.size() + 1, 1000), beklenen);
+}
+
+TEST_F(SeriYazici, BosEtiketKapaliVeEksikPortHicbirSeyGondermez) {
+    EXPECT_FALSE(zpl.AnaDosyaYaz({}));
+    EXPECT_EQ(zpl.ErKod, TPZpl::Tamam);
+
+    port.kapat();
+    EXPECT_FALSE(zpl.AnaDosyaYaz(UcSatir));
+    EXPECT_EQ(zpl.ErKod, TPZpl::PortKapali);
+
+    zpl.ZplComPort = nullptr;
+    EXPECT_FALSE(zpl.AnaDosyaYaz(UcSatir));
+    EXPECT_EQ(zpl.ErKod, TPZpl::GonderPortYok);
+    EXPECT_FALSE(zpl.KomutGonder(TPZpl::Komut::CancelAll));
+    EXPECT_EQ(zpl.ErKod, TPZpl::PortYok);
+    EXPECT_TRUE(pty.bekleVeOku(200).isEmpty());
+}
+
+TEST_F(SeriYazici, TekKomutSeriPortaGider) {
+    zpl.YazilimDili = TPZpl::stEPL;
+    ASSERT_TRUE(zpl.KomutGonder(TPZpl::Komut::FormSil, {QStringLiteral("ROLL")}));
+    ASSERT_TRUE(zpl.KomutGonder(TPZpl::Komut::Zpl_BackFeed, {QStringLiteral("5")}));
+    ASSERT_TRUE(zpl.KomutGonder(TPZpl::Komut::Zpl_Send_CRLF));
+    const QByteArray beklenen = "FK\"ROLL\"~JS20\r\n\r\n";
+    EXPECT_EQ(pty.oku(beklenen.size() + 1, 1000), beklenen);
+}
+
+struct KomutDurumu {
+    const char* ad;
+    TPZpl::Komut komut;
+    TPZpl::TBaglantiYeri baglanti;
+    TPZpl::TYazilimDili dil;
+    QStringList degerler;
+    QString metin;
+};
+
+class KomutTablosu : public ::testing::TestWithParam<KomutDurumu> {};
+
+TEST_P(KomutTablosu, KomutMetni) {
+    const KomutDurumu& d = GetParam();
+    TPZpl zpl;
+    zpl.BaglantiYeri = d.baglanti;
+    zpl.YazilimDili = d.dil;
+    zpl.PrintMode = TPZpl::pmCutter;
+    zpl.PrinterZpl.PrintNumber = 3;
+    zpl.Speed.Hiz = 4;
+    EXPECT_EQ(zpl.KomutMetni(d.komut, d.degerler), d.metin);
+}
+
+using K = TPZpl::Komut;
+INSTANTIATE_TEST_SUITE_P(
+    Komutlar, KomutTablosu,
+    ::testing::Values(
+        KomutDurumu{
+            "FormSilZpl", K::FormSil, TPZpl::btUSB, TPZpl::stZPL, {"A"}, "^XA^IDE:A.ZPL^FS^XZ"},
+        KomutDurumu{"TumFormlarEpl", K::TumFormlariSil, TPZpl::btUSB, TPZpl::stEPL, {}, "FK\"*\""},
+        KomutDurumu{"DurumSorEpl", K::DurumSor, TPZpl::btUSB, TPZpl::stEPL, {}, "^ee"},
+        KomutDurumu{"BaslikIkiDeger",
+                    K::BaslikYaz,
+                    TPZpl::btUSB,
+                    TPZpl::stZPL,
+                    {"%2", "B"},
+                    "^XA^KN,%2,B^XZ"},
+        KomutDurumu{
+            "ConfigSeri", K::ConfigurationYaz, TPZpl::btComPort, TPZpl::stZPL, {}, "^AX^HH^XZ"},
+        KomutDurumu{"ConfigYazici", K::ConfigurationYaz, TPZpl::btUSB, TPZpl::stZPL, {}, "^HH"},
+        KomutDurumu{
+            "PrintModeCutter", K::PrintModeAyarla, TPZpl::btUSB, TPZpl::stZPL, {}, "^MMC,Y"},
+        KomutDurumu{
+            "GrafigSorSeriUG", K::GrafigSor, TPZpl::btComPort, TPZpl::stZPL, {"2"}, "UG\r\n"},
+        KomutDurumu{
+            "GrafigSorYazici", K::GrafigSor, TPZpl::btUSB, TPZpl::stZPL, {"2"}, "^XA^WDE:*.GRF^XZ"},
+        KomutDurumu{
+            "GeriBeslemeYalnizSeri", K::Zpl_BackFeed, TPZpl::btUSB, TPZpl::stZPL, {"0"}, ""},
+        KomutDurumu{"AlanParametresi",
+                    K::Zpl_FieldParameter,
+                    TPZpl::btUSB,
+                    TPZpl::stZPL,
+                    {"1", "7"},
+                    "^FPR,7"},
+        KomutDurumu{"BaskiAdedi", K::Print_De, TPZpl::btUSB, TPZpl::stZPL, {}, "^PQ3"},
+        KomutDurumu{"Hiz", K::PrinterHizAyar, TPZpl::btUSB, TPZpl::stZPL, {}, "^PR4"}),
+    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+
+TEST(TPZplAyarlari, BaskiAdediVeHizAyrintilari) {
+    TPZpl zpl;
+    zpl.PrinterZpl = {2, true, 1, 3, true};
+    EXPECT_EQ(zpl.KomutMetni(K::Print_De), QStringLiteral("^PQ2,1,3,Y"));
+    zpl.PrinterZpl.PrintNumber = 0;
+    EXPECT_EQ(zpl.KomutMetni(K::Print_De), QString());
+    zpl.Speed = {5, 6, 8, false, true};
+    EXPECT_EQ(zpl.KomutMetni(K::PrinterHizAyar), QStringLiteral("^PR5,4,8"));
+    zpl.Speed.DusukGonder = true;
+    EXPECT_EQ(zpl.KomutMetni(K::PrinterHizAyar), QStringLiteral("^PR5,6,8"));
+    zpl.Speed.Hiz = 0;
+    EXPECT_EQ(zpl.KomutMetni(K::PrinterHizAyar), QString());
+}
+
+TEST(ParalelPort, SatirlarCihazaYazilirAcilamazsaHata) {
+    QTemporaryDir klasor;
+    TPZpl zpl;
+    zpl.BaglantiYeri = TPZpl::btLpt;
+    zpl.LptYolu = klasor.filePath(QStringLiteral("lp0"));
+    EXPECT_FALSE(zpl.AnaDosyaYaz({}));
+    EXPECT_FALSE(QFile::exists(zpl.LptYolu));
+    ASSERT_TRUE(zpl.AnaDosyaYaz(UcSatir));
+    EXPECT_EQ(DosyaIcerigi(zpl.LptYolu), UcSatir1254);
+
+    // A device that cannot be opened is reported, not passed off as printed.
+    TestProgramKlasoru programKlasoru;
+    zpl.LptYolu = klasor.filePath(QStringLiteral("yok/lp0"));
+    EXPECT_FALSE(zpl.AnaDosyaYaz(UcSatir));
+    EXPECT_EQ(zpl.ErKod, TPZpl::CihazHatasi);
+}
+
+// Raw queues get no filter, and CUPS writes a file device only through one,
+// so the label queue sends to a socket the test listens on, as a network
+// label printer would take it. One server for the suite: libcups keeps the
+// server address and home folder of the first use for the whole process.
+class HamYazici : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        cups = std::make_unique<OzelCups>();
+        yazici = std::make_unique<QTcpServer>();
+        if (!cups->Baslat(hata))
+            return;
+        if (!yazici->listen(QHostAddress::LocalHost) ||
+            !cups->KuyrukEkle(QStringLiteral("Etiket"), QString(),
+                              QStringLiteral("socket://127.0.0.1:%1").arg(yazici->serverPort())) ||
+            !cups->KuyrukEkle(QStringLiteral("Ofis"), QString(),
+                              QStringLiteral("file:///dev/null")))
+            hata = QStringLiteral("the test queues could not be set up");
+    }
+    static void TearDownTestSuite() {
+        yazici.reset();
+        cups.reset();
+    }
+
+    void SetUp() override {
+        if (!hata.isEmpty())
+            GTEST_SKIP() << hata.toStdString();
+        QObject::connect(yazici.get(), &QTcpServer::newConnection, &baglam, [this] {
+            while (QTcpSocket* baglanti = yazici->nextPendingConnection()) {
+                ++isSayisi;
+                QObject::connect(baglanti, &QTcpSocket::readyRead, &baglam,
+                                 [this, baglanti] { alinan += baglanti->readAll(); });
+                QObject::connect(baglanti, &QTcpSocket::disconnected, baglanti,
+                                 &QObject::deleteLater);
+            }
+        });
+        zpl.BaglantiYeri = TPZpl::btUSB;
+    }
+
+    // Waits until adet bytes arrived (or the time is up), then a little more
+    // so that anything extra would show.
+    QByteArray ciktiBekle(qsizetype adet) {
+        (void)QTest::qWaitFor([&] { return alinan.size() >= adet; }, 15000);
+        QTest::qWait(200);
+        return alinan;
+    }
+
+    static inline std::unique_ptr<OzelCups> cups;
+    static inline std::unique_ptr<QTcpServer> yazici;
+    static inline QString hata;
+    QObject baglam; // ends this test's connections
+    QByteArray alinan;
+    int isSayisi = 0;
+    TPZpl zpl;
+};
+
+TEST_F(HamYazici, VarsayilanYaziciSecilirVeDegistirilir) {
+    ASSERT_TRUE(zpl.VarsayilanYaziciYap(QStringLiteral("Ofis")));
+    EXPECT_EQ(zpl.VarsayilanYazici(), QStringLiteral("Ofis"));
+    EXPECT_EQ(zpl.VarsayilanYazici(true), QStringLiteral("Ofis  ==> Siyah Bayaz"));
+    ASSERT_TRUE(zpl.VarsayilanYaziciYap(QStringLiteral("Etiket")));
+    EXPECT_EQ(zpl.VarsayilanYazici(), QStringLiteral("Etiket"));
+    EXPECT_EQ(zpl.GecerliYazici, QStringLiteral("Etiket"));
+    EXPECT_FALSE(zpl.VarsayilanYaziciYap(QStringLiteral("YokBoyle")));
+    EXPECT_EQ(zpl.VarsayilanYazici(), QStringLiteral("Etiket"));
+}
+
+TEST_F(HamYazici, UcSatirTekHamIsOlarakDegismedenGider) {
+    ASSERT_TRUE(zpl.VarsayilanYaziciYap(QStringLiteral("Etiket")));
+    QStringList kopya;
+    zpl.EtiketMemo = &kopya;
+    ASSERT_TRUE(zpl.AnaDosyaYaz(UcSatir));
+    const QByteArray beklenen = UcSatir1254 + "\r\n\r\n";
+    EXPECT_EQ(ciktiBekle(beklenen.size()), beklenen);
+    EXPECT_EQ(isSayisi, 1);
+    EXPECT_EQ(kopya, UcSatir + QStringList{QStringLiteral("\r\n")});
+}
+
+TEST_F(HamYazici, SinirdaBasilirFazlasiReddedilir) {
+    zpl.GecerliYazici = QStringLiteral("Etiket");
+    QSignalSpy bildirim(&kt::Bildirim::merkez(), &kt::Bildirim::bildirimIstendi);
+    // One line plus CR LF and the two closing pairs: 6 characters more.
+    const QString fazla(TPZpl::HamSinir - 5, QLatin1Char('A'));
+    EXPECT_FALSE(zpl.AnaDosyaYaz({fazla}));
+    EXPECT_EQ(zpl.ErKod, TPZpl::BoyutBuyuk);
+    ASSERT_EQ(bildirim.count(), 1);
+    EXPECT_EQ(bildirim.first().at(1).toString(), QStringLiteral("BOYUT BUYUK. YAILAMAZ"));
+    QTest::qWait(1000);
+    EXPECT_TRUE(alinan.isEmpty());
+    EXPECT_EQ(isSayisi, 0);
+
+    const QString sinir(TPZpl::HamSinir - 6, QLatin1Char('A'));
+    ASSERT_TRUE(zpl.AnaDosyaYaz({sinir}));
+    const QByteArray beklenen = sinir.toLatin1() + "\r\n\r\n\r\n";
+    ASSERT_EQ(beklenen.size(), TPZpl::HamSinir);
+    EXPECT_EQ(ciktiBekle(beklenen.size()), beklenen);
+    EXPECT_EQ(bildirim.count(), 1);
+}
+
+TEST_F(HamYazici, TekKomutUcSatirSonuylaGider) {
+    zpl.GecerliYazici = QStringLiteral("Etiket");
+    zpl.YazilimDili = TPZpl::stZPL;
+    ASSERT_TRUE(zpl.KomutGonder(K::KALIBRASIYON));
+    const QByteArray beklenen = "^XA~JC^XZ\r\n\r\n\r\n";
+    EXPECT_EQ(ciktiBekle(beklenen.size()), beklenen);
+}
+
+TEST_F(HamYazici, BosEtiketIsAcmaz) {
+    zpl.GecerliYazici = QStringLiteral("Etiket");
+    EXPECT_FALSE(zpl.AnaDosyaYaz({}));
+    QTest::qWait(1000);
+    EXPECT_TRUE(alinan.isEmpty());
+    EXPECT_EQ(isSayisi, 0);
+}
+
+TEST_F(HamYazici, OlmayanYaziciHataOlur) {
+    zpl.GecerliYazici = QStringLiteral("YokBoyle");
+    TestProgramKlasoru programKlasoru;
+    EXPECT_FALSE(zpl.AnaDosyaYaz(UcSatir));
+    EXPECT_EQ(zpl.ErKod, TPZpl::CihazHatasi);
+}
+
+} // namespace

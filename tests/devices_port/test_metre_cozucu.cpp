@@ -1,0 +1,167 @@
+// Counter frames decoded without a port: each row is one model, the chunks
+// in arrival order, and what the last chunk must give.
+#include "devices/metrecozucu.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using Yazdir = MetreCozucu::Yazdir;
+
+QByteArray Bayt(std::initializer_list<int> b) {
+    QByteArray sonuc;
+    for (int x : b)
+        sonuc.append(char(x));
+    return sonuc;
+}
+
+struct Durum {
+    const char* ad;
+    QString model;
+    std::vector<QByteArray> parcalar;
+    QString gosterilen;
+    std::optional<QString> gosterge; // of the last chunk
+    Yazdir yazdir;
+};
+
+class MetreCozucuTablo : public ::testing::TestWithParam<Durum> {};
+
+TEST_P(MetreCozucuTablo, SonParcaBeklenenSonucuVerir) {
+    const Durum& d = GetParam();
+    MetreCozucu cozucu(d.model);
+    MetreCozucu::Sonuc sonuc;
+    for (const QByteArray& parca : d.parcalar)
+        sonuc = cozucu.coz(parca, d.gosterilen);
+    EXPECT_EQ(sonuc.gosterge, d.gosterge);
+    EXPECT_EQ(sonuc.yazdir, d.yazdir);
+}
+
+const QByteArray Ornek = "DESENVARYANTENTAMBURPARTICELIK583ALTIN0038.9038.9021/09/202114:17";
+
+INSTANTIATE_TEST_SUITE_P(
+    Modeller, MetreCozucuTablo,
+    ::testing::Values(
+        Durum{"HitechOrnek", "HITECH", {Ornek}, "", QStringLiteral("38.90"), Yazdir::Hemen},
+        Durum{"BeijerOrnekGecikmeli",
+              "BEIJER",
+              {Ornek},
+              "",
+              QStringLiteral("38.90"),
+              Yazdir::Gecikmeli},
+        // Spaces, CR, LF and NUL are padding, not characters of the frame.
+        Durum{"HitechDolguAtilir",
+              "HITECH",
+              {QByteArray(" 12\r\n\0003.4xx/", 12)},
+              "",
+              QStringLiteral("123.40"),
+              Yazdir::Hemen},
+        Durum{"BeijerIkiParca",
+              "BEIJER",
+              {"ALTIN0038.9038.90", "21/09/2021"},
+              "",
+              QStringLiteral("38.90"),
+              Yazdir::Gecikmeli},
+        Durum{
+            "BeijerIsaretsizParcaBekler", "BEIJER", {"ALTIN0038.9"}, "", std::nullopt, Yazdir::Yok},
+        // HITECH reads each chunk alone: the first half is forgotten.
+        Durum{"HitechIkiParcaOkunmaz",
+              "HITECH",
+              {"ALTIN0038.9038.90", "21/09/2021"},
+              "",
+              std::nullopt,
+              Yazdir::Yok},
+        Durum{
+            "SayiDegilOkunmaz", "HITECH", {"ABCDEFGHIJ21/09/2021"}, "", std::nullopt, Yazdir::Yok},
+        // Digits, "-" and "." only, but no number: no reading rather than a wrong one.
+        Durum{"IkiNoktaOkunmaz", "HITECH", {"x1.2.3xx/"}, "", std::nullopt, Yazdir::Yok},
+        // A marker near the start cuts from the first character.
+        Durum{"KisaTampon", "HITECH", {"12345xx/"}, "", QStringLiteral("12345.00"), Yazdir::Hemen},
+        Durum{"Brl305", "BRL-305", {"00123.5m\""}, "", QStringLiteral("123.50"), Yazdir::Hemen},
+        Durum{"Brl305TirnaksizOkunmaz", "BRL-305", {"00123.5m"}, "", std::nullopt, Yazdir::Yok},
+        // BRL-305 keeps NUL bytes, so a NUL inside the reading spoils it.
+        Durum{"Brl305NulKalir",
+              "BRL-305",
+              {QByteArray("0012\0003.5m\"", 10)},
+              "",
+              std::nullopt,
+              Yazdir::Yok},
+        Durum{"Vos402RuloSonu",
+              "Vos402",
+              {Bayt({0xFF, 0, 0, 0})},
+              "7.00",
+              std::nullopt,
+              Yazdir::Hemen},
+        Durum{"Vos402Okuma",
+              "Vos402",
+              {Bayt({0, 0x04, 0xD2, 0})},
+              "",
+              QStringLiteral("12.34"),
+              Yazdir::Yok},
+        Durum{"Vos402DurumBit7",
+              "Vos402",
+              {Bayt({0, 0x04, 0xD2, 0x80})},
+              "",
+              std::nullopt,
+              Yazdir::Yok},
+        Durum{
+            "Vos402Kucuk", "Vos402", {Bayt({0, 0, 5, 0})}, "", QStringLiteral(".05"), Yazdir::Yok},
+        Durum{"Vos402AyniDegerYazilmaz",
+              "Vos402",
+              {Bayt({0, 0x04, 0xD2, 0})},
+              "12.34",
+              std::nullopt,
+              Yazdir::Yok},
+        Durum{"Vos402YuksekBayt",
+              "Vos402",
+              {Bayt({0x01, 0, 0, 0})},
+              "",
+              QStringLiteral("655.36"),
+              Yazdir::Yok},
+        // Bytes before the last four only set the status, which the last overwrites.
+        Durum{"Vos402UzunParca",
+              "Vos402",
+              {Bayt({0x80, 0x80, 0, 0x04, 0xD2, 0})},
+              "",
+              QStringLiteral("12.34"),
+              Yazdir::Yok},
+        // A split frame decodes each half on its own (high parts missing are 0).
+        Durum{"Vos402YarimParca",
+              "Vos402",
+              {Bayt({0x04, 0xD2, 0})},
+              "",
+              QStringLiteral("12.34"),
+              Yazdir::Yok},
+        Durum{"Vos402IlkYari",
+              "Vos402",
+              {Bayt({0x01, 0x02})},
+              "",
+              QStringLiteral(".01"),
+              Yazdir::Yok},
+        Durum{"BaskaModelYokSayilir", "Vos405", {Ornek}, "", std::nullopt, Yazdir::Yok}),
+    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+
+TEST(MetreCozucu, BeijerBasarisizOkumaTamponuIsaretinOtesineKadarAtar) {
+    MetreCozucu cozucu(QStringLiteral("BEIJER"));
+    // A spoilt message: its slashes are dropped, the rest is kept for later.
+    EXPECT_EQ(cozucu.coz("ERRxxxxxx21/09/202114:17", {}), MetreCozucu::Sonuc{});
+    EXPECT_EQ(cozucu.okumaTamponu(), QStringLiteral("202114:17"));
+    // The next message is read from its own "/", not the spoilt one's.
+    const MetreCozucu::Sonuc sonuc = cozucu.coz("ALTIN0041.2041.2022/09/202108:01", {});
+    EXPECT_EQ(sonuc.gosterge, QStringLiteral("41.20"));
+    EXPECT_EQ(sonuc.yazdir, Yazdir::Gecikmeli);
+    EXPECT_TRUE(cozucu.okumaTamponu().isEmpty());
+}
+
+TEST(MetreCozucu, BicimlerIkiOndalikVeSantim) {
+    EXPECT_EQ(MetreCozucu::metreBicimi(0.5), QStringLiteral("0.50"));
+    EXPECT_EQ(MetreCozucu::metreBicimi(1234.5), QStringLiteral("1234.50"));
+    EXPECT_EQ(MetreCozucu::santimdenMetre(0), QStringLiteral(".00"));
+    EXPECT_EQ(MetreCozucu::santimdenMetre(5), QStringLiteral(".05"));
+    EXPECT_EQ(MetreCozucu::santimdenMetre(1234), QStringLiteral("12.34"));
+    EXPECT_FALSE(MetreCozucu::sayiMi(QStringLiteral("  ")));
+    EXPECT_FALSE(MetreCozucu::sayiMi(QStringLiteral("12,5")));
+    EXPECT_TRUE(MetreCozucu::sayiMi(QStringLiteral("-12.5")));
+}
+
+} // namespace

@@ -1,0 +1,252 @@
+// The metre counter and the station's ports through real pseudo-terminals:
+// the test is the counter (or the printer) on the master end.
+#include "config/ayarlar.h"
+#include "devices/istasyonportlari.h"
+#include "devices/metresayaci.h"
+#include "devices/seriport.h"
+#include "devices/tpzpl.h"
+#include "ptycifti.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Bayt(std::initializer_list<int> b) {
+    QByteArray sonuc;
+    for (int x : b)
+        sonuc.append(char(x));
+    return sonuc;
+}
+
+// A counter on a pseudo-terminal feeding the station's metre reading.
+class SayacHatti : public ::testing::Test {
+protected:
+    void hazirla(const QString& model) {
+        ASSERT_TRUE(pty.gecerli());
+        port.setCihaz(pty.yol());
+        ASSERT_TRUE(port.ac()) << port.sonHata().toStdString();
+        sayac.setSayacTip(model);
+        sayac.setYazdirHazir(true);
+        QObject::connect(&port, &SeriPort::veriGeldi, &sayac,
+                         &MetreSayaci::CommPortMetreReceiveData);
+    }
+    // Writes a chunk and lets the port deliver it.
+    void gonder(const QByteArray& veri) {
+        pty.yaz(veri);
+        QTest::qWait(SeriPort::ToplamaSuresiMs * 3);
+    }
+
+    PtyCifti pty;
+    SeriPort port;
+    MetreSayaci sayac;
+    QSignalSpy gosterge{&sayac, &MetreSayaci::gostergeDegisti};
+    QSignalSpy yazdir{&sayac, &MetreSayaci::yazdirIstendi};
+};
+
+TEST_F(SayacHatti, HitechOkumaGostergeVeHemenYazdir) {
+    hazirla(QStringLiteral("HITECH"));
+    gonder("DESENVARYANTENTAMBURPARTICELIK583ALTIN0038.9038.9021/09/202114:17\r\n");
+    EXPECT_EQ(sayac.gosterge(), QStringLiteral("38.90"));
+    EXPECT_EQ(yazdir.count(), 1);
+}
+
+TEST_F(SayacHatti, BeijerIkiParcadaOkunurYazdirGecikir) {
+    hazirla(QStringLiteral("BEIJER"));
+    gonder("DESEN ALTIN0038.9");
+    EXPECT_EQ(gosterge.count(), 0);
+    pty.yaz("038.9021/09/2021 14:17\r\n");
+    ASSERT_TRUE(gosterge.wait(2000));
+    EXPECT_EQ(sayac.gosterge(), QStringLiteral("38.90"));
+    // The print action follows through the deferred-record timer, once.
+    EXPECT_EQ(yazdir.count(), 0);
+    EXPECT_TRUE(yazdir.wait(1000));
+    QTest::qWait(MetreSayaci::GecikmeliKayitMs + 100);
+    EXPECT_EQ(yazdir.count(), 1);
+}
+
+TEST_F(SayacHatti, Brl305Okuma) {
+    hazirla(QStringLiteral("BRL-305"));
+    gonder("00123.5m\"");
+    EXPECT_EQ(sayac.gosterge(), QStringLiteral("123.50"));
+    EXPECT_EQ(yazdir.count(), 1);
+}
+
+TEST_F(SayacHatti, Vos402Cerceveleri) {
+    hazirla(QStringLiteral("Vos402"));
+    gonder(Bayt({0x00, 0x04, 0xD2, 0x00}));
+    EXPECT_EQ(sayac.gosterge(), QStringLiteral("12.34"));
+    gonder(Bayt({0x00, 0x00, 0x05, 0x80})); // status bit 7: dropped
+    EXPECT_EQ(sayac.gosterge(), QStringLiteral("12.34"));
+    EXPECT_EQ(yazdir.count(), 0);
+    gonder(Bayt({0xFF, 0x00, 0x00, 0x00})); // end of roll
+    EXPECT_EQ(yazdir.count(), 1);
+    EXPECT_EQ(sayac.gosterge(), QStringLiteral("12.34"));
+    gonder(Bayt({0x00, 0x00, 0x05, 0x00}));
+    EXPECT_EQ(sayac.gosterge(), QStringLiteral(".05"));
+}
+
+TEST_F(SayacHatti, Vos402BolunmusCerceveYanlisOkunurSonrakiDuzeltir) {
+    hazirla(QStringLiteral("Vos402"));
+    gonder(Bayt({0x00, 0x04}));
+    gonder(Bayt({0xD2, 0x00}));
+    EXPECT_EQ(sayac.gosterge(), QStringLiteral("2.10"));
+    gonder(Bayt({0x00, 0x04, 0xD2, 0x00}));
+    EXPECT_EQ(sayac.gosterge(), QStringLiteral("12.34"));
+}
+
+TEST_F(SayacHatti, YazdirHazirDegilkenGelenOkunmadanAtilir) {
+    hazirla(QStringLiteral("BEIJER"));
+    sayac.setYazdirHazir(false);
+    gonder("ALTIN0038.9038.90"); // not kept for later either
+    sayac.setYazdirHazir(true);
+    gonder("21/09/2021");
+    EXPECT_EQ(gosterge.count(), 0);
+    gonder("ALTIN0041.2041.2022/09/2021");
+    EXPECT_EQ(sayac.gosterge(), QStringLiteral("41.20"));
+}
+
+// Ports named through the [Portlar] map; every ComN points at a path that
+// does not exist unless the test says otherwise.
+Ayarlar PortAyarlari(const QString& yok) {
+    Ayarlar a;
+    for (int i = 0; i < int(a.Com.size()); ++i)
+        a.Com[i] = yok + QString::number(i + 1);
+    a.LPT = yok + QStringLiteral("lpt");
+    a.SayacTip = QStringLiteral("Vos402");
+    a.MetrePort = QStringLiteral("Com4");
+    a.YaziciPort = QStringLiteral("Com1");
+    return a;
+}
+
+class IstasyonPortlariTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(metrePty.gecerli());
+        ASSERT_TRUE(yaziciPty.gecerli());
+        zpl.ZplComPort = &yaziciPort;
+        ayar = PortAyarlari(klasor.filePath(QStringLiteral("yok")));
+        portlar.setIzlemeAraligi(300);
+        portlar.setSessizlikAraligi(100);
+    }
+
+    QTemporaryDir klasor;
+    PtyCifti metrePty;
+    PtyCifti yaziciPty;
+    SeriPort metre;
+    SeriPort yaziciPort;
+    TPZpl zpl;
+    IstasyonPortlari portlar{&metre, &zpl};
+    Ayarlar ayar;
+};
+
+TEST_F(IstasyonPortlariTest, SessizPortYenidenAcilirAkanPortAcikKalir) {
+    ayar.Com[3] = metrePty.yol();
+    QSignalSpy panel(&portlar, &IstasyonPortlari::metrePaneli);
+    QSignalSpy yeniden(&portlar, &IstasyonPortlari::metrePortuYenidenAcildi);
+    portlar.PortBak(ayar);
+    ASSERT_TRUE(metre.acikMi());
+    ASSERT_GE(panel.count(), 1);
+    EXPECT_EQ(panel.last().at(0).toString(), QStringLiteral("Com4"));
+    EXPECT_EQ(panel.last().at(1).value<QColor>(), IstasyonPortlari::Yesil);
+    EXPECT_TRUE(portlar.izlemeCalisiyor());
+
+    // Data every 100 ms keep the silence count low: no reopening.
+    for (int i = 0; i < 10; ++i) {
+        metrePty.yaz(Bayt({0, 0, 1, 0}));
+        QTest::qWait(100);
+    }
+    EXPECT_EQ(yeniden.count(), 0);
+    EXPECT_LE(portlar.sessizlikSayisi(), 2);
+
+    // Silence: the watch closes and reopens the port.
+    ASSERT_TRUE(yeniden.wait(3000));
+    EXPECT_TRUE(yeniden.last().at(0).toBool());
+    EXPECT_TRUE(metre.acikMi());
+    EXPECT_EQ(portlar.metrePanelRengi(), IstasyonPortlari::Yesil);
+    EXPECT_EQ(portlar.sessizlikSayisi(), 0);
+}
+
+TEST_F(IstasyonPortlariTest, AcilamayanPortKirmiziSonraGelinceYesil) {
+    const QString baglanti = klasor.filePath(QStringLiteral("sayac"));
+    ayar.Com[3] = baglanti;
+    QSignalSpy yeniden(&portlar, &IstasyonPortlari::metrePortuYenidenAcildi);
+    portlar.PortBak(ayar);
+    EXPECT_FALSE(metre.acikMi());
+    EXPECT_EQ(portlar.metrePanelRengi(), IstasyonPortlari::Kirmizi);
+    EXPECT_TRUE(portlar.izlemeCalisiyor());
+    ASSERT_TRUE(yeniden.wait(2000));
+    EXPECT_FALSE(yeniden.last().at(0).toBool());
+
+    // The device appears: the next watch round opens it.
+    ASSERT_TRUE(QFile::link(metrePty.yol(), baglanti));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return metre.acikMi(); }, 3000));
+    EXPECT_EQ(portlar.metrePanelRengi(), IstasyonPortlari::Yesil);
+}
+
+TEST_F(IstasyonPortlariTest, SayacYokkenPortAcilmazIzlemeBaslamaz) {
+    ayar.Com[3] = metrePty.yol();
+    ayar.SayacVar = false;
+    ayar.OtoRunPort = true;
+    portlar.PortBak(ayar);
+    EXPECT_FALSE(metre.acikMi());
+    EXPECT_FALSE(portlar.izlemeCalisiyor());
+    EXPECT_EQ(portlar.metrePanelRengi(), IstasyonPortlari::Kirmizi);
+    QTest::qWait(700);
+    EXPECT_FALSE(metre.acikMi());
+}
+
+TEST_F(IstasyonPortlariTest, OtoRunPortKapaliykenIzlemeYok) {
+    ayar.Com[3] = metrePty.yol();
+    ayar.OtoRunPort = false;
+    portlar.PortBak(ayar);
+    EXPECT_TRUE(metre.acikMi());
+    EXPECT_FALSE(portlar.izlemeCalisiyor());
+}
+
+TEST_F(IstasyonPortlariTest, YaziciPortuSecimi) {
+    ayar.Com[6] = yaziciPty.yol();
+    ayar.YaziciPort = QStringLiteral("Com7");
+    ayar.Dil = 1;
+    QSignalSpy panel(&portlar, &IstasyonPortlari::yaziciPaneli);
+    portlar.PortBak(ayar);
+    EXPECT_EQ(zpl.BaglantiYeri, TPZpl::btComPort);
+    EXPECT_EQ(zpl.YazilimDili, TPZpl::stZPL);
+    EXPECT_TRUE(yaziciPort.acikMi());
+    EXPECT_EQ(yaziciPort.cihaz(), yaziciPty.yol());
+    ASSERT_EQ(panel.count(), 1);
+    EXPECT_EQ(panel.last().at(0).toString(), QStringLiteral("Com7"));
+    EXPECT_EQ(panel.last().at(1).value<QColor>(), IstasyonPortlari::Yesil);
+
+    // Capitals name no port: the device stays, the port is reopened on it.
+    ayar.YaziciPort = QStringLiteral("COM7");
+    ayar.Com[6] = klasor.filePath(QStringLiteral("baska"));
+    ayar.Dil = 3; // no language: unchanged
+    portlar.PortBak(ayar);
+    EXPECT_EQ(yaziciPort.cihaz(), yaziciPty.yol());
+    EXPECT_TRUE(yaziciPort.acikMi());
+    EXPECT_EQ(zpl.YazilimDili, TPZpl::stZPL);
+
+    ayar.YaziciPort = QStringLiteral("USB");
+    portlar.PortBak(ayar);
+    EXPECT_EQ(zpl.BaglantiYeri, TPZpl::btUSB);
+    EXPECT_FALSE(yaziciPort.acikMi());
+    EXPECT_EQ(portlar.yaziciPanelRengi(), IstasyonPortlari::Mavi);
+
+    ayar.YaziciPort = QStringLiteral("LPT");
+    portlar.PortBak(ayar);
+    EXPECT_EQ(zpl.BaglantiYeri, TPZpl::btLpt);
+    EXPECT_EQ(zpl.LptYolu, ayar.LPT);
+
+    // A serial port that cannot be opened is a red panel, not an error.
+    ayar.YaziciPort = QStringLiteral("Com2");
+    portlar.PortBak(ayar);
+    EXPECT_FALSE(yaziciPort.acikMi());
+    EXPECT_EQ(portlar.yaziciPanelRengi(), IstasyonPortlari::Kirmizi);
+}
+
+} // namespace
