@@ -6,6 +6,7 @@
 #include "app/durummetinleri.h"
 #include "app/surumdenetimi.h"
 #include "app/yertutucuekran.h"
+#include "db/veritabaniacici.h"
 #include "util/dugmeler.h"
 #include "util/mesajgoster.h"
 #include "util/sescal.h"
@@ -235,7 +236,17 @@ void TForm1::konumla() {
 }
 
 void TForm1::veritabaniniAc() {
-    setDurumPaneli(3, DurumMetni::yerel());
+    veritabani_ = std::make_unique<Veritabani>();
+    const VeritabaniAcici::Sonuc sonuc = VeritabaniAcici::ac(*veritabani_, baglam_);
+    baglam_.sqliteModu = sonuc.sqliteModu;
+    baglam_.veritabani = veritabani_.get();
+    if (!sonuc.mesaj.isEmpty()) {
+        QMessageBox kutu(QMessageBox::NoIcon, baglam_.urunAdi,
+                         QString(sonuc.mesaj).replace(u'\r', u'\n'), QMessageBox::Ok, this);
+        kutu.setObjectName(QStringLiteral("msgVeritabani"));
+        kutu.exec();
+    }
+    setDurumPaneli(3, sonuc.panelMetni);
 }
 
 void TForm1::surumDenetle() {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/uygulamabaglami.h"
+#include "db/veritabani.h"
 
 #include <QDate>
 #include <QPoint>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QDialog;
 class QLabel;
@@ -79,4 +81,5 @@ private:
     QTimer* saat_ = nullptr;
     QTimer* acilis_ = nullptr;
     QPoint surukleBaslangici_;
+    std::unique_ptr<Veritabani> veritabani_;
 };

@@ -1,0 +1,48 @@
+#include "app/anaekran.h"
+#include "app/durummetinleri.h"
+#include "app/form1.h"
+#include "db/veritabani.h"
+#include "testortam.h"
+#include "util/surec.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main window in SQL Server mode without a data link file: it tells the
+// operator (the line break shown as one) and goes on with the local file,
+// which the rest of the program reaches through the context.
+TEST(Form1Veritabani, MissingDataLinkFileIsShownAndTheLocalFileIsOpened) {
+    TestProgramKlasoru klasor;
+    DosyaYazTest(klasor.dosya(kt::ProgramAdi() + ".ini"), "[Kontrol]\r\nVeriTabaniGenel=0\r\n");
+
+    QString gosterilen;
+    QTimer yoklama;
+    QObject::connect(&yoklama, &QTimer::timeout, [&] {
+        if (auto* kutu = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            gosterilen = kutu->text();
+            kutu->accept();
+        }
+    });
+    yoklama.start(10);
+
+    TAnaEkran anaEkran;
+    UygulamaBaglami baglam;
+    TForm1 form(baglam, &anaEkran);
+    yoklama.stop();
+
+    EXPECT_EQ(gosterilen, "Hata Kodu : 001 \n" + klasor.yol() + "/" + kt::ProgramAdi() +
+                              ".udl   Dosyası Bulunamıyor Lütfen Kontrol Edin !");
+    EXPECT_TRUE(baglam.sqliteModu);
+    EXPECT_EQ(form.durumPaneli(3), DurumMetni::yerel());
+    ASSERT_NE(baglam.veritabani, nullptr);
+    EXPECT_TRUE(baglam.veritabani->acikMi());
+    EXPECT_TRUE(baglam.veritabani->sqliteMi());
+    EXPECT_TRUE(QFile::exists(klasor.dosya(kt::ProgramAdi() + ".db")));
+}
+
+} // namespace
