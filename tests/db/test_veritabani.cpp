@@ -136,7 +136,7 @@ TEST(VeritabaniKapali, StatementsAndTransactionsThrowInsteadOfFailingSilently) {
     EXPECT_THROW(Islem{vt}, VeritabaniHatasi);
 }
 
-TEST(VeritabaniKapali, DialectPicksTheStatementOfTheOpenConnection) {
+TEST(VeritabaniLehce, PicksTheStatementOfTheOpenConnection) {
     TestProgramKlasoru klasor;
     Veritabani vt;
     ASSERT_TRUE(vt.sqliteAc(klasor.dosya("a.db")));
