@@ -2,6 +2,7 @@ list(APPEND KT_CORE_SOURCES
     app/agdurumu.h app/agdurumu.cpp
     app/baslangic.h app/baslangic.cpp
     app/durummetinleri.h app/durummetinleri.cpp
+    app/girisyoneticisi.h app/girisyoneticisi.cpp
     app/gunlukyedek.h app/gunlukyedek.cpp
     app/hataisleyici.h app/hataisleyici.cpp
     app/sifreozeti.h app/sifreozeti.cpp
@@ -12,6 +13,9 @@ list(APPEND KT_CORE_SOURCES
 list(APPEND KT_UI_SOURCES
     app/anaekran.h app/anaekran.cpp
     app/form1.h app/form1.cpp
+    app/formilkkullanici.h app/formilkkullanici.cpp
+    app/girisdenetleyici.h app/girisdenetleyici.cpp
+    app/okdlg.h app/okdlg.cpp
     app/uygulama.h app/uygulama.cpp
     app/yertutucuekran.h app/yertutucuekran.cpp
 )

@@ -341,6 +341,10 @@ void TForm1::EkranAc(const std::function<QDialog*(QWidget*)>& olustur, bool sevk
 }
 
 void TForm1::tamamTiklandi() {
+    if (tamam_->text() == QStringLiteral("LOG OUT")) {
+        emit cikisIstendi();
+        return;
+    }
     const QString sifre = sifre_->text();
     if (!sifre.isEmpty())
         emit girisIstendi(sifre);

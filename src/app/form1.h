@@ -34,6 +34,8 @@ public:
 signals:
     // Enter in the password box or "&Tamam" with a password typed.
     void girisIstendi(const QString& sifre);
+    // "LOG OUT" pressed while a user is logged in.
+    void cikisIstendi();
 
 protected:
     void keyPressEvent(QKeyEvent* olay) override;

@@ -1,5 +1,7 @@
 #include "app/anaekran.h"
 #include "app/form1.h"
+#include "app/girisdenetleyici.h"
+#include "app/sifreozeti.h"
 #include "app/tekornek.h"
 #include "app/uygulama.h"
 #include "app/uygulamabaglami.h"
@@ -9,7 +11,34 @@
 #include "util/vos_dialog.h"
 #include "util/voskarpanel.h"
 
+#include <QTextStream>
+#include <QTimer>
+
+namespace {
+
+// The text comes as the argument, or as one line on standard input so that it
+// stays out of the shell history.
+int SifreOzetiYazdir(int argc, char** argv) {
+    QString metin;
+    if (argc >= 3) {
+        metin = QString::fromLocal8Bit(argv[2]);
+    } else {
+        QTextStream giris(stdin);
+        metin = giris.readLine();
+    }
+    if (metin.isEmpty())
+        return 1;
+    QTextStream(stdout) << SifreOzeti::olustur(metin) << Qt::endl;
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    // Prints the hash of a code for the [Yonetim] settings and ends.
+    if (argc >= 2 && qstrcmp(argv[1], "--sifre-ozeti") == 0)
+        return SifreOzetiYazdir(argc, argv);
+
     Uygulama uygulama(argc, argv);
 
     auto* anaEkran = new TAnaEkran;
@@ -42,6 +71,8 @@ int main(int argc, char** argv) {
     UygulamaBaglami baglam;
     uygulama.setBaglam(&baglam);
     TForm1 anaForm(baglam, anaEkran);
+    GirisDenetleyici giris(anaForm, *baglam.veritabani, baglam);
+    QTimer::singleShot(0, &giris, &GirisDenetleyici::ilkKullaniciyiSor);
     TVoskarPanel bekleyinPaneli;
 
     anaEkran->repaint();

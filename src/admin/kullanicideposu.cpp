@@ -1,0 +1,205 @@
+#include "admin/kullanicideposu.h"
+
+#include "app/sifreozeti.h"
+#include "db/sema.h"
+#include "db/veritabani.h"
+
+#include <QSqlRecord>
+#include <QVariant>
+#include <algorithm>
+
+namespace {
+
+// The server hashes the password's single-byte text, as older clients sent it
+// in a literal; a bound value arrives as NVARCHAR and would hash differently.
+const QString kSunucuOzeti = QStringLiteral("HASHBYTES('SHA1',CAST(? AS VARCHAR(100)))");
+
+QString bit(bool b) {
+    return b ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+bool hicYetkiYok(const Yetkiler& y) {
+    return std::none_of(y.begin(), y.end(), [](bool b) { return b; });
+}
+
+Kullanici satirdan(const QSqlQuery& q) {
+    const QSqlRecord r = q.record();
+    Kullanici k;
+    k.id = q.value(r.indexOf(QStringLiteral("Id"))).toLongLong();
+    k.ad = q.value(r.indexOf(QStringLiteral("Ad"))).toString();
+    for (int i = 0; i < 5; ++i)
+        k.yetkiler[i] = q.value(r.indexOf(QStringLiteral("P%1").arg(i))).toBool();
+    return k;
+}
+
+} // namespace
+
+KullaniciDeposu::KullaniciDeposu(Veritabani& vt) : vt_(vt) {}
+
+void KullaniciDeposu::tabloyuHazirla() const {
+    if (vt_.sqliteMi())
+        vt_.calistir(Sema::yavaTablosu());
+}
+
+QList<Kullanici> KullaniciDeposu::liste() const {
+    tabloyuHazirla();
+    QSqlQuery q = vt_.calistir(QStringLiteral("Select * from Yava ORDER BY Ad"));
+    QList<Kullanici> sonuc;
+    while (q.next())
+        sonuc.append(satirdan(q));
+    return sonuc;
+}
+
+bool KullaniciDeposu::kullaniciVarMi() const {
+    tabloyuHazirla();
+    QSqlQuery q = vt_.calistir(QStringLiteral("Select count(*) from Yava"));
+    return q.next() && q.value(0).toLongLong() > 0;
+}
+
+std::optional<Kullanici> KullaniciDeposu::sifreyleBul(const QString& sifre) const {
+    if (!vt_.sqliteMi()) {
+        QSqlQuery q = vt_.calistir(QStringLiteral("Select * from Yava where Kod=") + kSunucuOzeti,
+                                   QVariantList{sifre});
+        if (q.next())
+            return satirdan(q);
+        return std::nullopt;
+    }
+    tabloyuHazirla();
+    // Each row has its own salt, so the password is tried against every stored hash.
+    QSqlQuery q = vt_.calistir(QStringLiteral("Select * from Yava ORDER BY Id"));
+    const int kodSutunu = q.record().indexOf(QStringLiteral("Kod"));
+    while (q.next()) {
+        const QString kod = q.value(kodSutunu).toString();
+        if (SifreOzeti::ozetMi(kod)) {
+            if (SifreOzeti::dogrula(sifre, kod))
+                return satirdan(q);
+        } else if (!kod.isEmpty() && kod == sifre) {
+            const Kullanici k = satirdan(q);
+            vt_.calistir(QStringLiteral("UPDATE Yava SET Kod=? WHERE Id=?"),
+                         QVariantList{SifreOzeti::olustur(sifre), k.id});
+            return k;
+        }
+    }
+    return std::nullopt;
+}
+
+bool KullaniciDeposu::sifreKullanimda(const QString& sifre, const QString& haric) const {
+    if (!vt_.sqliteMi()) {
+        QString komut = QStringLiteral("Select * from Yava where Kod=") + kSunucuOzeti;
+        QVariantList degerler{sifre};
+        if (!haric.isEmpty()) {
+            komut += QStringLiteral(" AND Ad<>?");
+            degerler.append(haric);
+        }
+        return vt_.calistir(komut, degerler).next();
+    }
+    tabloyuHazirla();
+    QSqlQuery q = vt_.calistir(QStringLiteral("Select Ad, Kod from Yava"));
+    while (q.next()) {
+        if (!haric.isEmpty() && q.value(0).toString() == haric)
+            continue;
+        const QString kod = q.value(1).toString();
+        if (SifreOzeti::ozetMi(kod) ? SifreOzeti::dogrula(sifre, kod) : kod == sifre)
+            return true;
+    }
+    return false;
+}
+
+KullaniciDeposu::KayitSonucu KullaniciDeposu::kaydet(const QString& ad, const QString& sifreKutusu,
+                                                     const Yetkiler& y) const {
+    const QString sifre = sifreKutusu.trimmed();
+    if (ad.trimmed().isEmpty() || sifre.isEmpty())
+        return KayitSonucu::Eksik;
+    if (hicYetkiYok(y))
+        return KayitSonucu::YetkiYok;
+    if (sifreKullanimda(sifre))
+        return KayitSonucu::SifreKullanimda;
+
+    QSqlQuery bul =
+        vt_.calistir(QStringLiteral("select Id From Yava where Ad=?"),
+                     QStringLiteral("Select Id from Yava where Ad=?"), QVariantList{ad});
+    const bool var = bul.next();
+    const QVariant kod = vt_.sqliteMi() ? QVariant(SifreOzeti::olustur(sifre)) : QVariant(sifre);
+    if (!var) {
+        vt_.calistir(
+            QStringLiteral("Insert into Yava(Ad,Kod,P0,P1,P2,P3,P4) Values(?,?,?,?,?,?,?)"),
+            QStringLiteral(" INSERT INTO Yava ( Ad,Kod,P0,P1,P2,P3,P4 ) VALUES (? , ") +
+                kSunucuOzeti + QStringLiteral(" , ? , ? , ? , ? , ? )"),
+            QVariantList{ad, kod, bit(y[0]), bit(y[1]), bit(y[2]), bit(y[3]), bit(y[4])});
+        return KayitSonucu::Eklendi;
+    }
+    if (vt_.sqliteMi()) {
+        vt_.calistir(
+            QStringLiteral("Update Yava set Ad=?,Kod=?,P0=?,P1=?,P2=?,P3=?,P4=? where Id=?"),
+            QVariantList{ad, kod, bit(y[0]), bit(y[1]), bit(y[2]), bit(y[3]), bit(y[4]),
+                         bul.value(0)});
+    } else {
+        vt_.calistir(QStringLiteral(" UPDATE Yava SET Kod=") + kSunucuOzeti +
+                         QStringLiteral(" , P0=? , P1=? , P2=? , P4=? , P3=?  WHERE Ad=?"),
+                     QVariantList{kod, bit(y[0]), bit(y[1]), bit(y[2]), bit(y[4]), bit(y[3]), ad});
+    }
+    return KayitSonucu::Guncellendi;
+}
+
+bool KullaniciDeposu::sil(const QString& ad) const {
+    if (vt_.sqliteMi()) {
+        QSqlQuery q =
+            vt_.calistir(QStringLiteral("select Id From Yava where Ad=?"), QVariantList{ad});
+        if (!q.next())
+            return false;
+        vt_.calistir(QStringLiteral("DELETE FROM Yava Where Id=?"), QVariantList{q.value(0)});
+        return true;
+    }
+    QSqlQuery q = vt_.calistir(QStringLiteral("Select Id from Yava Where Ad=? AND Active=1"),
+                               QVariantList{ad});
+    if (!q.next())
+        return false;
+    vt_.calistir(QStringLiteral(" DELETE Yava WHERE Ad=?"), QVariantList{ad});
+    return true;
+}
+
+KullaniciDeposu::SifreSonucu KullaniciDeposu::sifreDegistir(const QString& ad,
+                                                            const QString& yeniSifre) const {
+    const QString sifre = yeniSifre.trimmed();
+    if (sifre.isEmpty())
+        return SifreSonucu::Bos;
+    // Salted hashes never collide in the UNIQUE column, so the check is ours.
+    if (vt_.sqliteMi() && sifreKullanimda(sifre, ad))
+        return SifreSonucu::Kullanimda;
+    if (vt_.sqliteMi())
+        vt_.calistir(QStringLiteral(" UPDATE Yava SET Kod=?  WHERE Ad=?"),
+                     QVariantList{SifreOzeti::olustur(sifre), ad});
+    else
+        vt_.calistir(QStringLiteral(" UPDATE dbo.Yava SET Kod=") + kSunucuOzeti +
+                         QStringLiteral(" WHERE Ad=?"),
+                     QVariantList{sifre, ad});
+    return SifreSonucu::Degisti;
+}
+
+std::optional<Yetkiler> KullaniciDeposu::yetkiler(const QString& ad) const {
+    QSqlQuery q = vt_.calistir(QStringLiteral("Select * from Yava where Ad=?"), QVariantList{ad});
+    if (!q.next())
+        return std::nullopt;
+    return satirdan(q).yetkiler;
+}
+
+bool KullaniciDeposu::yetkiDegistir(const QString& ad, const Yetkiler& y) const {
+    if (hicYetkiYok(y))
+        return false;
+    const QString sutunlar = QStringLiteral("SET P0=? , P1=? , P2=? , P3=? , P4=? WHERE Ad=?");
+    vt_.calistir(QStringLiteral(" UPDATE Yava ") + sutunlar,
+                 QStringLiteral(" UPDATE dbo.Yava ") + sutunlar,
+                 QVariantList{bit(y[0]), bit(y[1]), bit(y[2]), bit(y[3]), bit(y[4]), ad});
+    return true;
+}
+
+QString KullaniciDeposu::ilkKullaniciHatasi(const QString& ad, const QString& sifre,
+                                            const QString& tekrar) {
+    if (ad.trimmed().isEmpty())
+        return QStringLiteral("KULLANICI ADI GİRİLMEMİŞ.");
+    if (sifre.trimmed().isEmpty())
+        return QStringLiteral("Şifre Girilmemış .");
+    if (sifre != tekrar)
+        return QStringLiteral("ŞİFRELER AYNI DEĞİL.");
+    return {};
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <array>
+#include <optional>
+
+class Veritabani;
+
+// Rights P0..P4 in column order: Admin, Planlama, Sevkiyat, Raporlama, Metre Makina.
+using Yetkiler = std::array<bool, 5>;
+
+struct Kullanici {
+    qint64 id = 0;
+    QString ad;
+    Yetkiler yetkiler{};
+};
+
+// Every statement on the users table `Yava`, in both dialects, values bound.
+// SQLite mode keeps a salted hash in `Kod`; SQL Server mode keeps the server's
+// SHA-1 of the password, as existing server databases hold it.
+class KullaniciDeposu {
+public:
+    enum class KayitSonucu { Eksik, YetkiYok, SifreKullanimda, Eklendi, Guncellendi };
+    enum class SifreSonucu { Bos, Kullanimda, Degisti };
+
+    explicit KullaniciDeposu(Veritabani& vt);
+
+    // SQLite mode: creates `Yava` in an older file that lacks it.
+    void tabloyuHazirla() const;
+    // All users by name.
+    QList<Kullanici> liste() const;
+    bool kullaniciVarMi() const;
+    // The user whose password this is (already trimmed by the caller). In SQLite
+    // mode an older clear `Kod` matches once and is replaced by its hash.
+    std::optional<Kullanici> sifreyleBul(const QString& sifre) const;
+    // Whether another user (any user when haric is empty) already has this password.
+    bool sifreKullanimda(const QString& sifre, const QString& haric = {}) const;
+
+    // Adds the user, or gives an existing user of that name the password and rights.
+    // A password in use is refused before any statement writes.
+    KayitSonucu kaydet(const QString& ad, const QString& sifre, const Yetkiler& yetkiler) const;
+    // Removes the user of that name; false when there is none.
+    bool sil(const QString& ad) const;
+    SifreSonucu sifreDegistir(const QString& ad, const QString& yeniSifre) const;
+    std::optional<Yetkiler> yetkiler(const QString& ad) const;
+    // False (and nothing written) when no right is given.
+    bool yetkiDegistir(const QString& ad, const Yetkiler& yetkiler) const;
+
+    // Why the first user's entries cannot be taken; empty when they can.
+    static QString ilkKullaniciHatasi(const QString& ad, const QString& sifre,
+                                      const QString& tekrar);
+
+private:
+    Veritabani& vt_;
+};

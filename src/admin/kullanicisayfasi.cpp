@@ -1,0 +1,169 @@
+#include "admin/kullanicisayfasi.h"
+
+#include "admin/formsdegis.h"
+#include "admin/formydegis.h"
+#include "admin/kullanicimodeli.h"
+#include "db/veritabani.h"
+#include "util/bildirim.h"
+#include "util/sescal.h"
+#include "util/vos_dialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+QPushButton* dugme(const QString& metin, const char* ad, QWidget* ust) {
+    auto* d = new QPushButton(metin, ust);
+    d->setObjectName(QLatin1String(ad));
+    return d;
+}
+
+} // namespace
+
+KullaniciSayfasi::KullaniciSayfasi(Veritabani& vt, QWidget* parent)
+    : QWidget(parent), vt_(vt), depo_(vt), model_(new KullaniciModeli(this)),
+      bildirim_(new TVos_Dialog(this)), ad_(new QLineEdit(this)), sifre_(new QLineEdit(this)),
+      kayit_(dugme(QStringLiteral(" K&ayıt"), "btnKayit", this)),
+      sil_(dugme(QStringLiteral(" &Sil "), "btnSil", this)),
+      sifreDegistir_(dugme(QStringLiteral("Şifreyi Değiştir"), "btnSifreDegistir", this)),
+      yetkiDegistir_(dugme(QStringLiteral("Yetkiyi Değiştir"), "btnYetkiDegistir", this)),
+      tablo_(new QTableView(this)) {
+    setObjectName(QStringLiteral("KullaniciSayfasi"));
+    setWindowTitle(QStringLiteral(" Kullanıcı "));
+    ad_->setObjectName(QStringLiteral("edtAd"));
+    ad_->setMaxLength(8);
+    sifre_->setObjectName(QStringLiteral("edtSifre"));
+    sifre_->setMaxLength(6);
+    sifre_->setEchoMode(QLineEdit::Password);
+
+    auto* ust = new QGridLayout;
+    ust->addWidget(new QLabel(QStringLiteral("Kullanıcı :"), this), 0, 0);
+    ust->addWidget(ad_, 0, 1);
+    ust->addWidget(new QLabel(QStringLiteral("Şifre :"), this), 1, 0);
+    ust->addWidget(sifre_, 1, 1);
+    const char* adlar[] = {"chkAdmin", "chkPlanlama", "chkSevkiyat", "chkRaporlama", "chkMakina"};
+    const QString metinler[] = {QStringLiteral("Admin"), QStringLiteral("Planlama"),
+                                QStringLiteral("Sevkiyat"), QStringLiteral("Raporlama"),
+                                QStringLiteral("Makina")};
+    auto* kutuSatiri = new QHBoxLayout;
+    for (size_t i = 0; i < kutular_.size(); ++i) {
+        kutular_[i] = new QCheckBox(metinler[i], this);
+        kutular_[i]->setObjectName(QLatin1String(adlar[i]));
+        kutuSatiri->addWidget(kutular_[i]);
+    }
+    ust->addLayout(kutuSatiri, 2, 0, 1, 2);
+    auto* dugmeler = new QHBoxLayout;
+    for (QPushButton* d : {kayit_, sil_, sifreDegistir_, yetkiDegistir_})
+        dugmeler->addWidget(d);
+    ust->addLayout(dugmeler, 3, 0, 1, 2);
+
+    tablo_->setObjectName(QStringLiteral("tblKullanicilar"));
+    tablo_->setModel(model_);
+    tablo_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tablo_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tablo_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tablo_->verticalHeader()->hide();
+
+    auto* duzen = new QVBoxLayout(this);
+    duzen->addLayout(ust);
+    duzen->addWidget(tablo_, 1);
+
+    for (QPushButton* d : {sil_, sifreDegistir_, yetkiDegistir_})
+        d->hide();
+    connect(tablo_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &KullaniciSayfasi::satirSecildi);
+    connect(kayit_, &QPushButton::clicked, this, &KullaniciSayfasi::kayit);
+    connect(sil_, &QPushButton::clicked, this, &KullaniciSayfasi::sil);
+    connect(sifreDegistir_, &QPushButton::clicked, this, &KullaniciSayfasi::sifreDegistir);
+    connect(yetkiDegistir_, &QPushButton::clicked, this, &KullaniciSayfasi::yetkiDegistir);
+}
+
+void KullaniciSayfasi::showEvent(QShowEvent* olay) {
+    QWidget::showEvent(olay);
+    yenile();
+}
+
+void KullaniciSayfasi::yenile() {
+    model_->yukle(depo_.liste());
+}
+
+void KullaniciSayfasi::satirSecildi() {
+    const QModelIndex i = tablo_->currentIndex();
+    if (!i.isValid())
+        return;
+    ad_->setText(model_->kullanici(i.row()).ad);
+    for (QPushButton* d : {sil_, sifreDegistir_, yetkiDegistir_})
+        d->show();
+}
+
+void KullaniciSayfasi::kayit() {
+    Yetkiler y{};
+    for (size_t i = 0; i < kutular_.size(); ++i)
+        y[i] = kutular_[i]->isChecked();
+    switch (depo_.kaydet(ad_->text(), sifre_->text(), y)) {
+    case KullaniciDeposu::KayitSonucu::Eksik:
+        return;
+    case KullaniciDeposu::KayitSonucu::YetkiYok:
+        kt::Bildirim::goster({}, QStringLiteral("Yetki Seçilmemis. KONTROL EDIN"), Qt::yellow);
+        return;
+    case KullaniciDeposu::KayitSonucu::SifreKullanimda:
+        sifre_->clear();
+        sifre_->setFocus();
+        if (vt_.sqliteMi())
+            kt::Bildirim::goster(QStringLiteral("HATA"), QStringLiteral("Geçersiz Sifre"),
+                                 Qt::yellow);
+        else
+            kt::Bildirim::goster(QStringLiteral("HATA"),
+                                 QStringLiteral("ŞIFRE KULLANILMAKTA, LÜTFEN BAŞKA ŞIFRE GİRİN."),
+                                 Qt::yellow, 20);
+        return;
+    case KullaniciDeposu::KayitSonucu::Eklendi:
+    case KullaniciDeposu::KayitSonucu::Guncellendi:
+        break;
+    }
+    yenile();
+    ad_->clear();
+    sifre_->clear();
+}
+
+void KullaniciSayfasi::sil() {
+    kt::SesCal(QStringLiteral("Error"));
+    const QString ad = ad_->text();
+    if (ad.isEmpty()) {
+        bildirim_->setBaslik(QStringLiteral("EKSIK VERI"));
+        bildirim_->setMesaj(QStringLiteral("KULANICI GIRILMEMIS.\r LÜTFEN KONTROL EDINIZ..."));
+        bildirim_->setTur(TVos_Dialog::MesajTuru::Uyari);
+        bildirim_->Goster();
+        ad_->setFocus();
+        return;
+    }
+    const auto cevap = QMessageBox::question(this, QString(),
+                                             QStringLiteral("DIKKAT...!    KULANICI : ") + ad +
+                                                 QStringLiteral(" LISTEDEN silinsin mi?"),
+                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (cevap != QMessageBox::Yes)
+        return;
+    if (depo_.sil(ad) && !vt_.sqliteMi())
+        ad_->clear();
+    yenile();
+    sil_->hide();
+}
+
+void KullaniciSayfasi::sifreDegistir() {
+    TFormSDegis pencere(depo_, ad_->text(), this);
+    pencere.exec();
+}
+
+void KullaniciSayfasi::yetkiDegistir() {
+    TFormYDegis pencere(depo_, ad_->text(), this);
+    if (pencere.exec() == QDialog::Accepted)
+        yenile();
+}

@@ -1,0 +1,115 @@
+#include "app/girisdenetleyici.h"
+
+#include "app/form1.h"
+#include "app/formilkkullanici.h"
+#include "app/okdlg.h"
+#include "db/veritabani.h"
+#include "util/sescal.h"
+#include "util/surec.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kGirisMetni = QStringLiteral("GIRIŞ ŞİFRENİZİ GİRİNİZ...");
+
+template <typename T> T* parca(TForm1& form, const char* ad) {
+    T* w = form.findChild<T*>(QLatin1String(ad));
+    Q_ASSERT(w);
+    return w;
+}
+
+void renkVer(QWidget* w, QPalette::ColorRole rol, const QColor& renk) {
+    QPalette p = w->palette();
+    p.setColor(rol, renk);
+    w->setPalette(p);
+}
+
+} // namespace
+
+GirisDenetleyici::GirisDenetleyici(TForm1& form, Veritabani& vt, UygulamaBaglami& baglam)
+    : QObject(&form), form_(form), vt_(vt), baglam_(baglam), yonetici_(vt, baglam),
+      sonlandir_([this] { kt::ProgramSonlandir(baglam_.programAdi); }),
+      sifre_(parca<QLineEdit>(form, "edtSifre")), etiket_(parca<QLabel>(form, "lblGiris")),
+      tamam_(parca<QPushButton>(form, "btnTamam")),
+      // In the order of the rights P0..P4.
+      dugmeler_{parca<QPushButton>(form, "btnAdmin"), parca<QPushButton>(form, "btnPlanlama"),
+                parca<QPushButton>(form, "btnSevkiyat"), parca<QPushButton>(form, "btnRaporlama"),
+                parca<QPushButton>(form, "btnMetreMakina")} {
+    connect(&form, &TForm1::girisIstendi, this, &GirisDenetleyici::girisYap);
+    connect(&form, &TForm1::cikisIstendi, this, &GirisDenetleyici::cikisYap);
+}
+
+void GirisDenetleyici::ilkKullaniciyiSor() {
+    if (!vt_.acikMi())
+        return;
+    KullaniciDeposu depo(vt_);
+    if (depo.kullaniciVarMi())
+        return;
+    TFormIlkKullanici pencere(&form_);
+    if (pencere.exec() != QDialog::Accepted)
+        return;
+    Yetkiler hepsi;
+    hepsi.fill(true);
+    depo.kaydet(pencere.sonuc().ad, pencere.sonuc().sifre, hepsi);
+}
+
+void GirisDenetleyici::girisYap(const QString& sifre) {
+    if (sifre.isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    GirisSonucu s;
+    try {
+        s = yonetici_.girisYap(sifre);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+
+    if (s.durum != GirisSonucu::Durum::Girdi) {
+        yanlisSifre(s);
+        return;
+    }
+    dugmeleriAyarla(s.yetkiler);
+    renkVer(etiket_, QPalette::WindowText, s.master ? Qt::red : Qt::black);
+    etiket_->setText(s.etiket);
+    etiket_->setAlignment(Qt::AlignCenter);
+    kt::SesCal(QStringLiteral("SOUND"));
+    sifre_->clear();
+}
+
+void GirisDenetleyici::yanlisSifre(const GirisSonucu& s) {
+    if (dur_)
+        dur_->deleteLater();
+    dur_ = new TOKDlg(s.hataMetni, &form_);
+    dur_->setAttribute(Qt::WA_DeleteOnClose);
+    if (!vt_.sqliteMi()) {
+        // The box stays red while the STOP box is up.
+        renkVer(sifre_, QPalette::Base, Qt::red);
+        connect(dur_, &QDialog::finished, sifre_,
+                [kutu = sifre_] { renkVer(kutu, QPalette::Base, Qt::white); });
+    }
+    dur_->show();
+    sifre_->clear();
+    if (s.durum == GirisSonucu::Durum::Sonlandir) {
+        sonlandir_();
+        return;
+    }
+    sifre_->setFocus();
+}
+
+void GirisDenetleyici::cikisYap() {
+    tamam_->setText(QStringLiteral("&Tamam"));
+    dugmeleriAyarla({});
+    renkVer(etiket_, QPalette::WindowText, Qt::black);
+    etiket_->setText(kGirisMetni);
+}
+
+void GirisDenetleyici::dugmeleriAyarla(const Yetkiler& yetkiler) {
+    for (size_t i = 0; i < dugmeler_.size(); ++i)
+        dugmeler_[i]->setEnabled(yetkiler[i]);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+
+// The "STOP" box: one line near the top-left corner of the screen that closes
+// itself after three seconds. Shown without blocking, so the window behind it
+// keeps working.
+class TOKDlg : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kSureMs = 3000;
+
+    explicit TOKDlg(const QString& metin, QWidget* parent = nullptr);
+    QString metin() const;
+
+private:
+    QLabel* etiket_;
+};
