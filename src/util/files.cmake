@@ -3,6 +3,7 @@ list(APPEND KT_CORE_SOURCES
     util/dosya.h util/dosya.cpp
     util/hatalog.h util/hatalog.cpp
     util/ipucutablosu.h util/ipucutablosu.cpp
+    util/kayittablomodeli.h
     util/karistirici.h util/karistirici.cpp
     util/metin.h util/metin.cpp
     util/surec.h util/surec.cpp
@@ -10,6 +11,8 @@ list(APPEND KT_CORE_SOURCES
 list(APPEND KT_UI_SOURCES
     util/bildirimpenceresi.h util/bildirimpenceresi.cpp
     util/dugmeler.h util/dugmeler.cpp
+    util/entersekmesi.h util/entersekmesi.cpp
+    util/kayitdene.h util/kayitdene.cpp
     util/form_dikkat.h util/form_dikkat.cpp
     util/mesajgoster.h util/mesajgoster.cpp
     util/mylabel3d.h util/mylabel3d.cpp

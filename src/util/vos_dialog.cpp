@@ -26,7 +26,10 @@ QColor TurRengi(TVos_Dialog::MesajTuru tur) {
 }
 
 QLabel* Etiket(const QString& ad, const QString& metin, const QFont& yazi, QWidget* ust) {
-    auto* etiket = new QLabel(metin, ust);
+    // Texts carry the older "\r" line breaks.
+    QString satirlar = metin;
+    satirlar.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    auto* etiket = new QLabel(satirlar, ust);
     etiket->setObjectName(ad);
     etiket->setFont(yazi);
     etiket->setAlignment(Qt::AlignCenter);

@@ -1,0 +1,193 @@
+#include "customers/desensayfasi.h"
+
+#include "customers/desentablomodeli.h"
+#include "customers/musterideposu.h"
+#include "customers/musteridogrulama.h"
+#include "util/dugmeler.h"
+#include "util/entersekmesi.h"
+#include "util/kayitdene.h"
+#include "util/surec.h"
+#include "util/vos_dialog.h"
+#include "util/yardim.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* dugme(const QString& metin, const QString& ad, const QString& ipucu, QWidget* ust) {
+    auto* d = new QPushButton(metin, ust);
+    d->setObjectName(ad);
+    kt::DugmeIpucu(QIcon(), d, ipucu, false);
+    return d;
+}
+
+} // namespace
+
+DesenSayfasi::DesenSayfasi(MusteriDeposu& depo, TVos_Dialog& bildirim, QWidget* parent)
+    : QWidget(parent), depo_(depo), bildirim_(bildirim), model_(new DesenTabloModeli(this)),
+      musteri_(new QComboBox(this)), kodSecici_(new QComboBox(this)), tablo_(new QTableView(this)),
+      sayi_(new QLabel(this)) {
+    setObjectName(QStringLiteral("DesenSayfasi"));
+    musteri_->setObjectName(QStringLiteral("cmbMusteri"));
+    kodSecici_->setObjectName(QStringLiteral("cmbDesenKodu"));
+    kodSecici_->setEditable(true);
+    tablo_->setObjectName(QStringLiteral("tblDesenler"));
+    tablo_->setModel(model_);
+    tablo_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tablo_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tablo_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tablo_->horizontalHeader()->setStretchLastSection(true);
+    sayi_->setObjectName(QStringLiteral("lblDesenSayisi"));
+    auto* enter = new EnterSekmesi(this);
+    kod_ = alan(QStringLiteral("edtKod"), 20);
+    desenAd_ = alan(QStringLiteral("edtDesenAd"), 30);
+    varyant_ = alan(QStringLiteral("edtVaryant"), 30);
+    for (QLineEdit* kutu : {kod_, desenAd_, varyant_})
+        enter->ekle(kutu);
+
+    auto* ekle =
+        dugme(QStringLiteral("Ekle"), QStringLiteral("btnEkle"), QStringLiteral("S"), this);
+    auto* kapat =
+        dugme(QStringLiteral("Kapat"), QStringLiteral("btnKapat"), QStringLiteral("K"), this);
+    auto* yardim =
+        dugme(QStringLiteral("Yardım"), QStringLiteral("btnYardim"), QStringLiteral("Help"), this);
+    auto* sil = dugme(QStringLiteral("Sil"), QStringLiteral("btnSil"), QStringLiteral("SIL"), this);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Müşteri :"), musteri_);
+    form->addRow(QStringLiteral("Müşteri Desen Kodu :"), kod_);
+    form->addRow(QStringLiteral("Desen Adı :"), desenAd_);
+    form->addRow(QStringLiteral("Varyantı :"), varyant_);
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addStretch(1);
+    dugmeler->addWidget(ekle);
+    dugmeler->addWidget(kapat);
+    dugmeler->addWidget(yardim);
+    auto* secim = new QHBoxLayout;
+    secim->addWidget(new QLabel(QStringLiteral("Desen Kodu :"), this));
+    secim->addWidget(kodSecici_, 1);
+    secim->addWidget(sil);
+    auto* duzen = new QVBoxLayout(this);
+    duzen->addLayout(form);
+    duzen->addLayout(dugmeler);
+    duzen->addLayout(secim);
+    duzen->addWidget(tablo_, 1);
+    duzen->addWidget(sayi_);
+
+    connect(ekle, &QPushButton::clicked, this, &DesenSayfasi::ekleTiklandi);
+    connect(sil, &QPushButton::clicked, this, &DesenSayfasi::silTiklandi);
+    connect(kapat, &QPushButton::clicked, this, &DesenSayfasi::kapatIstendi);
+    connect(yardim, &QPushButton::clicked, this, [this] { kt::YardimAc(13, this); });
+    connect(musteri_, &QComboBox::currentTextChanged, this, &DesenSayfasi::musteriDegisti);
+    connect(tablo_, &QTableView::clicked, this, &DesenSayfasi::satirSecildi);
+    connect(tablo_, &QTableView::doubleClicked, this, &DesenSayfasi::satirSecildi);
+}
+
+QLineEdit* DesenSayfasi::alan(const QString& ad, int enBoy) {
+    auto* kutu = new QLineEdit(this);
+    kutu->setObjectName(ad);
+    kutu->setMaxLength(enBoy);
+    return kutu;
+}
+
+void DesenSayfasi::yukle(const QStringList& musteriAdlari) {
+    {
+        const QSignalBlocker sessiz(musteri_);
+        musteri_->clear();
+        musteri_->addItems(musteriAdlari);
+        musteri_->setCurrentIndex(-1);
+        kodSecici_->clear();
+    }
+    kt::KayitDene([&] { model_->setKayitlar(depo_.desenler()); });
+    sayiyiGoster();
+}
+
+void DesenSayfasi::sayiyiGoster() {
+    sayi_->setText(QStringLiteral("Tanimli Desen Sayisi : %1").arg(model_->kayitlar().size()));
+}
+
+void DesenSayfasi::musteriDegisti(const QString&) {
+    musterininDesenleriniYukle();
+}
+
+void DesenSayfasi::musterininDesenleriniYukle() {
+    kodSecici_->clear();
+    model_->setKayitlar({});
+    kt::KayitDene([&] { model_->setKayitlar(depo_.desenler(musteri_->currentText())); });
+    for (const DesenKaydi& d : model_->kayitlar()) {
+        if (kodSecici_->findText(d.kod, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+            kodSecici_->addItem(d.kod);
+    }
+    kodSecici_->setEditText(QString());
+    sayiyiGoster();
+}
+
+void DesenSayfasi::uyar(const QString& baslik, const QString& metin) {
+    bildirim_.setBaslik(baslik);
+    bildirim_.setMesaj(metin);
+    bildirim_.setTur(TVos_Dialog::MesajTuru::Uyari);
+    bildirim_.Goster();
+}
+
+void DesenSayfasi::ekleTiklandi() {
+    DesenKaydi d;
+    d.musteriAd = musteri_->currentText();
+    d.kod = kod_->text();
+    d.desenAd = desenAd_->text();
+    d.varyant = varyant_->text();
+    if (MusteriDogrulama::desen(d) != MusteriDogrulama::DesenSonucu::Tamam) {
+        uyar(QStringLiteral("Eksik Veri"), QStringLiteral("Lütfen Kutucuklari Doldurunuz"));
+        return;
+    }
+    if (kt::KayitDene([&] { depo_.desenKaydet(d); }))
+        musterininDesenleriniYukle();
+}
+
+void DesenSayfasi::silTiklandi() {
+    const QString musteri = musteri_->currentText();
+    const QString kod = kodSecici_->currentText();
+    if (kod.trimmed().isEmpty()) {
+        uyar(QStringLiteral("HATA"),
+             QStringLiteral("DESEN KODU SEÇILMEMIS\rLütfen kontrol edin .."));
+        kodSecici_->setFocus();
+        return;
+    }
+    std::optional<DesenKaydi> desen;
+    if (!kt::KayitDene([&] { desen = depo_.desenBul(musteri, kod); }))
+        return;
+    if (!desen) {
+        QMessageBox::information(this, window()->windowTitle(),
+                                 QStringLiteral("      Bu Desen Kodu Bulunamadi \nDesen Kodu : ") +
+                                     kod + QStringLiteral("\nLütfen Kontrol Ediniz.."));
+        return;
+    }
+    const auto cevap = QMessageBox::question(
+        this, window()->windowTitle(),
+        u'\'' + musteri + QStringLiteral("' adli müsteriye ait Desen Kodu olan\n'") + kod +
+            QStringLiteral("' silmek istedigine emin misin?"));
+    if (cevap != QMessageBox::Yes)
+        return;
+    if (!kt::KayitDene([&] { depo_.desenSil(desen->id); }))
+        return;
+    kt::Bekle(200);
+    musterininDesenleriniYukle();
+}
+
+void DesenSayfasi::satirSecildi(const QModelIndex& hucre) {
+    const DesenKaydi* d = model_->kayit(hucre.row());
+    if (!d)
+        return;
+    kod_->setText(d->kod);
+    desenAd_->setText(d->desenAd);
+    varyant_->setText(d->varyant);
+}

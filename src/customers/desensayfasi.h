@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+class DesenTabloModeli;
+class MusteriDeposu;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTableView;
+class TVos_Dialog;
+
+// Page "Desen Islemleri": the pattern codes of a customer.
+class DesenSayfasi : public QWidget {
+    Q_OBJECT
+public:
+    DesenSayfasi(MusteriDeposu& depo, TVos_Dialog& bildirim, QWidget* parent = nullptr);
+
+    // Shows every pattern and offers the given customers in the selector.
+    void yukle(const QStringList& musteriAdlari);
+
+signals:
+    void kapatIstendi();
+
+private:
+    QLineEdit* alan(const QString& ad, int enBoy);
+    void musteriDegisti(const QString& musteri);
+    void musterininDesenleriniYukle();
+    void ekleTiklandi();
+    void silTiklandi();
+    void satirSecildi(const QModelIndex& hucre);
+    void uyar(const QString& baslik, const QString& metin);
+    void sayiyiGoster();
+
+    MusteriDeposu& depo_;
+    TVos_Dialog& bildirim_;
+    DesenTabloModeli* model_;
+    QComboBox* musteri_;
+    QComboBox* kodSecici_;
+    QTableView* tablo_;
+    QLineEdit* kod_;
+    QLineEdit* desenAd_;
+    QLineEdit* varyant_;
+    QLabel* sayi_;
+};

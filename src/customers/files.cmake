@@ -1,0 +1,12 @@
+list(APPEND KT_CORE_SOURCES
+    customers/desentablomodeli.h customers/desentablomodeli.cpp
+    customers/musterideposu.h customers/musterideposu.cpp
+    customers/musteridogrulama.h customers/musteridogrulama.cpp
+    customers/musterikaydi.h
+    customers/musteritablomodeli.h customers/musteritablomodeli.cpp
+)
+list(APPEND KT_UI_SOURCES
+    customers/desensayfasi.h customers/desensayfasi.cpp
+    customers/musform.h customers/musform.cpp
+    customers/musterisayfasi.h customers/musterisayfasi.cpp
+)

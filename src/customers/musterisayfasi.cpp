@@ -1,0 +1,227 @@
+#include "customers/musterisayfasi.h"
+
+#include "customers/musterideposu.h"
+#include "customers/musteridogrulama.h"
+#include "customers/musteritablomodeli.h"
+#include "util/dugmeler.h"
+#include "util/entersekmesi.h"
+#include "util/kayitdene.h"
+#include "util/mesajgoster.h"
+#include "util/vos_dialog.h"
+#include "util/yardim.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* dugme(const QString& metin, const QString& ad, const QString& ipucu, QWidget* ust) {
+    auto* d = new QPushButton(metin, ust);
+    d->setObjectName(ad);
+    kt::DugmeIpucu(QIcon(), d, ipucu, false);
+    return d;
+}
+
+} // namespace
+
+MusteriSayfasi::MusteriSayfasi(MusteriDeposu& depo, TVos_Dialog& bildirim, QWidget* parent)
+    : QWidget(parent), depo_(depo), bildirim_(bildirim), model_(new MusteriTabloModeli(this)),
+      enter_(new EnterSekmesi(this)), secici_(new QComboBox(this)), tablo_(new QTableView(this)),
+      sayi_(new QLabel(this)) {
+    setObjectName(QStringLiteral("MusteriSayfasi"));
+    secici_->setObjectName(QStringLiteral("cmbMusteriAdi"));
+    secici_->setEditable(true);
+    tablo_->setObjectName(QStringLiteral("tblMusteriler"));
+    tablo_->setModel(model_);
+    tablo_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tablo_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tablo_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tablo_->horizontalHeader()->setStretchLastSection(true);
+    sayi_->setObjectName(QStringLiteral("lblMusteriSayisi"));
+
+    ad_ = alan(QStringLiteral("edtAd"), 90);
+    adres_ = alan(QStringLiteral("edtAdres"), 125);
+    mail_ = alan(QStringLiteral("edtMail"), 30);
+    birimFiyat_ = alan(QStringLiteral("edtBirimFiyat"), 13);
+    birimFiyat_->setText(QStringLiteral("0"));
+    birimFiyat_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral(R"(\d{0,9}([.,]\d{0,4})?)")), birimFiyat_));
+    tel_ = alan(QStringLiteral("edtTel"), 11);
+    kt::SayisalKutu(tel_);
+    tel_->setText(QStringLiteral("0"));
+    yetkili_ = alan(QStringLiteral("edtYetkili"), 25);
+
+    auto* sil = dugme(QStringLiteral("Sil"), QStringLiteral("btnSil"), QStringLiteral("SIL"), this);
+    auto* ekle =
+        dugme(QStringLiteral("Ekle"), QStringLiteral("btnEkle"), QStringLiteral("S"), this);
+    auto* kapat =
+        dugme(QStringLiteral("Kapat"), QStringLiteral("btnKapat"), QStringLiteral("K"), this);
+    auto* yardim =
+        dugme(QStringLiteral("Yardım"), QStringLiteral("btnYardim"), QStringLiteral("Help"), this);
+
+    auto* ust = new QHBoxLayout;
+    ust->addWidget(new QLabel(QStringLiteral("Müşteri Adı :"), this));
+    ust->addWidget(secici_, 1);
+    ust->addWidget(sil);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Müşteri Adı :"), ad_);
+    form->addRow(QStringLiteral("Müşteri Adresi :"), adres_);
+    form->addRow(QStringLiteral("Mail Adresı :"), mail_);
+    form->addRow(QStringLiteral("Kupon Birim Fiyat :"), birimFiyat_);
+    form->addRow(QStringLiteral("Tel :"), tel_);
+    form->addRow(QStringLiteral("Yetkili :"), yetkili_);
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addStretch(1);
+    dugmeler->addWidget(ekle);
+    dugmeler->addWidget(kapat);
+    dugmeler->addWidget(yardim);
+    auto* duzen = new QVBoxLayout(this);
+    duzen->addLayout(ust);
+    duzen->addWidget(tablo_, 1);
+    duzen->addLayout(form);
+    duzen->addLayout(dugmeler);
+    duzen->addWidget(sayi_);
+
+    connect(ekle, &QPushButton::clicked, this, &MusteriSayfasi::ekleTiklandi);
+    connect(sil, &QPushButton::clicked, this, &MusteriSayfasi::silTiklandi);
+    connect(kapat, &QPushButton::clicked, this, &MusteriSayfasi::kapatIstendi);
+    connect(yardim, &QPushButton::clicked, this, [this] { kt::YardimAc(12, this); });
+    connect(tablo_, &QTableView::clicked, this, &MusteriSayfasi::satirSecildi);
+    connect(tablo_, &QTableView::doubleClicked, this, &MusteriSayfasi::satirSecildi);
+    connect(mail_, &QLineEdit::textEdited, this, &MusteriSayfasi::mailDegisti);
+}
+
+QLineEdit* MusteriSayfasi::alan(const QString& ad, int enBoy) {
+    auto* kutu = new QLineEdit(this);
+    kutu->setObjectName(ad);
+    kutu->setMaxLength(enBoy);
+    enter_->ekle(kutu);
+    return kutu;
+}
+
+QStringList MusteriSayfasi::yukle() {
+    QStringList adlar;
+    kt::KayitDene([&] {
+        const QList<MusteriKaydi> musteriler = depo_.aktifMusteriler();
+        for (const MusteriKaydi& m : musteriler) {
+            if (!adlar.contains(m.ad))
+                adlar.append(m.ad);
+        }
+        model_->setKayitlar(musteriler);
+        sayi_->setText(QStringLiteral("Tanimli Musteri Sayisi : %1").arg(musteriler.size()));
+    });
+    const QString secili = secici_->currentText();
+    secici_->clear();
+    secici_->addItems(adlar);
+    secici_->setEditText(secili);
+    return adlar;
+}
+
+MusteriKaydi MusteriSayfasi::girdi() const {
+    MusteriKaydi m;
+    m.ad = ad_->text();
+    m.adres = adres_->text();
+    m.mail = mail_->text();
+    m.birimFiyat = birimFiyat_->text();
+    m.tel = tel_->text();
+    m.yetkili = yetkili_->text();
+    return m;
+}
+
+void MusteriSayfasi::uyar(const QString& baslik, const QString& metin) {
+    bildirim_.setBaslik(baslik);
+    bildirim_.setMesaj(metin);
+    bildirim_.setTur(TVos_Dialog::MesajTuru::Uyari);
+    bildirim_.Goster();
+}
+
+void MusteriSayfasi::ekleTiklandi() {
+    const MusteriKaydi m = girdi();
+    switch (MusteriDogrulama::musteri(m)) {
+    case MusteriDogrulama::Sonuc::EksikAd:
+        uyar(QStringLiteral("Eksik Veri"), QStringLiteral("Lütfen Müsteri Unvanini Giriniz"));
+        return;
+    case MusteriDogrulama::Sonuc::GecersizMail:
+        kt::MesajGoster(QString(), QStringLiteral("Mail adresi hatali"), Qt::red, false, 10);
+        mail_->setFocus();
+        mail_->selectAll();
+        return;
+    case MusteriDogrulama::Sonuc::GecersizFiyat:
+        kt::MesajGoster(QString(), QStringLiteral("Birim fiyat hatali"), Qt::red, false, 10);
+        birimFiyat_->setFocus();
+        birimFiyat_->selectAll();
+        return;
+    case MusteriDogrulama::Sonuc::Tamam:
+        break;
+    }
+    if (m.birimFiyat.trimmed().isEmpty())
+        birimFiyat_->setText(QStringLiteral("0"));
+    if (!kt::KayitDene([&] { depo_.musteriKaydet(m); }))
+        return;
+    emit musterilerDegisti();
+    alanlariTemizle();
+}
+
+void MusteriSayfasi::alanlariTemizle() {
+    for (QLineEdit* kutu : {ad_, adres_, mail_, birimFiyat_, tel_, yetkili_})
+        kutu->clear();
+}
+
+void MusteriSayfasi::silTiklandi() {
+    const QString secim = secici_->currentText();
+    if (secim.trimmed().isEmpty()) {
+        uyar(QStringLiteral("HATA"),
+             QStringLiteral("MÜSTERI ADI SEÇILMEMIS\rLütfen kontrol edin .."));
+        secici_->setFocus();
+        return;
+    }
+    std::optional<MusteriKaydi> musteri;
+    if (!kt::KayitDene([&] { musteri = depo_.musteriBul(secim); }))
+        return;
+    if (!musteri) {
+        QMessageBox::information(this, windowTitle(),
+                                 QStringLiteral("      Bu Müsteri Bulunamadi \nMüsteri Adi : ") +
+                                     secim + QStringLiteral("\nLütfen Kontrol Ediniz.."));
+        return;
+    }
+    const auto cevap = QMessageBox::question(
+        this, windowTitle(),
+        u'\'' + secim + QStringLiteral("' adli müsteriyi silmek istedigine emin misin?"));
+    if (cevap != QMessageBox::Yes)
+        return;
+    if (!kt::KayitDene([&] { depo_.musteriyiBirak(*musteri); }))
+        return;
+    secici_->setEditText(QString());
+    emit musterilerDegisti();
+}
+
+void MusteriSayfasi::satirSecildi(const QModelIndex& hucre) {
+    const MusteriKaydi* m = model_->kayit(hucre.row());
+    if (!m)
+        return;
+    ad_->setText(m->ad);
+    secici_->setEditText(m->ad);
+    adres_->setText(m->adres);
+    mail_->setText(m->mail);
+    mailDegisti(m->mail);
+    birimFiyat_->setText(m->birimFiyat);
+    tel_->setText(m->tel);
+    yetkili_->setText(m->yetkili);
+}
+
+void MusteriSayfasi::mailDegisti(const QString& metin) {
+    QPalette p = mail_->palette();
+    p.setColor(QPalette::Base, MusteriDogrulama::mailRengiGecerli(metin)
+                                   ? QColor(0xff, 0xff, 0xe0)
+                                   : QColor(0xff, 0xd8, 0xd8));
+    mail_->setPalette(p);
+}

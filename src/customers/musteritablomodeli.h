@@ -1,0 +1,15 @@
+#pragma once
+
+#include "customers/musterikaydi.h"
+#include "util/kayittablomodeli.h"
+
+// The customer grid of the customer screen.
+class MusteriTabloModeli : public KayitTabloModeli<MusteriKaydi> {
+public:
+    enum Sutun { SiraNo, Ad, Adres, Mail, BirimFiyat, Tel, Yetkili };
+
+    explicit MusteriTabloModeli(QObject* ust = nullptr);
+
+protected:
+    QVariant deger(const MusteriKaydi& m, int sutun) const override;
+};
