@@ -6,6 +6,7 @@
 #include "app/durummetinleri.h"
 #include "app/surumdenetimi.h"
 #include "app/yertutucuekran.h"
+#include "customers/musform.h"
 #include "db/veritabaniacici.h"
 #include "util/dugmeler.h"
 #include "util/mesajgoster.h"
@@ -294,9 +295,7 @@ void TForm1::dugmeleriBagla() {
         });
     });
     connect(planlama_, &QPushButton::clicked, this, [this] {
-        EkranAc([](QWidget* ust) {
-            return new YerTutucuEkran(QStringLiteral("Müsteri Tanimlama Formu"), ust);
-        });
+        EkranAc([this](QWidget* ust) { return new TMusForm(*baglam_.veritabani, ust); });
     });
     connect(sevkiyat_, &QPushButton::clicked, this, [this] {
         const bool fason = baglam_.ayarlar.Fasoncu;
