@@ -47,6 +47,7 @@ DesenSayfasi::DesenSayfasi(MusteriDeposu& depo, TVos_Dialog& bildirim, QWidget* 
     tablo_->setSelectionMode(QAbstractItemView::SingleSelection);
     tablo_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tablo_->horizontalHeader()->setStretchLastSection(true);
+    tablo_->verticalHeader()->hide();
     sayi_->setObjectName(QStringLiteral("lblDesenSayisi"));
     auto* enter = new EnterSekmesi(this);
     kod_ = alan(QStringLiteral("edtKod"), 20);

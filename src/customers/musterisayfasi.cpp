@@ -46,6 +46,7 @@ MusteriSayfasi::MusteriSayfasi(MusteriDeposu& depo, TVos_Dialog& bildirim, QWidg
     tablo_->setSelectionMode(QAbstractItemView::SingleSelection);
     tablo_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tablo_->horizontalHeader()->setStretchLastSection(true);
+    tablo_->verticalHeader()->hide();
     sayi_->setObjectName(QStringLiteral("lblMusteriSayisi"));
 
     ad_ = alan(QStringLiteral("edtAd"), 90);
