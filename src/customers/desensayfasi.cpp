@@ -3,6 +3,7 @@
 #include "customers/desentablomodeli.h"
 #include "customers/musterideposu.h"
 #include "customers/musteridogrulama.h"
+#include "customers/sayfaparcalari.h"
 #include "util/dugmeler.h"
 #include "util/entersekmesi.h"
 #include "util/kayitdene.h"
@@ -22,32 +23,15 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton* dugme(const QString& metin, const QString& ad, const QString& ipucu, QWidget* ust) {
-    auto* d = new QPushButton(metin, ust);
-    d->setObjectName(ad);
-    kt::DugmeIpucu(QIcon(), d, ipucu, false);
-    return d;
-}
-
-} // namespace
-
 DesenSayfasi::DesenSayfasi(MusteriDeposu& depo, TVos_Dialog& bildirim, QWidget* parent)
     : QWidget(parent), depo_(depo), bildirim_(bildirim), model_(new DesenTabloModeli(this)),
-      musteri_(new QComboBox(this)), kodSecici_(new QComboBox(this)), tablo_(new QTableView(this)),
+      musteri_(new QComboBox(this)), kodSecici_(new QComboBox(this)),
+      tablo_(SayfaParcalari::tablo(QStringLiteral("tblDesenler"), model_, this)),
       sayi_(new QLabel(this)) {
     setObjectName(QStringLiteral("DesenSayfasi"));
     musteri_->setObjectName(QStringLiteral("cmbMusteri"));
     kodSecici_->setObjectName(QStringLiteral("cmbDesenKodu"));
     kodSecici_->setEditable(true);
-    tablo_->setObjectName(QStringLiteral("tblDesenler"));
-    tablo_->setModel(model_);
-    tablo_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tablo_->setSelectionMode(QAbstractItemView::SingleSelection);
-    tablo_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tablo_->horizontalHeader()->setStretchLastSection(true);
-    tablo_->verticalHeader()->hide();
     sayi_->setObjectName(QStringLiteral("lblDesenSayisi"));
     auto* enter = new EnterSekmesi(this);
     kod_ = alan(QStringLiteral("edtKod"), 20);
@@ -56,13 +40,14 @@ DesenSayfasi::DesenSayfasi(MusteriDeposu& depo, TVos_Dialog& bildirim, QWidget* 
     for (QLineEdit* kutu : {kod_, desenAd_, varyant_})
         enter->ekle(kutu);
 
-    auto* ekle =
-        dugme(QStringLiteral("Ekle"), QStringLiteral("btnEkle"), QStringLiteral("S"), this);
-    auto* kapat =
-        dugme(QStringLiteral("Kapat"), QStringLiteral("btnKapat"), QStringLiteral("K"), this);
-    auto* yardim =
-        dugme(QStringLiteral("Yardım"), QStringLiteral("btnYardim"), QStringLiteral("Help"), this);
-    auto* sil = dugme(QStringLiteral("Sil"), QStringLiteral("btnSil"), QStringLiteral("SIL"), this);
+    auto* ekle = SayfaParcalari::dugme(QStringLiteral("Ekle"), QStringLiteral("btnEkle"),
+                                       QStringLiteral("S"), this);
+    auto* kapat = SayfaParcalari::dugme(QStringLiteral("Kapat"), QStringLiteral("btnKapat"),
+                                        QStringLiteral("K"), this);
+    auto* yardim = SayfaParcalari::dugme(QStringLiteral("Yardım"), QStringLiteral("btnYardim"),
+                                         QStringLiteral("Help"), this);
+    auto* sil = SayfaParcalari::dugme(QStringLiteral("Sil"), QStringLiteral("btnSil"),
+                                      QStringLiteral("SIL"), this);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Müşteri :"), musteri_);

@@ -9,4 +9,5 @@ list(APPEND KT_UI_SOURCES
     customers/desensayfasi.h customers/desensayfasi.cpp
     customers/musform.h customers/musform.cpp
     customers/musterisayfasi.h customers/musterisayfasi.cpp
+    customers/sayfaparcalari.h customers/sayfaparcalari.cpp
 )

@@ -3,6 +3,7 @@
 #include "customers/musterideposu.h"
 #include "customers/musteridogrulama.h"
 #include "customers/musteritablomodeli.h"
+#include "customers/sayfaparcalari.h"
 #include "util/dugmeler.h"
 #include "util/entersekmesi.h"
 #include "util/kayitdene.h"
@@ -22,31 +23,14 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton* dugme(const QString& metin, const QString& ad, const QString& ipucu, QWidget* ust) {
-    auto* d = new QPushButton(metin, ust);
-    d->setObjectName(ad);
-    kt::DugmeIpucu(QIcon(), d, ipucu, false);
-    return d;
-}
-
-} // namespace
-
 MusteriSayfasi::MusteriSayfasi(MusteriDeposu& depo, TVos_Dialog& bildirim, QWidget* parent)
     : QWidget(parent), depo_(depo), bildirim_(bildirim), model_(new MusteriTabloModeli(this)),
-      enter_(new EnterSekmesi(this)), secici_(new QComboBox(this)), tablo_(new QTableView(this)),
+      enter_(new EnterSekmesi(this)), secici_(new QComboBox(this)),
+      tablo_(SayfaParcalari::tablo(QStringLiteral("tblMusteriler"), model_, this)),
       sayi_(new QLabel(this)) {
     setObjectName(QStringLiteral("MusteriSayfasi"));
     secici_->setObjectName(QStringLiteral("cmbMusteriAdi"));
     secici_->setEditable(true);
-    tablo_->setObjectName(QStringLiteral("tblMusteriler"));
-    tablo_->setModel(model_);
-    tablo_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tablo_->setSelectionMode(QAbstractItemView::SingleSelection);
-    tablo_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tablo_->horizontalHeader()->setStretchLastSection(true);
-    tablo_->verticalHeader()->hide();
     sayi_->setObjectName(QStringLiteral("lblMusteriSayisi"));
 
     ad_ = alan(QStringLiteral("edtAd"), 90);
@@ -61,13 +45,14 @@ MusteriSayfasi::MusteriSayfasi(MusteriDeposu& depo, TVos_Dialog& bildirim, QWidg
     tel_->setText(QStringLiteral("0"));
     yetkili_ = alan(QStringLiteral("edtYetkili"), 25);
 
-    auto* sil = dugme(QStringLiteral("Sil"), QStringLiteral("btnSil"), QStringLiteral("SIL"), this);
-    auto* ekle =
-        dugme(QStringLiteral("Ekle"), QStringLiteral("btnEkle"), QStringLiteral("S"), this);
-    auto* kapat =
-        dugme(QStringLiteral("Kapat"), QStringLiteral("btnKapat"), QStringLiteral("K"), this);
-    auto* yardim =
-        dugme(QStringLiteral("Yardım"), QStringLiteral("btnYardim"), QStringLiteral("Help"), this);
+    auto* sil = SayfaParcalari::dugme(QStringLiteral("Sil"), QStringLiteral("btnSil"),
+                                      QStringLiteral("SIL"), this);
+    auto* ekle = SayfaParcalari::dugme(QStringLiteral("Ekle"), QStringLiteral("btnEkle"),
+                                       QStringLiteral("S"), this);
+    auto* kapat = SayfaParcalari::dugme(QStringLiteral("Kapat"), QStringLiteral("btnKapat"),
+                                        QStringLiteral("K"), this);
+    auto* yardim = SayfaParcalari::dugme(QStringLiteral("Yardım"), QStringLiteral("btnYardim"),
+                                         QStringLiteral("Help"), this);
 
     auto* ust = new QHBoxLayout;
     ust->addWidget(new QLabel(QStringLiteral("Müşteri Adı :"), this));
