@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringList>
+
+class TPZpl;
+
+// Where the station sends a filled label; a test puts a capture in its place.
+class EtiketYazici {
+public:
+    virtual ~EtiketYazici() = default;
+    // False when the label could not be handed over (the station goes on).
+    virtual bool yazdir(const QStringList& satirlar) = 0;
+};
+
+// The label printer of the station ports.
+class TPZplEtiketYazici : public EtiketYazici {
+public:
+    explicit TPZplEtiketYazici(TPZpl& yazici) : yazici_(yazici) {}
+    bool yazdir(const QStringList& satirlar) override;
+
+private:
+    TPZpl& yazici_;
+};

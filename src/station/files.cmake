@@ -1,0 +1,10 @@
+list(APPEND KT_CORE_SOURCES
+    station/etiketyazici.h station/etiketyazici.cpp
+    station/giriskurallari.h station/giriskurallari.cpp
+    station/istasyonayarlari.h station/istasyonayarlari.cpp
+    station/istasyondeposu.h station/istasyondeposu.cpp
+    station/metrekurali.h station/metrekurali.cpp
+    station/topbarkodu.h station/topbarkodu.cpp
+    station/topnumaralayici.h station/topnumaralayici.cpp
+    station/yazdirislemi.h station/yazdirislemi.cpp
+)

@@ -1,0 +1,138 @@
+#include "station/istasyondeposu.h"
+
+#include "db/islem.h"
+#include "db/veritabani.h"
+#include "station/topnumaralayici.h"
+
+IstasyonDeposu::YazmaKilidi::YazmaKilidi(const Veritabani& vt) : vt_(vt) {
+    if (vt_.sqliteMi()) {
+        // A deferred BEGIN would take the read lock first; two stations could
+        // then both read the same maximum and one of them would fail at once
+        // on the insert (SQLite does not wait where waiting could deadlock).
+        vt_.calistir(QStringLiteral("BEGIN IMMEDIATE"));
+        acik_ = true;
+    } else {
+        islem_ = std::make_unique<Islem>(vt_);
+    }
+}
+
+IstasyonDeposu::YazmaKilidi::~YazmaKilidi() {
+    if (acik_) {
+        try {
+            vt_.calistir(QStringLiteral("ROLLBACK"));
+        } catch (const VeritabaniHatasi&) {
+            // Nothing more can be done while unwinding; the connection ends it.
+        }
+    }
+}
+
+void IstasyonDeposu::YazmaKilidi::commit() {
+    if (islem_) {
+        islem_->commit();
+        return;
+    }
+    vt_.calistir(QStringLiteral("COMMIT"));
+    acik_ = false;
+}
+
+QString IstasyonDeposu::ListeKategorisi(int alan) {
+    return QStringLiteral("Data%1").arg(alan + 1);
+}
+
+QString IstasyonDeposu::siradakiTopNo(const BarkodAyari& ayar,
+                                      const std::array<QString, 6>& alanlar, bool kilitli) const {
+    return TopNumaralayici(vt_).siradaki(ayar, alanlar, kilitli);
+}
+
+qint64 IstasyonDeposu::ekle(const StokKaydi& k) const {
+    // SQL Server mode trims customer and barcode too; SQLite keeps them as shown.
+    const bool sqlite = vt_.sqliteMi();
+    QVariantList d;
+    d << k.metre << k.topNo << (sqlite ? k.musteri : k.musteri.trimmed())
+      << (sqlite ? k.barkod : k.barkod.trimmed()) << k.desenKod.trimmed();
+    for (const QString& a : k.alanlar)
+        d << a.trimmed();
+    d << QString::number(k.makinaNo) << k.kg.trimmed();
+    if (sqlite) {
+        d << QStringLiteral("0");
+    } else {
+        d << k.saat.toString(QStringLiteral("HH:mm:ss")) << k.tarih.toString(Qt::ISODate) << k.kim;
+    }
+    QSqlQuery q = vt_.calistir(
+        QStringLiteral("Insert into Stok(Metraj,TopNo,Musteri,Barkod,Islem,Data1,Data2,Data3,"
+                       "Data4,Data5,Data6,MakNo,Kg,A1) Values(?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+        QStringLiteral(" INSERT INTO Stok(Metraj,TopNo, Musteri,Barkod,Islem,Data1,Data2,Data3,"
+                       "Data4,Data5,Data6,MakNo,Kg,Saat,Tarih, Kim) VALUES "
+                       "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+        d);
+    const QVariant id = q.lastInsertId();
+    if (id.isValid())
+        return id.toLongLong();
+    // The ODBC driver gives no id; the session's last identity is this row's.
+    QSqlQuery s = vt_.calistir(QStringLiteral("SELECT last_insert_rowid()"),
+                               QStringLiteral("SELECT CAST(@@IDENTITY AS BIGINT)"));
+    return s.next() ? s.value(0).toLongLong() : 0;
+}
+
+QList<GunlukTop> IstasyonDeposu::gunlukToplar(int makinaNo, const QDate& gun) const {
+    const QString metin =
+        QStringLiteral("select Id,TopNo,Musteri,Data1,Data2,Data3,Metraj,Kg,Saat From Stok "
+                       "where Tarih=? AND MakNo=? ORDER BY Topno desc");
+    QSqlQuery q = vt_.calistir(metin, {gun.toString(Qt::ISODate), QString::number(makinaNo)});
+    QList<GunlukTop> liste;
+    while (q.next()) {
+        GunlukTop t;
+        t.id = q.value(0).toLongLong();
+        t.topNo = q.value(1).toString();
+        t.musteri = q.value(2).toString();
+        for (int i = 0; i < 3; ++i)
+            t.alanlar[i] = q.value(3 + i).toString();
+        t.metraj = q.value(6).toDouble();
+        t.kg = q.value(7).toDouble();
+        t.saat = q.value(8).toString();
+        liste << t;
+    }
+    return liste;
+}
+
+bool IstasyonDeposu::topSil(qint64 id) const {
+    QSqlQuery q = vt_.calistir(QStringLiteral("DELETE FROM Stok WHERE Id=?"),
+                               QStringLiteral("delete dbo.Stok WHERE Id=?"), {id});
+    return q.numRowsAffected() > 0;
+}
+
+QStringList IstasyonDeposu::listeDegerleri(int alan) const {
+    QSqlQuery q = vt_.calistir(QStringLiteral("select B1 From ListData where Ad=? ORDER BY Id"),
+                               {ListeKategorisi(alan)});
+    QStringList liste;
+    while (q.next())
+        liste << q.value(0).toString();
+    return liste;
+}
+
+bool IstasyonDeposu::listeyeEkle(int alan, const QString& deger) const {
+    {
+        QSqlQuery var = vt_.calistir(QStringLiteral("select Id From ListData where B1=?"), {deger});
+        if (var.next())
+            return false;
+    }
+    vt_.calistir(QStringLiteral("Insert into ListData(Ad,B1) Values(?,?)"),
+                 {ListeKategorisi(alan), deger});
+    return true;
+}
+
+std::array<QStringList, 6>
+IstasyonDeposu::TusKayit(const std::array<QString, 6>& alanlar, const std::array<bool, 6>& gorunur,
+                         const std::array<QStringList, 6>& listeler) const {
+    std::array<QStringList, 6> eklenen;
+    for (int i = 0; i < 6; ++i) {
+        if (i >= 2 && !gorunur[i])
+            continue;
+        const QString deger = alanlar[i].trimmed();
+        if (deger.isEmpty() || listeler[i].contains(deger) || eklenen[i].contains(deger))
+            continue;
+        if (listeyeEkle(i + 1, deger))
+            eklenen[i] << deger;
+    }
+    return eklenen;
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "station/topbarkodu.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <array>
+#include <memory>
+
+class Veritabani;
+class Islem;
+
+// One roll as the station records it, with the texts as shown on the screen;
+// the store trims what each database mode trims.
+struct StokKaydi {
+    QString metre; // metre text, e.g. "12.30"
+    QString topNo; // roll number in decimal
+    QString musteri;
+    QString barkod;
+    QString desenKod; // recorded in Islem
+    std::array<QString, 6> alanlar;
+    int makinaNo = 1;
+    QString kg; // weight display text
+    // SQL Server mode only (SQLite fills Tarih and Saat by the table's defaults
+    // and leaves Kim empty).
+    QString kim;
+    QDate tarih;
+    QTime saat;
+};
+
+// A row of today's roll list.
+struct GunlukTop {
+    qint64 id = 0;
+    QString topNo;
+    QString musteri;
+    std::array<QString, 3> alanlar; // Data1..Data3
+    double metraj = 0;
+    double kg = 0;
+    QString saat;
+};
+
+// The station's statements on Stok and ListData, in both dialects, values bound.
+class IstasyonDeposu {
+public:
+    // Holds the database for writing from the roll number to the insert, so
+    // that two stations cannot give the same number: BEGIN IMMEDIATE on
+    // SQLite (waits up to the busy timeout for another writer), a transaction
+    // with locking reads on SQL Server. Rolls back unless commit() is called.
+    class YazmaKilidi {
+    public:
+        explicit YazmaKilidi(const Veritabani& vt);
+        ~YazmaKilidi();
+        YazmaKilidi(const YazmaKilidi&) = delete;
+        YazmaKilidi& operator=(const YazmaKilidi&) = delete;
+        // Throws VeritabaniHatasi; the work is then rolled back.
+        void commit();
+
+    private:
+        const Veritabani& vt_;
+        std::unique_ptr<Islem> islem_; // SQL Server
+        bool acik_ = false;            // SQLite transaction begun and not ended
+    };
+
+    explicit IstasyonDeposu(const Veritabani& vt) : vt_(vt) {}
+
+    // ListData category of label field 1..6: "Data2".."Data7".
+    static QString ListeKategorisi(int alan);
+
+    // Next roll number as text (see TopNumaralayici). Throws VeritabaniHatasi.
+    QString siradakiTopNo(const BarkodAyari& ayar, const std::array<QString, 6>& alanlar,
+                          bool kilitli = false) const;
+
+    // Inserts one roll with one statement; returns its Id. Throws VeritabaniHatasi.
+    qint64 ekle(const StokKaydi& kayit) const;
+
+    // Rolls of this machine recorded on that day, highest roll number first.
+    QList<GunlukTop> gunlukToplar(int makinaNo, const QDate& gun) const;
+    // Deletes the chosen row only; false when it was already gone.
+    bool topSil(qint64 id) const;
+
+    // Remembered values of label field 1..6, in the order stored.
+    QStringList listeDegerleri(int alan) const;
+    // Remembers a value for label field 1..6 unless a row with that B1 exists
+    // (for any field). Returns true when it was added.
+    bool listeyeEkle(int alan, const QString& deger) const;
+
+    // Remembers the label fields' trimmed values (fields 1 and 2 always,
+    // 3..6 when shown) that are not blank and not already in the field's
+    // drop-down list. Returns per field the values added (the caller's lists
+    // get them). Runs inside the caller's transaction when there is one.
+    std::array<QStringList, 6> TusKayit(const std::array<QString, 6>& alanlar,
+                                        const std::array<bool, 6>& gorunur,
+                                        const std::array<QStringList, 6>& listeler) const;
+
+private:
+    const Veritabani& vt_;
+};

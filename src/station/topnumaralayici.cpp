@@ -1,0 +1,37 @@
+#include "station/topnumaralayici.h"
+
+#include "db/veritabani.h"
+
+TopNumaralayici::Sorgu TopNumaralayici::sorgu(const BarkodAyari& ayar,
+                                              const std::array<QString, 6>& alanlar, bool kilitli) {
+    Sorgu s;
+    // '1' is the value of an empty table in both dialects.
+    s.sqlite = QStringLiteral(" SELECT ifnull(Max(ifnull(TopNo,0))+1,'1') AS SayT FROM Stok");
+    if (ayar.tekil) {
+        s.sqlServer =
+            QStringLiteral(" SELECT isnull(Max(isnull(TopNo,0))+1,'1') AS SayT FROM dbo.Stok");
+    } else {
+        s.sqlServer =
+            QStringLiteral(" SELECT isnull(Max(isnull(TopNo,0))+1,'1') AS SayT FROM Stok");
+    }
+    if (kilitli)
+        s.sqlServer += QStringLiteral(" WITH (UPDLOCK, HOLDLOCK)");
+    if (const std::optional<int> alan = ayar.kullanilanAlan()) {
+        const QString kosul = QStringLiteral(" where Data%1=?").arg(*alan);
+        s.sqlite += kosul;
+        s.sqlServer += kosul;
+        // The box text as typed: the stored value was trimmed, so a padded
+        // text starts its own sequence, as it always did.
+        s.degerler << alanlar[*alan - 1];
+    }
+    return s;
+}
+
+QString TopNumaralayici::siradaki(const BarkodAyari& ayar, const std::array<QString, 6>& alanlar,
+                                  bool kilitli) const {
+    const Sorgu s = sorgu(ayar, alanlar, kilitli);
+    QSqlQuery q = vt_.calistir(s.sqlite, s.sqlServer, s.degerler);
+    if (!q.next())
+        throw VeritabaniHatasi("the roll number query returned no row");
+    return q.value(0).toString();
+}

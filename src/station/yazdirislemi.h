@@ -1,0 +1,124 @@
+#pragma once
+
+#include "station/istasyondeposu.h"
+#include "station/topbarkodu.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+struct UygulamaBaglami;
+class EtiketYazici;
+
+// The entry state of the station screen when "Yazdır" runs, as shown.
+struct YazdirGirdisi {
+    QString musteri;
+    QString desenKod;
+    std::array<QString, 6> alanlar;
+    std::array<bool, 6> alanGorunur{true, true, true, true, true, true};
+    // Current drop-down entries of label fields 1..6 (remembering skips these).
+    std::array<QStringList, 6> alanListeleri;
+    QString metreGostergesi; // e.g. "12.34"
+    QString kg = QStringLiteral("00.00");
+    bool kgYaz = false; // weight switch
+    bool sayacPortuAcik = false;
+};
+
+// What one "Yazdır" action did; the screen shows it.
+struct YazdirSonucu {
+    enum class Durum {
+        Kaydedildi,          // printed and recorded; cool-down started
+        SogumadaYazdirildi,  // repeat within the cool-down: printed, not recorded
+        BagliAlanBos,        // notice baslik/metin, focus to odakAlan
+        BagliAlanSayiDegil,  // same
+        SayacOnayiGerekli,   // show the timed notice, ask soru; Yes: call again with onay
+        Mesgul,              // enter the waiting state (blinking text), nothing done
+        EtiketYok,           // notice metin
+        MetrajHatali,        // timed notice baslik/metin, select the printer list text
+        EtiketFormatiYanlis, // message box metin; "&Yazdır" stays disabled (yazdirKilitli)
+        EtiketBos,           // the filled label has no lines: stop silently, stays disabled
+        KayitHatasi,         // the record failed: red notice metin; nothing printed
+    };
+    Durum durum = Durum::KayitHatasi;
+    QString baslik;
+    QString metin;
+    QString soru;     // SayacOnayiGerekli only
+    int odakAlan = 0; // label field 1..6 to focus, 0 for none
+
+    // Roll number display after the action (the next roll's number) when a
+    // number query ran; empty otherwise.
+    QString topNoGostergesi;
+    // The printed roll (Kaydedildi, SogumadaYazdirildi).
+    QString topNo;
+    QString barkod;
+    QString metre;
+    qint64 kayitId = 0;
+    bool yazdirildi = false;
+    bool yaziciTamam = false; // result of the send; the station does not report it
+
+    bool listeYenilensin = false;                     // [Sistem] DataGuncel: refresh today's list
+    std::array<QStringList, 6> eklenenListeDegerleri; // add to the drop-downs
+};
+
+// The "Yazdır" action without its screen: checks, roll number, barcode, label,
+// printer, record. The screen keeps the button states and timers; this object
+// keeps what decides (the cool-down and the label-format lock).
+//
+// Deliberate order: the roll number, the label and the insert happen inside
+// one write transaction and the label is printed after it is stored, so two
+// stations never print the same number and a failed insert prints no label
+// that the shipment screen could not find.
+class YazdirIslemi {
+public:
+    static constexpr int SogumaMs = 1800;        // cool-down after a record
+    static constexpr int BeklemeAraligiMs = 300; // waiting-state test interval
+
+    inline static const QString BekleMetni =
+        QStringLiteral("SEVK KAYIT IŞLEMEMI YAPILIYOR LUTFEN BEKLEYIN");
+
+    // Monotonic milliseconds for the cool-down and local time for the barcode;
+    // tests put their own clocks in.
+    struct Saat {
+        std::function<qint64()> ms;
+        std::function<QDateTime()> simdi;
+        static Saat sistem();
+    };
+
+    // sablon: the template lines loaded when the station opened.
+    YazdirIslemi(UygulamaBaglami& baglam, EtiketYazici& yazici, QStringList sablon,
+                 Saat saat = Saat::sistem());
+
+    // Runs the action. sayacOnaylandi: the operator answered Yes to the
+    // question of SayacOnayiGerekli. Updates baglam.SiradakiTopNo.
+    YazdirSonucu yazdir(const YazdirGirdisi& girdi, bool sayacOnaylandi = false);
+
+    // The next roll number query alone (opening, after a delete): updates
+    // baglam.SiradakiTopNo and returns the display text. Throws VeritabaniHatasi.
+    QString siradakiTopNo(const std::array<QString, 6>& alanlar);
+
+    // SQLite mode: another station writes or a shipment is being saved.
+    bool mesgulMu() const;
+    // The waiting state's timer test: true when the waiting state may end.
+    bool beklemeBittiMi() const { return !mesgulMu(); }
+
+    // A roll was recorded less than SogumaMs ago; the screen enables "&Yazdır"
+    // again when it ends.
+    bool sogumada() const;
+    qint64 sogumaKalanMs() const;
+    // The template had no heading placeholder or filled to nothing: "&Yazdır"
+    // stays disabled until the station is opened again.
+    bool kilitli() const { return kilitli_; }
+
+    BarkodAyari barkodAyari() const;
+
+private:
+    UygulamaBaglami& baglam_;
+    EtiketYazici& yazici_;
+    QStringList sablon_;
+    Saat saat_;
+    bool kayitVar_ = false;
+    qint64 sonKayitMs_ = 0;
+    bool kilitli_ = false;
+};
