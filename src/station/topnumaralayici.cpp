@@ -20,9 +20,9 @@ TopNumaralayici::Sorgu TopNumaralayici::sorgu(const BarkodAyari& ayar,
         const QString kosul = QStringLiteral(" where Data%1=?").arg(*alan);
         s.sqlite += kosul;
         s.sqlServer += kosul;
-        // The box text as typed: the stored value was trimmed, so a padded
-        // text starts its own sequence, as it always did.
-        s.degerler << alanlar[*alan - 1];
+        // Trimmed as the stored value is: a padded box text would otherwise
+        // find no rolls and give number 1, hence the same barcode, every time.
+        s.degerler << alanlar[*alan - 1].trimmed();
     }
     return s;
 }

@@ -9,7 +9,7 @@
 class Veritabani;
 
 // The next roll number: one more than the highest TopNo in Stok (in bound
-// mode among rows whose bound field holds the same value, untrimmed), 1 when
+// mode among rows whose bound field holds the same trimmed value), 1 when
 // there is none.
 class TopNumaralayici {
 public:

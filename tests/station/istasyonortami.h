@@ -1,0 +1,41 @@
+#pragma once
+
+// A station without its screen on a real SQLite file: context, a label
+// template file, a capturing printer and a hand-driven clock.
+
+#include "app/uygulamabaglami.h"
+#include "db/veritabani.h"
+#include "station/etiketyazici.h"
+#include "station/yazdirislemi.h"
+
+#include <QFile>
+#include <QStringList>
+
+struct YakalayanYazici : EtiketYazici {
+    QList<QStringList> etiketler;
+    bool yazdir(const QStringList& satirlar) override {
+        etiketler << satirlar;
+        return true;
+    }
+};
+
+inline const QStringList TestSablonu{"^XA", "^FD{V00}^FS", "^FD{V13}^FS", "^FD{V14}^FS", "^XZ"};
+
+// Fills the context for a station on the database file in klasor; the
+// template file named by [Ayar] SeciliEtiket is created there.
+inline void IstasyonBaglamiKur(UygulamaBaglami& b, Veritabani& vt, const QString& klasor) {
+    b.programKlasoru = klasor;
+    b.programAdi = QStringLiteral("KuponTakip");
+    b.sqliteModu = true;
+    b.veritabaniKlasoru = klasor;
+    b.veritabani = &vt;
+    b.KullaniciAdi = QStringLiteral("Ayşe");
+    b.ayarlar.SayacVar = false;
+    b.ayarlar.Dil = 1;
+    b.ayarlar.SeciliEtiket = klasor + QStringLiteral("/etiket.zvos");
+    b.ayarlar.Sol = {"Parti No", "Desen", "Renk", "", "", ""};
+    b.ayarlar.MakinaNo = 1;
+    QFile f(b.ayarlar.SeciliEtiket);
+    if (f.open(QIODevice::WriteOnly))
+        f.write("stored template");
+}
