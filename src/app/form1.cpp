@@ -8,6 +8,7 @@
 #include "app/yertutucuekran.h"
 #include "customers/musform.h"
 #include "db/veritabaniacici.h"
+#include "station/formmakina.h"
 #include "util/dugmeler.h"
 #include "util/mesajgoster.h"
 #include "util/sescal.h"
@@ -285,12 +286,14 @@ void TForm1::dugmeleriBagla() {
 
     connect(metreMakina_, &QPushButton::clicked, this, [this] {
         const bool stokAl = baglam_.ayarlar.Sevkiyatci;
-        EkranAc([stokAl](QWidget* ust) -> QDialog* {
+        EkranAc([this, stokAl](QWidget* ust) -> QDialog* {
             if (stokAl)
                 return new YerTutucuEkran(QStringLiteral("GELEN DATALARI STOKA AL"), ust);
-            auto* ekran = new YerTutucuEkran(QStringLiteral("Katlama Makina Programi"), ust);
+            auto* ekran = new TForm_Makina(baglam_, ust);
+            ekran->setAnaDurum(DurumMetni::zenginMetne(durumPaneli(3)));
             if (const QScreen* s = QGuiApplication::primaryScreen())
                 ekran->setGeometry(s->geometry());
+            ekran->setWindowState(Qt::WindowFullScreen);
             return ekran;
         });
     });

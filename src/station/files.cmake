@@ -8,3 +8,11 @@ list(APPEND KT_CORE_SOURCES
     station/topnumaralayici.h station/topnumaralayici.cpp
     station/yazdirislemi.h station/yazdirislemi.cpp
 )
+list(APPEND KT_UI_SOURCES
+    station/ellegirisdlg.h station/ellegirisdlg.cpp
+    station/formmakina.h station/formmakina.cpp
+    station/makinakutulari.h station/makinakutulari.cpp
+    station/metdlg.h
+    station/tartidlg.h
+    station/topgecmisipaneli.h station/topgecmisipaneli.cpp
+)

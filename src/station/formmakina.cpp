@@ -1,0 +1,585 @@
+#include "station/formmakina.h"
+
+#include "app/uygulamabaglami.h"
+#include "db/veritabani.h"
+#include "devices/etiketsablonu.h"
+#include "devices/formea.h"
+#include "station/istasyonayarlari.h"
+#include "station/makinakutulari.h"
+#include "station/metdlg.h"
+#include "station/tartidlg.h"
+#include "station/topgecmisipaneli.h"
+#include "station/yazdirislemi.h"
+#include "util/bildirim.h"
+#include "util/sescal.h"
+#include "util/surec.h"
+#include "util/vos_dialog.h"
+#include "util/yardim.h"
+#include "util/yazici.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFile>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStringDecoder>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int YardimBaglami = 10;
+constexpr int KaydirmaMs = 150;
+const QString SabitReklam = QStringLiteral("KuponTakip  *  Katlama Makina Programi  *  ");
+const QColor Lacivert(0, 0, 128);
+const QColor KoyuKirmizi(128, 0, 0);
+
+QLabel* Etiket(QWidget* ust, const QString& metin, const QString& ad, int punto = 0) {
+    auto* l = new QLabel(metin, ust);
+    l->setObjectName(ad);
+    if (punto > 0) {
+        QFont f = l->font();
+        f.setPointSize(punto);
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+QPushButton* Dugme(QWidget* ust, const QString& metin, const QString& ad) {
+    auto* d = new QPushButton(metin, ust);
+    d->setObjectName(ad);
+    d->setAutoDefault(false);
+    return d;
+}
+
+void YaziRengi(QLabel* l, const QColor& renk) {
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(renk.name()));
+}
+
+// The banner file may come from any editor: UTF-8 when it is valid, else the
+// plant's Windows-1254.
+QString IlkSatir(const QByteArray& veri) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString metin = utf8.decode(veri);
+    if (utf8.hasError())
+        metin = QStringDecoder("windows-1254").decode(veri);
+    return metin.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r'));
+}
+
+} // namespace
+
+TForm_Makina::TForm_Makina(UygulamaBaglami& baglam, QWidget* parent)
+    : QDialog(parent), baglam_(baglam) {
+    setObjectName(QStringLiteral("Form_Makina"));
+    setWindowTitle(QStringLiteral("Katlama Makina Programi"));
+    setModal(true);
+    eskiUygulamaAdi_ = QGuiApplication::applicationDisplayName();
+    kt::BicimAyarla(); // metre and weight texts always use "."
+
+    vos_ = new TVos_Dialog(this);
+    arayuzuKur();
+    kutular_->basliklariGuncelle(true);
+    cihazlariKur();
+    durumGuncelle();
+    sablonuYukle();
+
+    ilkYukleme_ = new QTimer(this);
+    ilkYukleme_->setSingleShot(true);
+    ilkYukleme_->setInterval(IlkYuklemeMs);
+    connect(ilkYukleme_, &QTimer::timeout, this, &TForm_Makina::ilkYukle);
+    soguma_ = new QTimer(this);
+    soguma_->setSingleShot(true);
+    connect(soguma_, &QTimer::timeout, this, &TForm_Makina::sogumaBitti);
+
+    ilkYukleme_->start();
+    gecmis_->yenilemeIste();
+}
+
+TForm_Makina::~TForm_Makina() {
+    QGuiApplication::setApplicationDisplayName(eskiUygulamaAdi_);
+}
+
+void TForm_Makina::arayuzuKur() {
+    auto* orta = new QHBoxLayout;
+    auto* sol = new QVBoxLayout;
+    kutular_ = new MakinaKutulari(baglam_, this);
+    sol->addWidget(kutular_);
+    sol->addWidget(gostergeBolumu());
+    sol->addStretch(1);
+    orta->addLayout(sol, 2);
+    gecmis_ = new TopGecmisiPaneli(baglam_, this);
+    orta->addWidget(gecmis_, 3);
+
+    durum_ = new QStatusBar(this);
+    durum_->setObjectName(QStringLiteral("sbDurum"));
+    durum_->setSizeGripEnabled(false);
+    durumCubuguKur();
+
+    auto* duzen = new QVBoxLayout(this);
+    duzen->addWidget(ustBolum());
+    duzen->addLayout(orta, 1);
+    duzen->addWidget(dugmeBolumu());
+    duzen->addWidget(durum_);
+
+    connect(gecmis_, &TopGecmisiPaneli::topSayisiDegisti, this, [this](int adet) {
+        durumPaneli(QStringLiteral("lblDurumTopSayisi"), QString::number(adet));
+    });
+    connect(gecmis_, &TopGecmisiPaneli::topSilindi, this, [this] {
+        try {
+            topNoGoster(islem_->siradakiTopNo(kutular_->alanlar()));
+        } catch (const VeritabaniHatasi& e) {
+            kt::Bildirim::goster(QString(), QString::fromUtf8(e.what()), Qt::red, 10);
+        }
+    });
+}
+
+QWidget* TForm_Makina::ustBolum() {
+    ustPanel_ = new QFrame(this);
+    ustPanel_->setObjectName(QStringLiteral("pnlUst"));
+    ustPanel_->setAutoFillBackground(true);
+    auto* duzen = new QVBoxLayout(ustPanel_);
+    reklam_ = Etiket(ustPanel_, SabitReklam, QStringLiteral("lblReklam"), 12);
+    bekleMetni_ = Etiket(ustPanel_, YazdirIslemi::BekleMetni, QStringLiteral("lblBekle"), 14);
+    bekleMetni_->setAlignment(Qt::AlignCenter);
+    bekleMetni_->hide();
+    duzen->addWidget(reklam_);
+    duzen->addWidget(bekleMetni_);
+
+    reklamMetni_ = SabitReklam;
+    kaydirma_ = new QTimer(this);
+    kaydirma_->setInterval(KaydirmaMs);
+    connect(kaydirma_, &QTimer::timeout, this, [this] {
+        const QString m = reklam_->text();
+        if (m.size() > 1)
+            reklam_->setText(m.mid(1) + m.at(0));
+    });
+    kaydirma_->start();
+
+    yanipSonme_ = new QTimer(this);
+    yanipSonme_->setInterval(YanipSonmeMs);
+    connect(yanipSonme_, &QTimer::timeout, this, [this] {
+        // Blinks by colour so that the layout does not jump.
+        const bool sari = !bekleMetni_->property("sari").toBool();
+        bekleMetni_->setProperty("sari", sari);
+        YaziRengi(bekleMetni_, sari ? Qt::yellow : Qt::white);
+    });
+    bekleme_ = new QTimer(this);
+    bekleme_->setInterval(YazdirIslemi::BeklemeAraligiMs);
+    connect(bekleme_, &QTimer::timeout, this, [this] {
+        if (islem_->beklemeBittiMi())
+            bekle(false);
+    });
+    return ustPanel_;
+}
+
+QWidget* TForm_Makina::gostergeBolumu() {
+    auto* kutu = new QWidget(this);
+    auto* duzen = new QHBoxLayout(kutu);
+    duzen->setContentsMargins(0, 0, 0, 0);
+
+    const auto panel = [this](const QString& baslik, const QString& ad) {
+        auto* p = new QFrame(this);
+        p->setObjectName(ad);
+        p->setFrameShape(QFrame::Box);
+        p->setLineWidth(3);
+        auto* v = new QVBoxLayout(p);
+        v->addWidget(Etiket(p, baslik, ad + QStringLiteral("Baslik")));
+        return p;
+    };
+
+    metrePanel_ = panel(QStringLiteral("Top Metraj"), QStringLiteral("pnlMetre"));
+    auto* metreSatiri = new QHBoxLayout;
+    metre_ = Etiket(metrePanel_, QStringLiteral("0.00"), QStringLiteral("lblMetre"), 36);
+    metre_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    metre_->setContextMenuPolicy(Qt::CustomContextMenu);
+    metre_->installEventFilter(this);
+    metreSatiri->addWidget(metre_, 1);
+    metreSatiri->addWidget(
+        Etiket(metrePanel_, QStringLiteral("Mt."), QStringLiteral("lblMetreBirim")));
+    static_cast<QVBoxLayout*>(metrePanel_->layout())->addLayout(metreSatiri);
+    auto* metreMenusu = new QMenu(this);
+    metreMenusu->setObjectName(QStringLiteral("mnuMetre"));
+    QAction* baglan = metreMenusu->addAction(QStringLiteral("Tekrar Baglan"));
+    baglan->setObjectName(QStringLiteral("actTekrarBaglan"));
+    connect(baglan, &QAction::triggered, this, [this] { portlar_.PortBak(baglam_.ayarlar); });
+    connect(
+        metre_, &QWidget::customContextMenuRequested, this,
+        [this, metreMenusu](const QPoint& yer) { metreMenusu->popup(metre_->mapToGlobal(yer)); });
+
+    auto* kgPanel = panel(QStringLiteral("Ağırlık"), QStringLiteral("pnlKg"));
+    auto* kgSatiri = new QHBoxLayout;
+    kg_ = Etiket(kgPanel, QStringLiteral("00.00"), QStringLiteral("lblKg"), 24);
+    kg_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    kg_->installEventFilter(this);
+    kgYaz_ = new QCheckBox(kgPanel);
+    kgYaz_->setObjectName(QStringLiteral("chkKgYaz"));
+    kgYaz_->setToolTip(QStringLiteral("Ağırlık etikete yazılsın"));
+    kgSatiri->addWidget(kgYaz_);
+    kgSatiri->addWidget(kg_, 1);
+    kgSatiri->addWidget(Etiket(kgPanel, QStringLiteral("Kg."), QStringLiteral("lblKgBirim")));
+    static_cast<QVBoxLayout*>(kgPanel->layout())->addLayout(kgSatiri);
+
+    auto* topPanel = panel(QStringLiteral("Top No"), QStringLiteral("pnlTopNo"));
+    auto* topSatiri = new QHBoxLayout;
+    topNo_ = Etiket(topPanel, QString(), QStringLiteral("lblTopNo"), 24);
+    YaziRengi(topNo_, Lacivert);
+    kayitResmi_ = Etiket(topPanel, QStringLiteral("✔"), QStringLiteral("lblKayitResmi"), 24);
+    YaziRengi(kayitResmi_, Qt::darkGreen);
+    kayitResmi_->hide();
+    topSatiri->addWidget(topNo_, 1);
+    topSatiri->addWidget(kayitResmi_);
+    static_cast<QVBoxLayout*>(topPanel->layout())->addLayout(topSatiri);
+
+    duzen->addWidget(metrePanel_, 2);
+    duzen->addWidget(kgPanel, 1);
+    duzen->addWidget(topPanel, 1);
+    return kutu;
+}
+
+QWidget* TForm_Makina::dugmeBolumu() {
+    auto* kutu = new QWidget(this);
+    auto* duzen = new QHBoxLayout(kutu);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    yazdir_ = Dugme(kutu, QStringLiteral("&Yazdır"), QStringLiteral("btnYazdir"));
+    ayar_ = Dugme(kutu, QStringLiteral("&Ayar"), QStringLiteral("btnAyar"));
+    yardim_ = Dugme(kutu, QStringLiteral("&Yardım"), QStringLiteral("btnYardim"));
+    kapat_ = Dugme(kutu, QStringLiteral("&Kapat"), QStringLiteral("btnKapat"));
+    yazicilar_ = new QComboBox(kutu);
+    yazicilar_->setObjectName(QStringLiteral("cmbYazicilar"));
+    varsayilanYazici_ =
+        Dugme(kutu, QStringLiteral("YAZICI AYARLA"), QStringLiteral("btnVarsayilanYazici"));
+    duzen->addWidget(yazdir_);
+    duzen->addWidget(ayar_);
+    duzen->addWidget(yardim_);
+    duzen->addStretch(1);
+    duzen->addWidget(yazicilar_, 1);
+    duzen->addWidget(varsayilanYazici_);
+    duzen->addStretch(1);
+    duzen->addWidget(kapat_);
+
+    connect(yazdir_, &QPushButton::clicked, this, &TForm_Makina::yazdir);
+    connect(kapat_, &QPushButton::clicked, this, &TForm_Makina::kapat);
+    connect(yardim_, &QPushButton::clicked, this, [this] {
+        kt::SesCal(QStringLiteral("Clk"));
+        kt::YardimAc(YardimBaglami, this);
+    });
+    connect(ayar_, &QPushButton::clicked, this, [this] {
+        TFormEA ayar(baglam_, this);
+        connect(&ayar, &TFormEA::etiketAyarlariDegisti, this, &TForm_Makina::etiketAyarlariDegisti);
+        ayar.exec();
+    });
+    connect(varsayilanYazici_, &QPushButton::clicked, this, [this] {
+        if (kt::VarsayilanYaziciYap(yazicilar_->currentText())) {
+            yazici_.VarsayilanYazici();
+            QMessageBox::information(this, QString(),
+                                     QStringLiteral("Varsayılan Yazıcı Ayarlandı!"));
+        }
+    });
+    return kutu;
+}
+
+void TForm_Makina::durumCubuguKur() {
+    const QStringList adlar{
+        QStringLiteral("lblDurumModel"),     QStringLiteral("lblDurumTopSayisi"),
+        QStringLiteral("lblDurumMetrePort"), QStringLiteral("lblDurumTopNo"),
+        QStringLiteral("lblDurumMakinaNo"),  QStringLiteral("lblDurumYaziciPort"),
+        QStringLiteral("lblDurumKullanici"), QStringLiteral("lblDurumBarkodModu"),
+        QStringLiteral("lblDurumTarih"),     QStringLiteral("lblDurumSaat"),
+        QStringLiteral("lblDurumAna")};
+    for (const QString& ad : adlar) {
+        auto* l = Etiket(durum_, QString(), ad);
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        durum_->addWidget(l, ad == QLatin1String("lblDurumAna") ? 1 : 0);
+    }
+    const auto saatiGoster = [this] {
+        const QDateTime simdi = QDateTime::currentDateTime();
+        durumPaneli(QStringLiteral("lblDurumTarih"), simdi.toString(QStringLiteral("dd.MM.yyyy")));
+        durumPaneli(QStringLiteral("lblDurumSaat"), simdi.toString(QStringLiteral("hh:mm:ss")));
+    };
+    saat_ = new QTimer(this);
+    saat_->setInterval(1000);
+    connect(saat_, &QTimer::timeout, this, saatiGoster);
+    saat_->start();
+    saatiGoster();
+}
+
+void TForm_Makina::durumPaneli(const QString& ad, const QString& metin, const QColor& renk) {
+    if (auto* l = durum_->findChild<QLabel*>(ad)) {
+        l->setText(metin);
+        if (renk.isValid())
+            YaziRengi(l, renk);
+    }
+}
+
+void TForm_Makina::setAnaDurum(const QString& metin) {
+    durumPaneli(QStringLiteral("lblDurumAna"), metin);
+}
+
+void TForm_Makina::durumGuncelle() {
+    durumPaneli(QStringLiteral("lblDurumTopNo"), QString::number(baglam_.SiradakiTopNo));
+    durumPaneli(QStringLiteral("lblDurumMakinaNo"), QString::number(baglam_.ayarlar.MakinaNo));
+    durumPaneli(QStringLiteral("lblDurumKullanici"), baglam_.KullaniciAdi);
+    durumPaneli(QStringLiteral("lblDurumBarkodModu"), baglam_.ayarlar.BarkodTekil
+                                                          ? QStringLiteral("TEKIL Barkod")
+                                                          : QStringLiteral("DESENE BAGLI"));
+}
+
+void TForm_Makina::cihazlariKur() {
+    const QString varsayilan = yazici_.VarsayilanYazici();
+    yazicilar_->addItems(QPrinterInfo::availablePrinterNames());
+    if (!varsayilan.isEmpty())
+        yazicilar_->setCurrentText(varsayilan);
+
+    yazici_.ZplComPort = &yaziciPort_;
+    sayac_.setSayacTip(baglam_.ayarlar.SayacTip);
+    connect(&metrePort_, &SeriPort::veriGeldi, &sayac_, &MetreSayaci::CommPortMetreReceiveData);
+    connect(&sayac_, &MetreSayaci::gostergeDegisti, this, &TForm_Makina::metreGoster);
+    connect(&sayac_, &MetreSayaci::yazdirIstendi, this, &TForm_Makina::yazdir);
+    connect(&portlar_, &IstasyonPortlari::sayacModeliPaneli, this,
+            [this](const QString& model) { durumPaneli(QStringLiteral("lblDurumModel"), model); });
+    connect(&portlar_, &IstasyonPortlari::metrePaneli, this,
+            [this](const QString& metin, const QColor& renk) {
+                durumPaneli(QStringLiteral("lblDurumMetrePort"), metin, renk);
+            });
+    connect(&portlar_, &IstasyonPortlari::yaziciPaneli, this,
+            [this](const QString& metin, const QColor& renk) {
+                durumPaneli(QStringLiteral("lblDurumYaziciPort"), metin, renk);
+            });
+    portlar_.PortBak(baglam_.ayarlar);
+    yazdirEtkin(true);
+}
+
+void TForm_Makina::sablonuYukle() {
+    // Read once: a template changed while the station is open counts from the next opening.
+    QStringList satirlar;
+    const Ayarlar& ay = baglam_.ayarlar;
+    if (const std::optional<EtiketDili> dil = EtiketSablonu::DilSec(ay.Dil)) {
+        const QString yol = EtiketSablonu::SeciliYol(ay, *dil);
+        if (!QFile::exists(yol)) {
+            kt::Bildirim::goster(QString(), QStringLiteral("Secili Yok"), Qt::red, 10);
+        } else {
+            const EtiketSablonu sablon = EtiketSablonu::MetinDosyasiYukle(yol, ay.Kaydirma);
+            if (!sablon.tamam())
+                kt::Bildirim::goster(sablon.hataBasligi(), sablon.hataMetni(), Qt::red, 10);
+            satirlar = sablon.satirlar();
+        }
+    } else {
+        kt::Bildirim::goster(QString(), QStringLiteral("Seçili Etiket Tipi Yok"), Qt::red, 10);
+    }
+    islem_ = std::make_unique<YazdirIslemi>(baglam_, etiketYazici_, satirlar);
+}
+
+void TForm_Makina::ilkYukle() {
+    reklamYukle();
+    durumGuncelle();
+    try {
+        kutular_->ilkYukle();
+        kgYaz_->setChecked(baglam_.ayarlar.YAZKg);
+        topNoGoster(islem_->siradakiTopNo(kutular_->alanlar()));
+    } catch (const VeritabaniHatasi& e) {
+        kt::Bildirim::goster(QString(), QString::fromUtf8(e.what()), Qt::red, 10);
+    }
+}
+
+void TForm_Makina::reklamYukle() {
+    reklamMetni_ = SabitReklam;
+    QFile dosya(baglam_.programKlasoru + QStringLiteral("/Reklam.txt"));
+    if (dosya.open(QIODevice::ReadOnly))
+        reklamMetni_ += IlkSatir(dosya.readAll());
+    reklam_->setText(reklamMetni_ + QStringLiteral("   "));
+}
+
+void TForm_Makina::metreGoster(const QString& metin) {
+    metre_->setText(metin);
+    sayac_.setGosterge(metin);
+    // The task bar shows the reading while the station is full screen.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Metraj : ") + metin);
+}
+
+void TForm_Makina::topNoGoster(const QString& metin) {
+    topNo_->setText(metin);
+    durumPaneli(QStringLiteral("lblDurumTopNo"), QString::number(baglam_.SiradakiTopNo));
+}
+
+void TForm_Makina::yazdirEtkin(bool etkin) {
+    yazdir_->setEnabled(etkin);
+    // The counter starts the action only while the button could be pressed.
+    sayac_.setYazdirHazir(etkin);
+}
+
+bool TForm_Makina::bekliyor() const {
+    return bekleme_->isActive();
+}
+
+void TForm_Makina::yazdir() {
+    if (!yazdir_->isEnabled())
+        return;
+    yazdirCalistir(false);
+}
+
+void TForm_Makina::yazdirCalistir(bool sayacOnaylandi) {
+    YazdirGirdisi g;
+    g.musteri = kutular_->musteri();
+    g.desenKod = kutular_->desenKod();
+    g.alanlar = kutular_->alanlar();
+    g.alanGorunur = kutular_->alanGorunur();
+    g.alanListeleri = kutular_->alanListeleri();
+    g.metreGostergesi = metre_->text();
+    g.kg = kg_->text();
+    g.kgYaz = kgYaz_->isChecked();
+    g.sayacPortuAcik = metrePort_.acikMi();
+
+    // Sending the label processes events: the disabled button keeps the
+    // counter from starting a second action meanwhile.
+    yazdirEtkin(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const YazdirSonucu s = islem_->yazdir(g, sayacOnaylandi);
+    QApplication::restoreOverrideCursor();
+    if (!s.topNoGostergesi.isEmpty())
+        topNoGoster(s.topNoGostergesi);
+    sonucuGoster(s);
+}
+
+void TForm_Makina::sonucuGoster(const YazdirSonucu& s) {
+    using Durum = YazdirSonucu::Durum;
+    switch (s.durum) {
+    case Durum::Kaydedildi:
+        kaydedildiGorunumu(true);
+        soguma_->start(YazdirIslemi::SogumaMs);
+        kutular_->listelereEkle(s.eklenenListeDegerleri);
+        if (s.listeYenilensin)
+            gecmis_->yenilemeIste();
+        yazdirEtkin(true);
+        return;
+    case Durum::SogumadaYazdirildi:
+        // Stays disabled until the cool-down of the recorded roll ends.
+        if (!soguma_->isActive())
+            sogumaBitti();
+        return;
+    case Durum::BagliAlanBos:
+    case Durum::BagliAlanSayiDegil:
+        kt::Bildirim::goster(s.baslik, s.metin, Qt::red, 10);
+        kutular_->alaniOdakla(s.odakAlan);
+        break;
+    case Durum::SayacOnayiGerekli: {
+        vos_->setBaslik(s.baslik);
+        vos_->setMesaj(s.metin);
+        vos_->setTur(TVos_Dialog::MesajTuru::Hata);
+        vos_->Goster();
+        yazdirEtkin(true);
+        if (QMessageBox::question(this, QString(), s.soru, QMessageBox::Yes | QMessageBox::No) ==
+            QMessageBox::Yes)
+            yazdirCalistir(true);
+        return;
+    }
+    case Durum::Mesgul:
+        bekle(true);
+        break;
+    case Durum::EtiketYok:
+    case Durum::KayitHatasi:
+        kt::Bildirim::goster(QString(), s.metin, Qt::red, 10);
+        break;
+    case Durum::MetrajHatali:
+        vos_->setBaslik(s.baslik);
+        vos_->setMesaj(s.metin);
+        vos_->setTur(TVos_Dialog::MesajTuru::Hata);
+        vos_->Goster();
+        yazicilar_->setFocus();
+        break;
+    case Durum::EtiketFormatiYanlis:
+        QMessageBox::warning(this, QString(), s.metin);
+        return; // stays disabled until the station is opened again
+    case Durum::EtiketBos:
+        return;
+    }
+    yazdirEtkin(!soguma_->isActive());
+}
+
+void TForm_Makina::kaydedildiGorunumu(bool acik) {
+    metrePanel_->setStyleSheet(
+        acik ? QStringLiteral("#pnlMetre { border: 3px solid %1; }").arg(KoyuKirmizi.name())
+             : QString());
+    YaziRengi(topNo_, acik ? QColor(Qt::red) : Lacivert);
+    kayitResmi_->setVisible(acik);
+}
+
+void TForm_Makina::sogumaBitti() {
+    kaydedildiGorunumu(false);
+    yazdirEtkin(!islem_->kilitli());
+}
+
+void TForm_Makina::bekle(bool acik) {
+    ustPanel_->setStyleSheet(acik ? QStringLiteral("#pnlUst { background: red; }") : QString());
+    bekleMetni_->setVisible(acik);
+    if (acik) {
+        yanipSonme_->start();
+        bekleme_->start();
+    } else {
+        yanipSonme_->stop();
+        bekleme_->stop();
+    }
+}
+
+void TForm_Makina::elleMetreGir() {
+    kt::BicimAyarla();
+    TMetDlg dlg(this);
+    dlg.exec();
+    if (const std::optional<QString> deger = dlg.deger())
+        metreGoster(*deger);
+}
+
+void TForm_Makina::elleKgGir() {
+    TTartiDlg dlg(this);
+    dlg.exec();
+    if (const std::optional<QString> deger = dlg.deger())
+        kg_->setText(*deger);
+}
+
+bool TForm_Makina::eventFilter(QObject* nesne, QEvent* olay) {
+    if (olay->type() == QEvent::MouseButtonDblClick) {
+        if (nesne == metre_) {
+            elleMetreGir();
+            return true;
+        }
+        if (nesne == kg_) {
+            elleKgGir();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(nesne, olay);
+}
+
+void TForm_Makina::etiketAyarlariDegisti() {
+    kutular_->basliklariGuncelle(false);
+}
+
+void TForm_Makina::kapat() {
+    kt::SesCal(QStringLiteral("Final"));
+    kapatIzni_ = true;
+    reject();
+}
+
+void TForm_Makina::reject() {
+    // The window's close button and Escape do not close the station.
+    if (!kapatIzni_)
+        return;
+    portlar_.durdur();
+    yaziciPort_.kapat();
+    if (!IstasyonAyarlariniYaz(baglam_.ayarDosyasi(), kutular_->metinler(), kgYaz_->isChecked(),
+                               &baglam_.ayarlar))
+        kt::Bildirim::goster(QStringLiteral("HATA"), QStringLiteral("Ayar dosyası yazılamadı"),
+                             Qt::red, 10);
+    QDialog::reject();
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "devices/istasyonportlari.h"
+#include "devices/metresayaci.h"
+#include "devices/seriport.h"
+#include "devices/tpzpl.h"
+#include "station/etiketyazici.h"
+
+#include <QDialog>
+#include <memory>
+
+class MakinaKutulari;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QStatusBar;
+class QTimer;
+class TopGecmisiPaneli;
+class TVos_Dialog;
+class YazdirIslemi;
+struct UygulamaBaglami;
+struct YazdirSonucu;
+
+// "Katlama Makina Programi": the machine station beside the folding machine.
+// Shows the entry boxes, the metre and weight displays and today's rolls, and
+// turns the counter, the buttons and its timers into "Yazdır" actions of the
+// core. Closes only through "&Kapat", which remembers the boxes.
+class TForm_Makina : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int IlkYuklemeMs = 100;
+    static constexpr int YanipSonmeMs = 500;
+
+    TForm_Makina(UygulamaBaglami& baglam, QWidget* parent = nullptr);
+    ~TForm_Makina() override;
+
+    // A copy of the main window's status text for the status bar.
+    void setAnaDurum(const QString& metin);
+    // The banner's full text (fixed part and the first line of Reklam.txt).
+    QString reklamMetni() const { return reklamMetni_; }
+    bool bekliyor() const;
+
+    // "Yazdır": the button, the counter and the deferred-record timer end here.
+    void yazdir();
+    void elleMetreGir();
+    void elleKgGir();
+    void kapat();
+
+public slots:
+    // "&Ayar" saved: captions and field visibility follow at once.
+    void etiketAyarlariDegisti();
+
+protected:
+    void reject() override;
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+private:
+    void arayuzuKur();
+    QWidget* ustBolum();
+    QWidget* gostergeBolumu();
+    QWidget* dugmeBolumu();
+    void durumCubuguKur();
+    void cihazlariKur();
+    void sablonuYukle();
+    void ilkYukle();
+    void reklamYukle();
+    void metreGoster(const QString& metin);
+    void topNoGoster(const QString& metin);
+    void yazdirEtkin(bool etkin);
+    void yazdirCalistir(bool sayacOnaylandi);
+    void sonucuGoster(const YazdirSonucu& s);
+    void kaydedildiGorunumu(bool acik);
+    void sogumaBitti();
+    void bekle(bool acik);
+    void durumGuncelle();
+    void durumPaneli(const QString& ad, const QString& metin, const QColor& renk = {});
+
+    UygulamaBaglami& baglam_;
+    MakinaKutulari* kutular_ = nullptr;
+    TopGecmisiPaneli* gecmis_ = nullptr;
+    QFrame* ustPanel_ = nullptr;
+    QLabel* reklam_ = nullptr;
+    QLabel* bekleMetni_ = nullptr;
+    QFrame* metrePanel_ = nullptr;
+    QLabel* metre_ = nullptr;
+    QLabel* kg_ = nullptr;
+    QCheckBox* kgYaz_ = nullptr;
+    QLabel* topNo_ = nullptr;
+    QLabel* kayitResmi_ = nullptr;
+    QPushButton* yazdir_ = nullptr;
+    QPushButton* ayar_ = nullptr;
+    QPushButton* yardim_ = nullptr;
+    QPushButton* kapat_ = nullptr;
+    QComboBox* yazicilar_ = nullptr;
+    QPushButton* varsayilanYazici_ = nullptr;
+    QStatusBar* durum_ = nullptr;
+    TVos_Dialog* vos_ = nullptr;
+
+    QTimer* ilkYukleme_ = nullptr;
+    QTimer* soguma_ = nullptr;
+    QTimer* bekleme_ = nullptr;
+    QTimer* yanipSonme_ = nullptr;
+    QTimer* kaydirma_ = nullptr;
+    QTimer* saat_ = nullptr;
+
+    SeriPort metrePort_;
+    SeriPort yaziciPort_;
+    TPZpl yazici_;
+    TPZplEtiketYazici etiketYazici_{yazici_};
+    MetreSayaci sayac_;
+    IstasyonPortlari portlar_{&metrePort_, &yazici_};
+    std::unique_ptr<YazdirIslemi> islem_;
+
+    QString reklamMetni_;
+    QString eskiUygulamaAdi_;
+    bool kapatIzni_ = false;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "station/ellegirisdlg.h"
+
+// Manual weight entry of the machine station (there is no scale link).
+class TTartiDlg : public ElleGirisDlg {
+    Q_OBJECT
+public:
+    explicit TTartiDlg(QWidget* parent = nullptr)
+        : ElleGirisDlg(QStringLiteral("TARTI DEĞERİ GİRİŞİ"),
+                       QStringLiteral("AĞIRLIK GİRİŞİ KG. :"), parent) {
+        setObjectName(QStringLiteral("TartiDlg"));
+    }
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+
+class QMenu;
+class QTableWidget;
+class QTimer;
+struct UygulamaBaglami;
+
+// "ÜRETİM (STOK) LİSTESİ": the rolls this machine recorded today, newest
+// number first, and the pop-up "SİL" that removes the clicked roll after a
+// question. Refreshes run 200 ms after they are asked for.
+class TopGecmisiPaneli : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int YenilemeMs = 200;
+
+    TopGecmisiPaneli(UygulamaBaglami& baglam, QWidget* parent = nullptr);
+
+    // Starts the roll-list timer.
+    void yenilemeIste();
+    // TimerDataTimer: fills the list now.
+    void yenile();
+    // Deletes the clicked roll after "Yes"; true when a row was deleted.
+    bool seciliTopuSil();
+
+    QTableWidget* tablo() const { return tablo_; }
+    int topSayisi() const { return topSayisi_; }
+
+signals:
+    void topSayisiDegisti(int adet);
+    // A roll left Stok: the next roll number may have changed.
+    void topSilindi();
+
+private:
+    void satirSecildi(int satir);
+
+    UygulamaBaglami& baglam_;
+    QTableWidget* tablo_ = nullptr;
+    QMenu* menu_ = nullptr;
+    QMenu* modelMenusu_ = nullptr;
+    QTimer* zamanlayici_ = nullptr;
+    qint64 seciliId_ = 0;
+    QString seciliTopNo_;
+    int topSayisi_ = 0;
+};

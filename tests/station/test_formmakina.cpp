@@ -1,0 +1,312 @@
+// The machine station screen end to end: a real SQLite file, the metre
+// counter and the serial label printer on pseudo-terminals, settings and
+// template files in a fresh program folder.
+#include "app/uygulamabaglami.h"
+#include "config/inidosya.h"
+#include "db/veritabani.h"
+#include "devices/etiketsablonu.h"
+#include "devices_port/ptycifti.h"
+#include "station/formmakina.h"
+#include "station/metdlg.h"
+#include "testortam.h"
+#include "util/bildirim.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QByteArray DuzSablon = "^XA\r\n^FD{V00}^FS\r\n^FD{V13}^FS\r\n^FD{V14}^FS\r\n^XZ\r\n";
+
+QByteArray Bayt(std::initializer_list<int> b) {
+    QByteArray sonuc;
+    for (int x : b)
+        sonuc.append(char(x));
+    return sonuc;
+}
+
+// Runs eylem on the next modal window that appears (a dialog opened by exec()).
+void ModaldaYap(const std::function<void(QWidget*)>& eylem) {
+    auto* yoklama = new QTimer;
+    QObject::connect(yoklama, &QTimer::timeout, [yoklama, eylem] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            yoklama->stop();
+            yoklama->deleteLater();
+            eylem(w);
+        }
+    });
+    yoklama->start(10);
+}
+
+class FormMakinaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(sayac.gecerli());
+        ASSERT_TRUE(yazici.gecerli());
+        ASSERT_TRUE(vt.sqliteAc(klasor.dosya("KuponTakip.db")));
+        baglam.programKlasoru = klasor.yol();
+        baglam.programAdi = QStringLiteral("KuponTakip");
+        baglam.veritabaniKlasoru = klasor.yol();
+        baglam.veritabani = &vt;
+        baglam.KullaniciAdi = QStringLiteral("Ayşe");
+
+        QDir(klasor.yol()).mkpath(QStringLiteral("Label"));
+        DosyaYazTest(klasor.dosya("Label/t.zvos"),
+                     EtiketSablonu::Sifrele(DuzSablon, EtiketSablonu::VarsayilanKaydirma));
+        yaz(Bolum::Ayar, "MetrePort", "Com4");
+        yaz(Bolum::Ayar, "YaziciPort", "Com1");
+        yaz(Bolum::Ayar, "SeciliEtiket", klasor.dosya("Label/t.zvos"));
+        yaz(Bolum::Portlar, "Com4", sayac.yol());
+        yaz(Bolum::Portlar, "Com1", yazici.yol());
+        yaz(Bolum::Yazici, "Dil", "1");
+        yaz(Bolum::Sistem, "SayacVar", "1");
+        yaz(Bolum::Sistem, "OtoRunPort", "0");
+        yaz(Bolum::Sistem, "BarkodTekil", "1");
+        yaz(Bolum::Sistem, "DataGuncel", "1");
+        yaz(Bolum::Panel, "Sol_1", "Parti No");
+        yaz(Bolum::Panel, "Sol_2", "Varyant");
+        yaz(Bolum::Panel, "Sol_3", "Renk");
+        yaz(Bolum::Text, "1", "Akin Tekstil");
+        yaz(Bolum::Text, "3", "P-17");
+    }
+
+    void yaz(const QString& bolum, const char* anahtar, const QString& deger) {
+        IniDosya(klasor.dosya("KuponTakip.ini")).yaz(bolum, QString::fromLatin1(anahtar), deger);
+    }
+
+    // Opens the station on the settings written so far and waits for its first load.
+    void ac(const QString& sayacTip) {
+        yaz(Bolum::Ayar, "SayacTip", sayacTip);
+        IniDosya ini(klasor.dosya("KuponTakip.ini"));
+        ini.yukle();
+        baglam.ayarlariUygula(Ayarlar::oku(ini, klasor.yol()));
+        form = std::make_unique<TForm_Makina>(baglam);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return etiket("lblTopNo")->text() == "1"; }, 3000));
+    }
+
+    template <typename T = QWidget> T* bul(const char* ad) {
+        return form->findChild<T*>(QLatin1String(ad));
+    }
+    QLabel* etiket(const char* ad) { return bul<QLabel>(ad); }
+
+    // Everything the printer end receives until a label's end arrived.
+    QByteArray etiketOku() {
+        QByteArray gelen;
+        QElapsedTimer sure;
+        sure.start();
+        while (!gelen.contains("^XZ") && sure.elapsed() < 5000)
+            gelen += yazici.bekleVeOku(50);
+        gelen += yazici.bekleVeOku(100);
+        return gelen;
+    }
+
+    QList<QSqlRecord> stok() {
+        QSqlQuery q(vt.baglanti());
+        EXPECT_TRUE(q.exec(QStringLiteral("select * from Stok order by Id")));
+        QList<QSqlRecord> l;
+        while (q.next())
+            l << q.record();
+        return l;
+    }
+
+    // A frame from the counter; the display must show it, the action runs by itself.
+    void kayitBekle(const QByteArray& cerceve, const QString& gosterge, const QString& metre) {
+        // metre: the recorded and printed text, e.g. "12.30".
+        sayac.yaz(cerceve);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return etiket("lblMetre")->text() == gosterge; }, 3000));
+        const QByteArray gelen = etiketOku();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stok().size() == 1; }, 3000));
+        const QSqlRecord r = stok().at(0);
+        const QString barkod = r.value("Barkod").toString();
+        EXPECT_DOUBLE_EQ(r.value("Metraj").toDouble(), metre.toDouble());
+        EXPECT_EQ(r.value("TopNo").toLongLong(), 1);
+        EXPECT_EQ(r.value("Musteri").toString(), "Akin Tekstil");
+        EXPECT_EQ(r.value("Data1").toString(), "P-17");
+        EXPECT_EQ(r.value("MakNo").toInt(), 1);
+        EXPECT_EQ(r.value("Tarih").toString(), QDate::currentDate().toString(Qt::ISODate));
+        // Unique mode: machine number and MMddhhmmss.
+        EXPECT_EQ(barkod.size(), 11);
+        EXPECT_TRUE(barkod.startsWith('1'));
+        const QByteArray beklenen = "^XA\r\n^FDAKIN TEKSTIL^FS\r\n^FD" + barkod.toLatin1() +
+                                    "^FS\r\n^FD" + metre.toLatin1() + "^FS\r\n^XZ\r\n";
+        EXPECT_TRUE(gelen.startsWith(beklenen)) << gelen.toStdString();
+        // The next roll's number and the recorded look during the cool-down.
+        EXPECT_EQ(etiket("lblTopNo")->text(), "2");
+        EXPECT_TRUE(etiket("lblKayitResmi")->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !etiket("lblKayitResmi")->isVisible(); }, 3000));
+        EXPECT_TRUE(bul<QPushButton>("btnYazdir")->isEnabled());
+    }
+
+    TestProgramKlasoru klasor;
+    PtyCifti sayac;
+    PtyCifti yazici;
+    Veritabani vt;
+    UygulamaBaglami baglam;
+    std::unique_ptr<TForm_Makina> form;
+};
+
+TEST_F(FormMakinaTest, HitechOkumasiYazdirirVeKaydeder) {
+    ac(QStringLiteral("HITECH"));
+    EXPECT_EQ(bul<QComboBox>("cmbAlan1")->currentText(), "P-17");
+    EXPECT_EQ(etiket("lblAlan1")->text(), "Parti No :");
+    kayitBekle("DESENVARYANTENTAMBURPARTICELIK583ALTIN0038.9038.9021/09/202114:17\r\n", "38.90",
+               "38.90");
+}
+
+TEST_F(FormMakinaTest, Vos402TopSonuGosterileniKaydeder) {
+    ac(QStringLiteral("Vos402"));
+    sayac.yaz(Bayt({0x00, 0x04, 0xD2, 0x00}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return etiket("lblMetre")->text() == "12.34"; }, 3000));
+    EXPECT_TRUE(stok().isEmpty()) << "a reading alone records nothing";
+    // End of roll: the displayed 12.34 is recorded as 12.30.
+    kayitBekle(Bayt({0xFF, 0x00, 0x00, 0x00}), "12.34", "12.30");
+}
+
+TEST_F(FormMakinaTest, BugunkuListedenSecilenTopSilinir) {
+    ac(QStringLiteral("HITECH"));
+    kayitBekle("DESENVARYANTENTAMBURPARTICELIK583ALTIN0038.9038.9021/09/202114:17\r\n", "38.90",
+               "38.90");
+    // The same roll number and field 1 on another machine must survive the delete.
+    QSqlQuery q(vt.baglanti());
+    ASSERT_TRUE(q.exec("insert into Stok(Metraj,TopNo,Data1,MakNo) values(5,1,'P-17',2)"));
+    auto* tablo = bul<QTableWidget>("tblStokListesi");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tablo->item(0, 0) != nullptr; }, 3000));
+    EXPECT_EQ(tablo->rowCount(), 1) << "only this machine's rolls";
+    EXPECT_EQ(tablo->item(0, 5)->text(), "38.90");
+    EXPECT_EQ(etiket("lblDurumTopSayisi")->text(), "1");
+
+    QTest::mouseClick(tablo->viewport(), Qt::LeftButton, {},
+                      tablo->visualItemRect(tablo->item(0, 0)).center());
+    auto* model = form->findChild<QMenu*>("mnuModel");
+    EXPECT_EQ(model->title(), "TOP No = 1");
+    QString soru;
+    ModaldaYap([&](QWidget* w) {
+        auto* kutu = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(kutu, nullptr);
+        soru = kutu->text();
+        kutu->button(QMessageBox::Yes)->click();
+    });
+    form->findChild<QAction*>("actSil")->trigger();
+    EXPECT_EQ(soru, "TOP NO = 1     LİSTEDEN silinsin mi?");
+    const auto kalan = stok();
+    ASSERT_EQ(kalan.size(), 1);
+    EXPECT_EQ(kalan.at(0).value("MakNo").toInt(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tablo->item(0, 0) == nullptr; }, 3000));
+    EXPECT_EQ(etiket("lblDurumTopSayisi")->text(), "0");
+}
+
+TEST_F(FormMakinaTest, KayitIsaretiVarkenBeklerKalkincaBiter) {
+    ac(QStringLiteral("HITECH"));
+    DosyaYazTest(klasor.dosya("Voskar.cfg"), "1");
+    sayac.yaz("DESENVARYANTENTAMBURPARTICELIK583ALTIN0038.9038.9021/09/202114:17\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->bekliyor(); }, 3000));
+    EXPECT_TRUE(etiket("lblBekle")->isVisible());
+    EXPECT_EQ(etiket("lblBekle")->text(), "SEVK KAYIT IŞLEMEMI YAPILIYOR LUTFEN BEKLEYIN");
+    EXPECT_TRUE(yazici.bekleVeOku(300).isEmpty()) << "nothing printed while busy";
+    EXPECT_TRUE(stok().isEmpty());
+    QFile::remove(klasor.dosya("Voskar.cfg"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->bekliyor(); }, 2000));
+    EXPECT_FALSE(etiket("lblBekle")->isVisible());
+    // The operator repeats the action once the database is free.
+    bul<QPushButton>("btnYazdir")->click();
+    EXPECT_EQ(stok().size(), 1);
+}
+
+TEST_F(FormMakinaTest, ElleMetreGirisiVeIptal) {
+    ac(QStringLiteral("HITECH"));
+    auto* metre = etiket("lblMetre");
+    const auto gir = [&](const char* tuslar, const char* dugme) {
+        ModaldaYap([&, tuslar, dugme](QWidget* w) {
+            ASSERT_NE(qobject_cast<TMetDlg*>(w), nullptr);
+            auto* kutu = w->findChild<QLineEdit*>("edtDeger");
+            QTest::keyClicks(kutu, QString::fromLatin1(tuslar));
+            if (dugme)
+                w->findChild<QPushButton*>(dugme)->click();
+            else
+                QTest::keyClick(kutu, Qt::Key_Return);
+        });
+        QTest::mouseDClick(metre, Qt::LeftButton);
+    };
+    gir("1,5", nullptr);
+    EXPECT_EQ(metre->text(), "1.50");
+    gir("1234.567", "btnTamam"); // a fourth digit and a third decimal are refused
+    EXPECT_EQ(metre->text(), "123.56");
+    gir("77", "btnIptal");
+    EXPECT_EQ(metre->text(), "123.56");
+}
+
+TEST_F(FormMakinaTest, BagliAlanYalnizRakamAlirEnterIlerler) {
+    yaz(Bolum::Sistem, "BarkodTekil", "0");
+    yaz(Bolum::Sistem, "BarIndexStr", "Parti No");
+    yaz(Bolum::Text, "3", "");
+    ac(QStringLiteral("HITECH"));
+    QSignalSpy bildirim(&kt::Bildirim::merkez(), &kt::Bildirim::bildirimIstendi);
+    auto* alan1 = bul<QComboBox>("cmbAlan1");
+    auto* alan2 = bul<QComboBox>("cmbAlan2");
+    form->activateWindow();
+    alan1->setFocus();
+    QTest::keyClicks(alan1->lineEdit(), "4a7-1 1");
+    EXPECT_EQ(alan1->currentText(), "4711") << "only digits are typed into the bound field";
+    QTest::keyClick(alan1->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(alan2->hasFocus()) << "Enter moves on";
+    EXPECT_EQ(alan1->currentText(), "4711");
+    // A pasted or chosen text that is not a number is refused as a whole.
+    alan1->setEditText("47x");
+    EXPECT_EQ(alan1->currentText(), "");
+    ASSERT_EQ(bildirim.count(), 1);
+    EXPECT_EQ(bildirim.at(0).at(1).toString(), "SAYI OLMALI");
+    // The action refuses a blank bound field and names it.
+    bul<QPushButton>("btnYazdir")->click();
+    ASSERT_EQ(bildirim.count(), 2);
+    EXPECT_EQ(bildirim.at(1).at(0).toString(), "HATA");
+    EXPECT_EQ(bildirim.at(1).at(1).toString(), " BOŞ OLMAMALI");
+    EXPECT_TRUE(stok().isEmpty());
+}
+
+TEST_F(FormMakinaTest, YalnizKapatKapatirVeKutulariHatirlar) {
+    ac(QStringLiteral("HITECH"));
+    form->close();
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_TRUE(form->isVisible()) << "only \"&Kapat\" closes";
+
+    QSqlQuery q(vt.baglanti());
+    ASSERT_TRUE(q.exec("insert into Desen(MusteriAd,Kod,DesenAd,Varyant) "
+                       "values('Akin Tekstil','D-9','Saten','Lacivert')"));
+    // A pattern code fills label fields 1 and 2 from the customer's pattern.
+    bul<QComboBox>("cmbDesenKod")->setEditText("D-9");
+    EXPECT_EQ(bul<QComboBox>("cmbAlan1")->currentText(), "Saten");
+    EXPECT_EQ(bul<QComboBox>("cmbAlan2")->currentText(), "Lacivert");
+    bul<QComboBox>("cmbAlan3")->setEditText("Mavi");
+    bul<QCheckBox>("chkKgYaz")->setChecked(true);
+    bul<QPushButton>("btnKapat")->click();
+    EXPECT_FALSE(form->isVisible());
+
+    IniDosya ini(klasor.dosya("KuponTakip.ini"));
+    ini.yukle();
+    EXPECT_EQ(ini.deger(Bolum::Text, "1").value_or(QString()), "Akin Tekstil");
+    EXPECT_EQ(ini.deger(Bolum::Text, "2").value_or(QString()), "D-9");
+    EXPECT_EQ(ini.deger(Bolum::Text, "3").value_or(QString()), "Saten");
+    EXPECT_EQ(ini.deger(Bolum::Text, "4").value_or(QString()), "Lacivert");
+    EXPECT_EQ(ini.deger(Bolum::Text, "5").value_or(QString()), "Mavi");
+    EXPECT_EQ(ini.deger(Bolum::Barcod, "YAZKg").value_or(QString()), "1");
+    EXPECT_TRUE(baglam.ayarlar.YAZKg);
+}
+
+} // namespace
