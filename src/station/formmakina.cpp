@@ -100,6 +100,7 @@ TForm_Makina::TForm_Makina(UygulamaBaglami& baglam, QWidget* parent)
     connect(ilkYukleme_, &QTimer::timeout, this, &TForm_Makina::ilkYukle);
     soguma_ = new QTimer(this);
     soguma_->setSingleShot(true);
+    soguma_->setTimerType(Qt::PreciseTimer);
     connect(soguma_, &QTimer::timeout, this, &TForm_Makina::sogumaBitti);
 
     ilkYukleme_->start();
@@ -516,6 +517,12 @@ void TForm_Makina::kaydedildiGorunumu(bool acik) {
 }
 
 void TForm_Makina::sogumaBitti() {
+    // A timer may fire a little early; the core's clock decides when a roll
+    // may be recorded again.
+    if (const qint64 kalan = islem_->sogumaKalanMs(); kalan > 0) {
+        soguma_->start(int(kalan) + 1);
+        return;
+    }
     kaydedildiGorunumu(false);
     yazdirEtkin(!islem_->kilitli());
 }

@@ -106,6 +106,20 @@ protected:
     }
     QLabel* etiket(const char* ad) { return bul<QLabel>(ad); }
 
+    // Double-clicks a display and types into its manual entry dialog, confirming
+    // with Enter; returns the dialog's caption.
+    QString elleGir(const char* gosterge, const char* tuslar) {
+        QString baslik;
+        ModaldaYap([&baslik, tuslar](QWidget* w) {
+            baslik = w->windowTitle();
+            auto* kutu = w->findChild<QLineEdit*>("edtDeger");
+            QTest::keyClicks(kutu, QString::fromLatin1(tuslar));
+            QTest::keyClick(kutu, Qt::Key_Return);
+        });
+        QTest::mouseDClick(etiket(gosterge), Qt::LeftButton);
+        return baslik;
+    }
+
     // Everything the printer end receives until a label's end arrived.
     QByteArray etiketOku() {
         QByteArray gelen;
@@ -163,7 +177,12 @@ protected:
 };
 
 TEST_F(FormMakinaTest, HitechOkumasiYazdirirVeKaydeder) {
+    DosyaYazTest(klasor.dosya("Reklam.txt"), "Hoş geldiniz\r\nikinci satır\r\n");
     ac(QStringLiteral("HITECH"));
+    EXPECT_TRUE(form->reklamMetni().endsWith("Hoş geldiniz"));
+    EXPECT_EQ(etiket("lblDurumBarkodModu")->text(), "TEKIL Barkod");
+    EXPECT_EQ(etiket("lblDurumKullanici")->text(), "Ayşe");
+    EXPECT_EQ(etiket("lblDurumMetrePort")->text(), "Com4");
     EXPECT_EQ(bul<QComboBox>("cmbAlan1")->currentText(), "P-17");
     EXPECT_EQ(etiket("lblAlan1")->text(), "Parti No :");
     kayitBekle("DESENVARYANTENTAMBURPARTICELIK583ALTIN0038.9038.9021/09/202114:17\r\n", "38.90",
@@ -250,6 +269,63 @@ TEST_F(FormMakinaTest, ElleMetreGirisiVeIptal) {
     EXPECT_EQ(metre->text(), "123.56");
     gir("77", "btnIptal");
     EXPECT_EQ(metre->text(), "123.56");
+
+    EXPECT_EQ(etiket("lblKg")->text(), "00.00");
+    EXPECT_EQ(elleGir("lblKg", "12,5"), "TARTI DEĞERİ GİRİŞİ");
+    EXPECT_EQ(etiket("lblKg")->text(), "12.50");
+}
+
+TEST_F(FormMakinaTest, SogumadaIkinciYazdirEtiketBasarKaydetmez) {
+    ac(QStringLiteral("HITECH"));
+    elleGir("lblMetre", "25");
+    auto* yazdir = bul<QPushButton>("btnYazdir");
+    yazdir->click();
+    EXPECT_TRUE(etiketOku().contains("^FD25.00^FS"));
+    ASSERT_TRUE(yazdir->isEnabled()) << "enabled again while cooling down";
+    yazdir->click();
+    const QByteArray ikinci = etiketOku();
+    EXPECT_TRUE(ikinci.contains("^FD25.00^FS")) << "the repeat prints";
+    EXPECT_EQ(stok().size(), 1) << "and records nothing";
+    EXPECT_FALSE(yazdir->isEnabled()) << "until the cool-down ends";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return yazdir->isEnabled(); }, 3000));
+    yazdir->click();
+    EXPECT_EQ(stok().size(), 2);
+}
+
+TEST_F(FormMakinaTest, SayacBagliDegilkenOnaySorulur) {
+    yaz(Bolum::Portlar, "Com4", klasor.dosya("yok"));
+    ac(QStringLiteral("HITECH"));
+    elleGir("lblMetre", "25");
+    for (const auto cevap : {QMessageBox::No, QMessageBox::Yes}) {
+        QString soru;
+        ModaldaYap([&](QWidget* w) {
+            auto* kutu = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(kutu, nullptr);
+            soru = kutu->text();
+            kutu->button(cevap)->click();
+        });
+        bul<QPushButton>("btnYazdir")->click();
+        EXPECT_EQ(soru, "DIKKAT...!\r\n Kayit islemleri yapilsin mi?");
+        EXPECT_EQ(stok().size(), cevap == QMessageBox::Yes ? 1 : 0);
+    }
+}
+
+TEST_F(FormMakinaTest, EtiketAyariAcikIstasyonaHemenYansir) {
+    ac(QStringLiteral("HITECH"));
+    ASSERT_TRUE(bul<QComboBox>("cmbAlan3")->isVisibleTo(form.get()));
+    ASSERT_TRUE(bul<QComboBox>("cmbAlan5")->isVisibleTo(form.get()));
+    ModaldaYap([](QWidget* w) {
+        w->findChild<QLineEdit*>("edtAd6")->clear();             // label field 3
+        w->findChild<QLineEdit*>("edtAd7")->setText("Top Boyu"); // label field 4
+        w->findChild<QLineEdit*>("edtAd8")->clear();             // label field 5
+        w->findChild<QPushButton*>("btnKayit")->click();
+    });
+    bul<QPushButton>("btnAyar")->click();
+    EXPECT_FALSE(bul<QComboBox>("cmbAlan3")->isVisibleTo(form.get()));
+    EXPECT_TRUE(etiket("lblAlan3")->text().isEmpty());
+    EXPECT_TRUE(bul<QComboBox>("cmbAlan4")->isVisibleTo(form.get()));
+    EXPECT_EQ(etiket("lblAlan4")->text(), "Top Boyu :");
+    EXPECT_FALSE(bul<QComboBox>("cmbAlan5")->isVisibleTo(form.get()));
 }
 
 TEST_F(FormMakinaTest, BagliAlanYalnizRakamAlirEnterIlerler) {
