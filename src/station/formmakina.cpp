@@ -479,11 +479,14 @@ void TForm_Makina::sonucuGoster(const YazdirSonucu& s) {
         vos_->setMesaj(s.metin);
         vos_->setTur(TVos_Dialog::MesajTuru::Hata);
         vos_->Goster();
-        yazdirEtkin(true);
+        // The button stays off while the question is open, so the counter
+        // cannot start a second action behind it.
         if (QMessageBox::question(this, QString(), s.soru, QMessageBox::Yes | QMessageBox::No) ==
-            QMessageBox::Yes)
+            QMessageBox::Yes) {
             yazdirCalistir(true);
-        return;
+            return;
+        }
+        break;
     }
     case Durum::Mesgul:
         bekle(true);
