@@ -34,11 +34,9 @@ DesenSayfasi::DesenSayfasi(MusteriDeposu& depo, TVos_Dialog& bildirim, QWidget* 
     kodSecici_->setEditable(true);
     sayi_->setObjectName(QStringLiteral("lblDesenSayisi"));
     auto* enter = new EnterSekmesi(this);
-    kod_ = alan(QStringLiteral("edtKod"), 20);
-    desenAd_ = alan(QStringLiteral("edtDesenAd"), 30);
-    varyant_ = alan(QStringLiteral("edtVaryant"), 30);
-    for (QLineEdit* kutu : {kod_, desenAd_, varyant_})
-        enter->ekle(kutu);
+    kod_ = SayfaParcalari::alan(QStringLiteral("edtKod"), 20, enter, this);
+    desenAd_ = SayfaParcalari::alan(QStringLiteral("edtDesenAd"), 30, enter, this);
+    varyant_ = SayfaParcalari::alan(QStringLiteral("edtVaryant"), 30, enter, this);
 
     auto* ekle = SayfaParcalari::dugme(QStringLiteral("Ekle"), QStringLiteral("btnEkle"),
                                        QStringLiteral("S"), this);
@@ -79,13 +77,6 @@ DesenSayfasi::DesenSayfasi(MusteriDeposu& depo, TVos_Dialog& bildirim, QWidget* 
     connect(tablo_, &QTableView::doubleClicked, this, &DesenSayfasi::satirSecildi);
 }
 
-QLineEdit* DesenSayfasi::alan(const QString& ad, int enBoy) {
-    auto* kutu = new QLineEdit(this);
-    kutu->setObjectName(ad);
-    kutu->setMaxLength(enBoy);
-    return kutu;
-}
-
 void DesenSayfasi::yukle(const QStringList& musteriAdlari) {
     {
         const QSignalBlocker sessiz(musteri_);
@@ -118,13 +109,6 @@ void DesenSayfasi::musterininDesenleriniYukle() {
     sayiyiGoster();
 }
 
-void DesenSayfasi::uyar(const QString& baslik, const QString& metin) {
-    bildirim_.setBaslik(baslik);
-    bildirim_.setMesaj(metin);
-    bildirim_.setTur(TVos_Dialog::MesajTuru::Uyari);
-    bildirim_.Goster();
-}
-
 void DesenSayfasi::ekleTiklandi() {
     DesenKaydi d;
     d.musteriAd = musteri_->currentText();
@@ -132,7 +116,8 @@ void DesenSayfasi::ekleTiklandi() {
     d.desenAd = desenAd_->text();
     d.varyant = varyant_->text();
     if (MusteriDogrulama::desen(d) != MusteriDogrulama::DesenSonucu::Tamam) {
-        uyar(QStringLiteral("Eksik Veri"), QStringLiteral("Lütfen Kutucuklari Doldurunuz"));
+        SayfaParcalari::uyar(bildirim_, QStringLiteral("Eksik Veri"),
+                             QStringLiteral("Lütfen Kutucuklari Doldurunuz"));
         return;
     }
     if (kt::KayitDene([&] { depo_.desenKaydet(d); }))
@@ -143,8 +128,8 @@ void DesenSayfasi::silTiklandi() {
     const QString musteri = musteri_->currentText();
     const QString kod = kodSecici_->currentText();
     if (kod.trimmed().isEmpty()) {
-        uyar(QStringLiteral("HATA"),
-             QStringLiteral("DESEN KODU SEÇILMEMIS\rLütfen kontrol edin .."));
+        SayfaParcalari::uyar(bildirim_, QStringLiteral("HATA"),
+                             QStringLiteral("DESEN KODU SEÇILMEMIS\rLütfen kontrol edin .."));
         kodSecici_->setFocus();
         return;
     }

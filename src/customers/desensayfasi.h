@@ -23,13 +23,11 @@ signals:
     void kapatIstendi();
 
 private:
-    QLineEdit* alan(const QString& ad, int enBoy);
     void musteriDegisti(const QString& musteri);
     void musterininDesenleriniYukle();
     void ekleTiklandi();
     void silTiklandi();
     void satirSecildi(const QModelIndex& hucre);
-    void uyar(const QString& baslik, const QString& metin);
     void sayiyiGoster();
 
     MusteriDeposu& depo_;

@@ -33,17 +33,17 @@ MusteriSayfasi::MusteriSayfasi(MusteriDeposu& depo, TVos_Dialog& bildirim, QWidg
     secici_->setEditable(true);
     sayi_->setObjectName(QStringLiteral("lblMusteriSayisi"));
 
-    ad_ = alan(QStringLiteral("edtAd"), 90);
-    adres_ = alan(QStringLiteral("edtAdres"), 125);
-    mail_ = alan(QStringLiteral("edtMail"), 30);
-    birimFiyat_ = alan(QStringLiteral("edtBirimFiyat"), 13);
+    ad_ = SayfaParcalari::alan(QStringLiteral("edtAd"), 90, enter_, this);
+    adres_ = SayfaParcalari::alan(QStringLiteral("edtAdres"), 125, enter_, this);
+    mail_ = SayfaParcalari::alan(QStringLiteral("edtMail"), 30, enter_, this);
+    birimFiyat_ = SayfaParcalari::alan(QStringLiteral("edtBirimFiyat"), 13, enter_, this);
     birimFiyat_->setText(QStringLiteral("0"));
     birimFiyat_->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral(R"(\d{0,9}([.,]\d{0,4})?)")), birimFiyat_));
-    tel_ = alan(QStringLiteral("edtTel"), 11);
+    tel_ = SayfaParcalari::alan(QStringLiteral("edtTel"), 11, enter_, this);
     kt::SayisalKutu(tel_);
     tel_->setText(QStringLiteral("0"));
-    yetkili_ = alan(QStringLiteral("edtYetkili"), 25);
+    yetkili_ = SayfaParcalari::alan(QStringLiteral("edtYetkili"), 25, enter_, this);
 
     auto* sil = SayfaParcalari::dugme(QStringLiteral("Sil"), QStringLiteral("btnSil"),
                                       QStringLiteral("SIL"), this);
@@ -86,14 +86,6 @@ MusteriSayfasi::MusteriSayfasi(MusteriDeposu& depo, TVos_Dialog& bildirim, QWidg
     connect(mail_, &QLineEdit::textEdited, this, &MusteriSayfasi::mailDegisti);
 }
 
-QLineEdit* MusteriSayfasi::alan(const QString& ad, int enBoy) {
-    auto* kutu = new QLineEdit(this);
-    kutu->setObjectName(ad);
-    kutu->setMaxLength(enBoy);
-    enter_->ekle(kutu);
-    return kutu;
-}
-
 QStringList MusteriSayfasi::yukle() {
     QStringList adlar;
     kt::KayitDene([&] {
@@ -123,18 +115,12 @@ MusteriKaydi MusteriSayfasi::girdi() const {
     return m;
 }
 
-void MusteriSayfasi::uyar(const QString& baslik, const QString& metin) {
-    bildirim_.setBaslik(baslik);
-    bildirim_.setMesaj(metin);
-    bildirim_.setTur(TVos_Dialog::MesajTuru::Uyari);
-    bildirim_.Goster();
-}
-
 void MusteriSayfasi::ekleTiklandi() {
     const MusteriKaydi m = girdi();
     switch (MusteriDogrulama::musteri(m)) {
     case MusteriDogrulama::Sonuc::EksikAd:
-        uyar(QStringLiteral("Eksik Veri"), QStringLiteral("Lütfen Müsteri Unvanini Giriniz"));
+        SayfaParcalari::uyar(bildirim_, QStringLiteral("Eksik Veri"),
+                             QStringLiteral("Lütfen Müsteri Unvanini Giriniz"));
         return;
     case MusteriDogrulama::Sonuc::GecersizMail:
         kt::MesajGoster(QString(), QStringLiteral("Mail adresi hatali"), Qt::red, false, 10);
@@ -165,8 +151,8 @@ void MusteriSayfasi::alanlariTemizle() {
 void MusteriSayfasi::silTiklandi() {
     const QString secim = secici_->currentText();
     if (secim.trimmed().isEmpty()) {
-        uyar(QStringLiteral("HATA"),
-             QStringLiteral("MÜSTERI ADI SEÇILMEMIS\rLütfen kontrol edin .."));
+        SayfaParcalari::uyar(bildirim_, QStringLiteral("HATA"),
+                             QStringLiteral("MÜSTERI ADI SEÇILMEMIS\rLütfen kontrol edin .."));
         secici_->setFocus();
         return;
     }

@@ -28,14 +28,12 @@ signals:
     void kapatIstendi();
 
 private:
-    QLineEdit* alan(const QString& ad, int enBoy);
     void ekleTiklandi();
     void silTiklandi();
     void satirSecildi(const QModelIndex& hucre);
     void mailDegisti(const QString& metin);
     void alanlariTemizle();
     MusteriKaydi girdi() const;
-    void uyar(const QString& baslik, const QString& metin);
 
     MusteriDeposu& depo_;
     TVos_Dialog& bildirim_;

@@ -1,8 +1,11 @@
 #include "customers/sayfaparcalari.h"
 
 #include "util/dugmeler.h"
+#include "util/entersekmesi.h"
+#include "util/vos_dialog.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 
@@ -14,6 +17,21 @@ QPushButton* dugme(const QString& metin, const QString& ad, const QString& ipucu
     d->setObjectName(ad);
     kt::DugmeIpucu(QIcon(), d, ipucuKodu, false);
     return d;
+}
+
+QLineEdit* alan(const QString& ad, int enBoy, EnterSekmesi* enter, QWidget* ust) {
+    auto* kutu = new QLineEdit(ust);
+    kutu->setObjectName(ad);
+    kutu->setMaxLength(enBoy);
+    enter->ekle(kutu);
+    return kutu;
+}
+
+void uyar(TVos_Dialog& bildirim, const QString& baslik, const QString& metin) {
+    bildirim.setBaslik(baslik);
+    bildirim.setMesaj(metin);
+    bildirim.setTur(TVos_Dialog::MesajTuru::Uyari);
+    bildirim.Goster();
 }
 
 QTableView* tablo(const QString& ad, QAbstractItemModel* model, QWidget* ust) {

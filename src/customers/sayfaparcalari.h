@@ -2,16 +2,23 @@
 
 #include <QString>
 
+class EnterSekmesi;
 class QAbstractItemModel;
+class QLineEdit;
 class QPushButton;
 class QTableView;
 class QWidget;
+class TVos_Dialog;
 
 // Pieces both pages of the customer screen are built from.
 namespace SayfaParcalari {
 
 // A button with its large tooltip from the hint table.
 QPushButton* dugme(const QString& metin, const QString& ad, const QString& ipucuKodu, QWidget* ust);
+// An entry field of limited length in which Enter moves on.
+QLineEdit* alan(const QString& ad, int enBoy, EnterSekmesi* enter, QWidget* ust);
+// A warning in the screen's timed notice.
+void uyar(TVos_Dialog& bildirim, const QString& baslik, const QString& metin);
 // A read-only grid that selects whole rows, one at a time.
 QTableView* tablo(const QString& ad, QAbstractItemModel* model, QWidget* ust);
 
