@@ -6,7 +6,7 @@ packages=(
     qt6-base-dev qt6-serialport-dev qt6-multimedia-dev
     libqt6sql6-sqlite libqt6sql6-odbc unixodbc-dev tdsodbc
     libcups2-dev libgtest-dev
-    poppler-utils python3-xlrd cups xvfb xauth
+    poppler-utils python3-xlrd cups xvfb xauth fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -16,5 +16,5 @@ if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -q
-    apt-get install -y -q --no-install-recommends "${missing[@]}"
+    apt-get install -y -q "${missing[@]}"
 fi
