@@ -37,41 +37,25 @@ DesenSayfasi::DesenSayfasi(MusteriDeposu& depo, TVos_Dialog& bildirim, QWidget* 
     kod_ = SayfaParcalari::alan(QStringLiteral("edtKod"), 20, enter, this);
     desenAd_ = SayfaParcalari::alan(QStringLiteral("edtDesenAd"), 30, enter, this);
     varyant_ = SayfaParcalari::alan(QStringLiteral("edtVaryant"), 30, enter, this);
-
-    auto* ekle = SayfaParcalari::dugme(QStringLiteral("Ekle"), QStringLiteral("btnEkle"),
-                                       QStringLiteral("S"), this);
-    auto* kapat = SayfaParcalari::dugme(QStringLiteral("Kapat"), QStringLiteral("btnKapat"),
-                                        QStringLiteral("K"), this);
-    auto* yardim = SayfaParcalari::dugme(QStringLiteral("Yardım"), QStringLiteral("btnYardim"),
-                                         QStringLiteral("Help"), this);
-    auto* sil = SayfaParcalari::dugme(QStringLiteral("Sil"), QStringLiteral("btnSil"),
-                                      QStringLiteral("SIL"), this);
-
+    const SayfaParcalari::Dugmeler d = SayfaParcalari::dugmeler(this);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Müşteri :"), musteri_);
     form->addRow(QStringLiteral("Müşteri Desen Kodu :"), kod_);
     form->addRow(QStringLiteral("Desen Adı :"), desenAd_);
     form->addRow(QStringLiteral("Varyantı :"), varyant_);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch(1);
-    dugmeler->addWidget(ekle);
-    dugmeler->addWidget(kapat);
-    dugmeler->addWidget(yardim);
-    auto* secim = new QHBoxLayout;
-    secim->addWidget(new QLabel(QStringLiteral("Desen Kodu :"), this));
-    secim->addWidget(kodSecici_, 1);
-    secim->addWidget(sil);
+    auto* secim =
+        SayfaParcalari::secimSatiri(QStringLiteral("Desen Kodu :"), kodSecici_, d.sil, this);
     auto* duzen = new QVBoxLayout(this);
     duzen->addLayout(form);
-    duzen->addLayout(dugmeler);
+    duzen->addLayout(d.sira);
     duzen->addLayout(secim);
     duzen->addWidget(tablo_, 1);
     duzen->addWidget(sayi_);
 
-    connect(ekle, &QPushButton::clicked, this, &DesenSayfasi::ekleTiklandi);
-    connect(sil, &QPushButton::clicked, this, &DesenSayfasi::silTiklandi);
-    connect(kapat, &QPushButton::clicked, this, &DesenSayfasi::kapatIstendi);
-    connect(yardim, &QPushButton::clicked, this, [this] { kt::YardimAc(13, this); });
+    connect(d.ekle, &QPushButton::clicked, this, &DesenSayfasi::ekleTiklandi);
+    connect(d.sil, &QPushButton::clicked, this, &DesenSayfasi::silTiklandi);
+    connect(d.kapat, &QPushButton::clicked, this, &DesenSayfasi::kapatIstendi);
+    connect(d.yardim, &QPushButton::clicked, this, [this] { kt::YardimAc(13, this); });
     connect(musteri_, &QComboBox::currentTextChanged, this, &DesenSayfasi::musteriDegisti);
     connect(tablo_, &QTableView::clicked, this, &DesenSayfasi::satirSecildi);
     connect(tablo_, &QTableView::doubleClicked, this, &DesenSayfasi::satirSecildi);

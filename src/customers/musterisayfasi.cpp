@@ -44,20 +44,8 @@ MusteriSayfasi::MusteriSayfasi(MusteriDeposu& depo, TVos_Dialog& bildirim, QWidg
     kt::SayisalKutu(tel_);
     tel_->setText(QStringLiteral("0"));
     yetkili_ = SayfaParcalari::alan(QStringLiteral("edtYetkili"), 25, enter_, this);
-
-    auto* sil = SayfaParcalari::dugme(QStringLiteral("Sil"), QStringLiteral("btnSil"),
-                                      QStringLiteral("SIL"), this);
-    auto* ekle = SayfaParcalari::dugme(QStringLiteral("Ekle"), QStringLiteral("btnEkle"),
-                                       QStringLiteral("S"), this);
-    auto* kapat = SayfaParcalari::dugme(QStringLiteral("Kapat"), QStringLiteral("btnKapat"),
-                                        QStringLiteral("K"), this);
-    auto* yardim = SayfaParcalari::dugme(QStringLiteral("Yardım"), QStringLiteral("btnYardim"),
-                                         QStringLiteral("Help"), this);
-
-    auto* ust = new QHBoxLayout;
-    ust->addWidget(new QLabel(QStringLiteral("Müşteri Adı :"), this));
-    ust->addWidget(secici_, 1);
-    ust->addWidget(sil);
+    const SayfaParcalari::Dugmeler d = SayfaParcalari::dugmeler(this);
+    auto* ust = SayfaParcalari::secimSatiri(QStringLiteral("Müşteri Adı :"), secici_, d.sil, this);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Müşteri Adı :"), ad_);
     form->addRow(QStringLiteral("Müşteri Adresi :"), adres_);
@@ -65,22 +53,17 @@ MusteriSayfasi::MusteriSayfasi(MusteriDeposu& depo, TVos_Dialog& bildirim, QWidg
     form->addRow(QStringLiteral("Kupon Birim Fiyat :"), birimFiyat_);
     form->addRow(QStringLiteral("Tel :"), tel_);
     form->addRow(QStringLiteral("Yetkili :"), yetkili_);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch(1);
-    dugmeler->addWidget(ekle);
-    dugmeler->addWidget(kapat);
-    dugmeler->addWidget(yardim);
     auto* duzen = new QVBoxLayout(this);
     duzen->addLayout(ust);
     duzen->addWidget(tablo_, 1);
     duzen->addLayout(form);
-    duzen->addLayout(dugmeler);
+    duzen->addLayout(d.sira);
     duzen->addWidget(sayi_);
 
-    connect(ekle, &QPushButton::clicked, this, &MusteriSayfasi::ekleTiklandi);
-    connect(sil, &QPushButton::clicked, this, &MusteriSayfasi::silTiklandi);
-    connect(kapat, &QPushButton::clicked, this, &MusteriSayfasi::kapatIstendi);
-    connect(yardim, &QPushButton::clicked, this, [this] { kt::YardimAc(12, this); });
+    connect(d.ekle, &QPushButton::clicked, this, &MusteriSayfasi::ekleTiklandi);
+    connect(d.sil, &QPushButton::clicked, this, &MusteriSayfasi::silTiklandi);
+    connect(d.kapat, &QPushButton::clicked, this, &MusteriSayfasi::kapatIstendi);
+    connect(d.yardim, &QPushButton::clicked, this, [this] { kt::YardimAc(12, this); });
     connect(tablo_, &QTableView::clicked, this, &MusteriSayfasi::satirSecildi);
     connect(tablo_, &QTableView::doubleClicked, this, &MusteriSayfasi::satirSecildi);
     connect(mail_, &QLineEdit::textEdited, this, &MusteriSayfasi::mailDegisti);

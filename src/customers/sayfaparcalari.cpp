@@ -4,7 +4,10 @@
 #include "util/entersekmesi.h"
 #include "util/vos_dialog.h"
 
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -17,6 +20,28 @@ QPushButton* dugme(const QString& metin, const QString& ad, const QString& ipucu
     d->setObjectName(ad);
     kt::DugmeIpucu(QIcon(), d, ipucuKodu, false);
     return d;
+}
+
+Dugmeler dugmeler(QWidget* ust) {
+    Dugmeler d{
+        dugme(QStringLiteral("Ekle"), QStringLiteral("btnEkle"), QStringLiteral("S"), ust),
+        dugme(QStringLiteral("Kapat"), QStringLiteral("btnKapat"), QStringLiteral("K"), ust),
+        dugme(QStringLiteral("Yardım"), QStringLiteral("btnYardim"), QStringLiteral("Help"), ust),
+        dugme(QStringLiteral("Sil"), QStringLiteral("btnSil"), QStringLiteral("SIL"), ust),
+        new QHBoxLayout};
+    d.sira->addStretch(1);
+    d.sira->addWidget(d.ekle);
+    d.sira->addWidget(d.kapat);
+    d.sira->addWidget(d.yardim);
+    return d;
+}
+
+QBoxLayout* secimSatiri(const QString& etiket, QComboBox* secici, QPushButton* sil, QWidget* ust) {
+    auto* satir = new QHBoxLayout;
+    satir->addWidget(new QLabel(etiket, ust));
+    satir->addWidget(secici, 1);
+    satir->addWidget(sil);
+    return satir;
 }
 
 QLineEdit* alan(const QString& ad, int enBoy, EnterSekmesi* enter, QWidget* ust) {

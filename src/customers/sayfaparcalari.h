@@ -4,6 +4,8 @@
 
 class EnterSekmesi;
 class QAbstractItemModel;
+class QBoxLayout;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -12,6 +14,19 @@ class TVos_Dialog;
 
 // Pieces both pages of the customer screen are built from.
 namespace SayfaParcalari {
+
+// The page's buttons: "Ekle", "Kapat", "Yardım" in a row at the right, and
+// "Sil" for the selector line.
+struct Dugmeler {
+    QPushButton* ekle;
+    QPushButton* kapat;
+    QPushButton* yardim;
+    QPushButton* sil;
+    QBoxLayout* sira;
+};
+Dugmeler dugmeler(QWidget* ust);
+// The selector line: a caption, the selector and "Sil".
+QBoxLayout* secimSatiri(const QString& etiket, QComboBox* secici, QPushButton* sil, QWidget* ust);
 
 // A button with its large tooltip from the hint table.
 QPushButton* dugme(const QString& metin, const QString& ad, const QString& ipucuKodu, QWidget* ust);
