@@ -12,10 +12,3 @@ qt_add_resources(kt_ui kt_help
     PREFIX /help
     BASE ${CMAKE_CURRENT_LIST_DIR}/help
     FILES ${CMAKE_CURRENT_LIST_DIR}/help/index.html)
-
-# Setting the user's default printer goes through libcups.
-find_package(Cups)
-if(Cups_FOUND)
-    target_link_libraries(kt_ui PRIVATE Cups::Cups)
-    target_compile_definitions(kt_ui PRIVATE KT_HAVE_CUPS)
-endif()

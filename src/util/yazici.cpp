@@ -1,11 +1,9 @@
 #include "yazici.h"
 
+#include "devices/cupsyazici.h"
+
 #include <QPrinter>
 #include <QPrinterInfo>
-
-#ifdef KT_HAVE_CUPS
-#include <cups/cups.h>
-#endif
 
 namespace kt {
 
@@ -20,20 +18,8 @@ QString VirgulsuzParca(const QString& metin) {
 
 // Where the queue sends its jobs; the queue name when CUPS does not say.
 QString YaziciAdresi(const QString& ad) {
-#ifdef KT_HAVE_CUPS
-    cups_dest_t* hedefler = nullptr;
-    const int sayi = cupsGetDests(&hedefler);
-    QString adres;
-    const QByteArray ad8 = ad.toUtf8();
-    if (cups_dest_t* hedef = cupsGetDest(ad8.constData(), nullptr, sayi, hedefler)) {
-        adres = QString::fromUtf8(cupsGetOption("device-uri", hedef->num_options, hedef->options));
-    }
-    cupsFreeDests(sayi, hedefler);
-    if (!adres.isEmpty()) {
-        return adres;
-    }
-#endif
-    return ad;
+    const QString adres = CupsYazici::cihazAdresi(ad);
+    return adres.isEmpty() ? ad : adres;
 }
 
 } // namespace
@@ -59,30 +45,7 @@ QString VarsayilanYazici(bool ayrintili, bool renkli) {
 }
 
 bool VarsayilanYaziciYap(const QString& yaziciGirdisi) {
-    const QString ad = yaziciGirdisi.section(QLatin1Char(','), 0, 0).trimmed();
-    if (ad.isEmpty()) {
-        return false;
-    }
-#ifdef KT_HAVE_CUPS
-    cups_dest_t* hedefler = nullptr;
-    const int sayi = cupsGetDests(&hedefler);
-    const QByteArray ad8 = ad.toUtf8();
-    cups_dest_t* secilen = cupsGetDest(ad8.constData(), nullptr, sayi, hedefler);
-    bool tamam = secilen != nullptr;
-    if (secilen && !secilen->is_default) {
-        // The user's default lives in the user's lpoptions; rewriting the list
-        // with the new mark is how CUPS expects it to be changed.
-        for (int i = 0; i < sayi; ++i) {
-            hedefler[i].is_default = 0;
-        }
-        secilen->is_default = 1;
-        tamam = cupsSetDests2(CUPS_HTTP_DEFAULT, sayi, hedefler) == 0;
-    }
-    cupsFreeDests(sayi, hedefler);
-    return tamam;
-#else
-    return QPrinterInfo::printerInfo(ad).isDefault();
-#endif
+    return CupsYazici::varsayilanYap(yaziciGirdisi.section(QLatin1Char(','), 0, 0).trimmed());
 }
 
 } // namespace kt
