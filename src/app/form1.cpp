@@ -7,6 +7,7 @@
 #include "app/surumdenetimi.h"
 #include "app/yertutucuekran.h"
 #include "customers/musform.h"
+#include "db/kayitisareti.h"
 #include "db/veritabaniacici.h"
 #include "station/formmakina.h"
 #include "util/dugmeler.h"
@@ -428,14 +429,9 @@ void TForm1::showEvent(QShowEvent* olay) {
 }
 
 void TForm1::closeEvent(QCloseEvent* olay) {
-    if (baglam_.sqliteModu) {
-        const QString isaret = baglam_.klasorler().kapanisIsareti();
-        if (QFile::exists(isaret)) {
-            QFile::setPermissions(isaret, QFile::ReadOwner | QFile::WriteOwner);
-            QFile::remove(isaret);
-            kt::Bekle(50);
-        }
-    }
+    // The marker in the program folder, whatever folder holds the database.
+    if (baglam_.sqliteModu)
+        KayitIsareti(baglam_.programKlasoru).sil();
     olay->accept();
     kt::ProgramSonlandir(baglam_.programAdi);
 }

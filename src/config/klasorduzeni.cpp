@@ -29,10 +29,6 @@ QString KlasorDuzeni::ilkCalistirmaIsareti() const {
     return yol("temp/Voskar.cfg");
 }
 
-QString KlasorDuzeni::kapanisIsareti() const {
-    return yol("Voskar.cfg");
-}
-
 QString KlasorDuzeni::yedekKlasoru(const QDate& gun) const {
     return yol("Yedek/" + gun.toString(QStringLiteral("dd.MM.yyyy")));
 }

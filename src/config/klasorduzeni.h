@@ -21,9 +21,8 @@ public:
     QString veritabaniDosyasi(const QString& veritabaniKlasoru) const; // <name>.db
     QString baglantiDosyasi() const;                                   // <name>.udl
     QString ilkCalistirmaIsareti() const;                              // temp/Voskar.cfg
-    QString kapanisIsareti() const;               // Voskar.cfg in the program folder
-    QString yedekKlasoru(const QDate& gun) const; // Yedek/<dd.mm.yyyy>
-    QString guncelleyiciAyarDosyasi() const;      // Voskar.ini
+    QString yedekKlasoru(const QDate& gun) const;                      // Yedek/<dd.mm.yyyy>
+    QString guncelleyiciAyarDosyasi() const;                           // Voskar.ini
 
 private:
     QString klasor_;
