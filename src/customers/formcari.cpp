@@ -21,7 +21,6 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,15 +37,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-std::optional<QString> KayitDosyasiSor(QWidget* ust, const QString& klasor, const QString& filtre,
-                                       const QString& onerilen) {
-    const QString ad =
-        QFileDialog::getSaveFileName(ust, QString(), QDir(klasor).filePath(onerilen), filtre);
-    if (ad.isNull())
-        return std::nullopt;
-    return ad;
-}
 
 void OnizlemeGoster(QWidget* ust, QPrinter& yazici, const std::function<void(QPrinter*)>& ciz) {
     QPrintPreviewDialog onizleme(&yazici, ust);
@@ -99,7 +89,7 @@ TFormCari::TFormCari(Veritabani& vt, const QString& kullaniciAdi, const QString&
       izgara_(new VeriIzgarasi(this)), firma_(new QComboBox(this)),
       bakiyeBasligi_(new QLabel(QStringLiteral("Başlangıç :"), this)),
       bakiye_(new QLabel(QStringLiteral("-"), this)), bildirim_(new TVos_Dialog(this)),
-      dosyaSecici_(KayitDosyasiSor),
+      dosyaSecici_(kt::KayitDosyasiSor),
       dosyaAcici_([](const QString& yol) { QDesktopServices::openUrl(QUrl::fromLocalFile(yol)); }),
       onizleme_(OnizlemeGoster) {
     setObjectName(QStringLiteral("TFormCari"));

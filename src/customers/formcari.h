@@ -1,6 +1,7 @@
 #pragma once
 
 #include "customers/caribakiyesi.h"
+#include "util/dosyasecici.h"
 
 #include <QDialog>
 #include <functional>
@@ -23,9 +24,7 @@ class TFormCari : public QDialog {
     Q_OBJECT
 public:
     enum class DosyaTuru { Xls, Html, Pdf };
-    // Asks for the file to write; nothing when the operator cancels.
-    using DosyaSecici = std::function<std::optional<QString>(
-        QWidget* ust, const QString& klasor, const QString& filtre, const QString& onerilen)>;
+    using DosyaSecici = kt::DosyaSecici;
     // Shows the preview of the printer's pages, drawn by ciz.
     using OnizlemeGosterici = std::function<void(QWidget* ust, QPrinter& yazici,
                                                  const std::function<void(QPrinter*)>& ciz)>;

@@ -10,7 +10,6 @@
 #include "util/yardim.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -19,15 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-std::optional<QString> AcilacakDosyaSor(QWidget* ust, const QString& klasor, const QString& filtre,
-                                        const QString& onerilen) {
-    const QString ad =
-        QFileDialog::getOpenFileName(ust, QString(), QDir(klasor).filePath(onerilen), filtre);
-    if (ad.isNull())
-        return std::nullopt;
-    return ad;
-}
 
 QPushButton* Dugme(const char* ad, const QString& metin, const QString& ipucu, QWidget* ust) {
     auto* dugme = new QPushButton(metin, ust);
@@ -47,7 +37,7 @@ TForm_StokAl::TForm_StokAl(Veritabani& vt, const std::array<QString, 6>& dataBas
       stok_(new AktarimTabloModeli(dataBasliklari, this)),
       gelen_(new AktarimTabloModeli(dataBasliklari, this)), gelenPaneli_(new QWidget(this)),
       kayit_(Dugme("btnKayit", QStringLiteral("Kayıt"), QStringLiteral("S"), gelenPaneli_)),
-      dosyaSecici_(AcilacakDosyaSor) {
+      dosyaSecici_(kt::AcilacakDosyaSor) {
     setObjectName(QStringLiteral("TForm_StokAl"));
     setWindowTitle(QStringLiteral("GELEN DATALARI STOKA AL"));
     gelenPaneli_->setObjectName(QStringLiteral("pnlGelen"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stock/aktarimtablomodeli.h"
+#include "util/dosyasecici.h"
 
 #include <QDialog>
 #include <array>
@@ -17,9 +18,7 @@ class VeriIzgarasi;
 class TForm_StokAl : public QDialog {
     Q_OBJECT
 public:
-    // Asks for the file to open; nothing when the operator cancels.
-    using DosyaSecici = std::function<std::optional<QString>(
-        QWidget* ust, const QString& klasor, const QString& filtre, const QString& onerilen)>;
+    using DosyaSecici = kt::DosyaSecici;
 
     TForm_StokAl(Veritabani& vt, const std::array<QString, 6>& dataBasliklari,
                  QWidget* parent = nullptr);

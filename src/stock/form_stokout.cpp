@@ -13,7 +13,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -24,15 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-std::optional<QString> KayitDosyasiSor(QWidget* ust, const QString& klasor, const QString& filtre,
-                                       const QString& onerilen) {
-    const QString ad =
-        QFileDialog::getSaveFileName(ust, QString(), QDir(klasor).filePath(onerilen), filtre);
-    if (ad.isNull())
-        return std::nullopt;
-    return ad;
-}
 
 QPushButton* Dugme(const char* ad, const QString& metin, const QString& ipucu, QWidget* ust) {
     auto* dugme = new QPushButton(metin, ust);
@@ -49,7 +39,7 @@ TForm_StokOut::TForm_StokOut(Veritabani& vt, const std::array<QString, 6>& dataB
       programKlasoru_(programKlasoru), model_(new StokCikisModeli(dataBasliklari, this)),
       izgara_(new VeriIzgarasi(this)), musteri_(new QComboBox(this)),
       tarih_(new QDateEdit(QDate::currentDate(), this)), durum_(new QLabel(this)),
-      menu_(new QMenu(this)), dosyaSecici_(KayitDosyasiSor) {
+      menu_(new QMenu(this)), dosyaSecici_(kt::KayitDosyasiSor) {
     setObjectName(QStringLiteral("TForm_StokOut"));
     setWindowTitle(QStringLiteral("FASONCU SEVKIYATI"));
     izgara_->setObjectName(QStringLiteral("izgaraStok"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stock/stokcikismodeli.h"
+#include "util/dosyasecici.h"
 
 #include <QDialog>
 #include <array>
@@ -21,9 +22,7 @@ class VeriIzgarasi;
 class TForm_StokOut : public QDialog {
     Q_OBJECT
 public:
-    // Asks for the file to write; nothing when the operator cancels.
-    using DosyaSecici = std::function<std::optional<QString>(
-        QWidget* ust, const QString& klasor, const QString& filtre, const QString& onerilen)>;
+    using DosyaSecici = kt::DosyaSecici;
 
     TForm_StokOut(Veritabani& vt, const std::array<QString, 6>& dataBasliklari,
                   const QString& programKlasoru, QWidget* parent = nullptr);

@@ -19,7 +19,6 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,25 +28,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace {
-
-std::optional<QString> KayitDosyasiSor(QWidget* ust, const QString& klasor, const QString& filtre,
-                                       const QString& onerilen) {
-    const QString ad =
-        QFileDialog::getSaveFileName(ust, QString(), QDir(klasor).filePath(onerilen), filtre);
-    if (ad.isNull())
-        return std::nullopt;
-    return ad;
-}
-
-} // namespace
-
 TFormStok::TFormStok(Veritabani& vt, const std::array<QString, 6>& dataBasliklari,
                      const QString& programKlasoru, QWidget* parent)
     : QDialog(parent), depo_(std::make_unique<StokDeposu>(vt)), sqlite_(vt.sqliteMi()),
       dataBasliklari_(dataBasliklari), programKlasoru_(programKlasoru),
       model_(new StokTabloModeli(dataBasliklari, this)), izgara_(new VeriIzgarasi(this)),
-      durum_(new QLabel(this)), dosyaSecici_(KayitDosyasiSor),
+      durum_(new QLabel(this)), dosyaSecici_(kt::KayitDosyasiSor),
       dosyaAcici_([](const QString& yol) { QDesktopServices::openUrl(QUrl::fromLocalFile(yol)); }) {
     setObjectName(QStringLiteral("TFormStok"));
     setWindowTitle(QStringLiteral("STOK DURUMU"));

@@ -21,6 +21,7 @@ list(APPEND KT_CORE_SOURCES
 list(APPEND KT_UI_SOURCES
     util/bildirimgosterici.h util/bildirimgosterici.cpp
     util/bildirimpenceresi.h util/bildirimpenceresi.cpp
+    util/dosyasecici.h util/dosyasecici.cpp
     util/dugmeler.h util/dugmeler.cpp
     util/entersekmesi.h util/entersekmesi.cpp
     util/form_dikkat.h util/form_dikkat.cpp
