@@ -1,9 +1,11 @@
-// Times the save of a 440-roll shipment with 100,000 rolls in stock: the save
-// as one write transaction, and beside it, on a copy of the same file, the
-// same rows written one autocommit statement at a time with 2 ms pauses.
+// Times the save of a 440-roll shipment with 100,000 rolls in stock (or the
+// count given as first argument): the save as one write transaction, and beside
+// it, on a copy of the same file, the same rows written one autocommit
+// statement at a time with 2 ms pauses.
 #include "db/veritabani.h"
 #include "shipment/sevkkaydi.h"
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,7 +14,7 @@
 
 namespace {
 
-constexpr int StokSayisi = 100000;
+int StokSayisi = 100000;
 constexpr int SevkSayisi = 440;
 
 QString Barkod(int i) {
@@ -103,7 +105,9 @@ qint64 EskiYol(const QString& yol, bool indeksiz) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1 && QByteArray(argv[1]).toInt() >= SevkSayisi)
+        StokSayisi = QByteArray(argv[1]).toInt();
     QTemporaryDir dizin;
     const QString asil = dizin.filePath("asil.db");
     DosyaHazirla(asil);

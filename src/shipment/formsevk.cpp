@@ -121,7 +121,18 @@ QWidget* TFormSevk::musteriKutusu() {
 
 QWidget* TFormSevk::barkodKutusu() {
     auto* kutu = new QWidget(this);
-    auto* d = new QHBoxLayout(kutu);
+    // Entry and totals in two rows, the coupon bounds stacked beside them: in one
+    // row the reader's headings and a long shipment's totals pass the screen's width.
+    auto* yanyana = new QHBoxLayout(kutu);
+    yanyana->setContentsMargins(0, 0, 0, 0);
+    auto* satirlar = new QVBoxLayout;
+    auto* sinirlar = new QVBoxLayout;
+    yanyana->addLayout(satirlar, 1);
+    yanyana->addLayout(sinirlar);
+    auto* d = new QHBoxLayout;
+    auto* t = new QHBoxLayout;
+    satirlar->addLayout(d);
+    satirlar->addLayout(t);
     barkod_ = new QLineEdit(kutu);
     barkod_->setObjectName(QStringLiteral("Edit_Barkod"));
     barkod_->setMaxLength(BarkodGirisi::EnCokKarakter);
@@ -149,16 +160,17 @@ QWidget* TFormSevk::barkodKutusu() {
     d->addWidget(sonOkunan_);
     d->addWidget(topSayisiEtiketi_);
     d->addWidget(topSayisi_);
-    d->addWidget(new QLabel(QStringLiteral("Toplam Metraj :"), kutu));
-    d->addWidget(metraj_);
-    d->addWidget(new QLabel(QStringLiteral("Toplam Kupon :"), kutu));
-    d->addWidget(kupon_);
-    d->addWidget(new QLabel(QStringLiteral("Toplam Ağırlık :"), kutu));
-    d->addWidget(kg_);
+    t->addWidget(new QLabel(QStringLiteral("Toplam Metraj :"), kutu));
+    t->addWidget(metraj_);
+    t->addWidget(new QLabel(QStringLiteral("Toplam Kupon :"), kutu));
+    t->addWidget(kupon_);
+    t->addWidget(new QLabel(QStringLiteral("Toplam Ağırlık :"), kutu));
+    t->addWidget(kg_);
+    t->addStretch(1);
     const std::array<int, 4>& k = baglam_.ayarlar.Kopun;
     for (const QString& e : {KuponEtiketi::kupon1(k[0], k[1]), KuponEtiketi::kupon2(k[1], k[2]),
                              KuponEtiketi::kupon3(k[2], k[3])})
-        d->addWidget(new QLabel(e, kutu));
+        sinirlar->addWidget(new QLabel(e, kutu));
     connect(barkod_, &QLineEdit::textChanged, this, [this](const QString& metin) {
         if (BarkodGirisi::kendiligindenEkle(metin, baglam_.ayarlar.BarkodTekil))
             AdvGlowButton4Click();

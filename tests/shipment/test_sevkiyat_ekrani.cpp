@@ -244,4 +244,17 @@ TEST_F(SevkEkrani, KeyboardReaderModeHasTheLockButton) {
     EXPECT_TRUE(Barkod()->isEnabled());
 }
 
+// Totals of a long shipment must not push the window past a 1024-pixel screen.
+TEST_F(SevkEkrani, LongTotalsKeepTheWindowWithinTheScreen) {
+    Ac();
+    for (const char* ad : {"lblMetraj", "lblKupon", "lblKg", "lblTopSayisi"})
+        form->findChild<QLabel*>(ad)->setText(QStringLiteral("1234567.89"));
+    form->findChild<QLabel*>("lblSonOkunan")->setText(QStringLiteral("12345678901234"));
+    for (const char* ad : {"lblSonOkunanBaslik", "lblTopSayisiBaslik"})
+        if (auto* e = form->findChild<QLabel*>(ad))
+            e->show();
+    EXPECT_LE(form->minimumSizeHint().width(), 1024);
+    EXPECT_LE(form->sizeHint().width(), 1024);
+}
+
 } // namespace
