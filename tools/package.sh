@@ -4,11 +4,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-$root/build-deb}
-export CCACHE_BASEDIR=$root
-export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-# Without the build folder in ccache's key, and with the flags of tools/test.sh's
-# build, objects of build/ serve this folder too (the package is stripped).
-export CCACHE_NOHASHDIR=1
+# With the flags of tools/test.sh's build, objects of build/ serve this folder
+# too (the package is stripped).
+. "$root/tools/ccache-env.sh"
 # Only the two programs are built; "install" would otherwise build every test first.
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKT_WERROR=ON \
     -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
