@@ -1,4 +1,5 @@
 kt_add_test(NAME test_sevkiyat SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/test_ceki_listesi.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_kuponkurali.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_sevkdeposu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_sevklistesi.cpp
