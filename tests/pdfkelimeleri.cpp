@@ -19,9 +19,8 @@ QList<PdfKelime> PdfKelimeleri(const QString& dosya, int* sayfaSayisi) {
             ++sayfa;
             continue;
         }
-        kelimeler.append({m.captured(5), sayfa, m.captured(1).toDouble(),
-                          m.captured(2).toDouble(), m.captured(3).toDouble(),
-                          m.captured(4).toDouble()});
+        kelimeler.append({m.captured(5), sayfa, m.captured(1).toDouble(), m.captured(2).toDouble(),
+                          m.captured(3).toDouble(), m.captured(4).toDouble()});
     }
     if (sayfaSayisi)
         *sayfaSayisi = sayfa;

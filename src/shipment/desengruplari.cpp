@@ -110,8 +110,8 @@ bool DesenGruplari::aktar(int disOge) {
     // Its rolls are in a block now: a later run must not print them again.
     bekleyen_.removeAll(desen);
     desenlerKaldi_ = !bekleyen_.isEmpty();
-    paneller_[size_t(k)] =
-        QString::number(topSayisi(k)) + QStringLiteral("  [") + sayfaTahmini(topSayisi(k), k) + u']';
+    paneller_[size_t(k)] = QString::number(topSayisi(k)) + QStringLiteral("  [") +
+                           sayfaTahmini(topSayisi(k), k) + u']';
     disPaneliYaz();
     return true;
 }
@@ -129,7 +129,8 @@ QStringList DesenGruplari::disOgeleri() const {
         const DesenTopu& t = toplar_[i];
         l.append(kaynak_ == Kaynak::Sevkiyat
                      ? t.metre + QStringLiteral("=> ") + t.desen + QStringLiteral(" =>") + t.barkod
-                     : t.metre + QStringLiteral("=> ") + t.barkod + QStringLiteral(" =>") + t.desen);
+                     : t.metre + QStringLiteral("=> ") + t.barkod + QStringLiteral(" =>") +
+                           t.desen);
     }
     return l;
 }

@@ -27,3 +27,7 @@ list(APPEND KT_CORE_SOURCES
     shipment/tn2data.h shipment/tn2data.cpp
     shipment/tndata.h shipment/tndata.cpp
 )
+list(APPEND KT_UI_SOURCES
+    shipment/raporyazici.h shipment/raporyazici.cpp
+    shipment/tdlgx.h shipment/tdlgx.cpp
+)

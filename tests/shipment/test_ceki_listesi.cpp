@@ -123,8 +123,17 @@ TEST(StandartCeki, LineCountsAndTheRollLimit) {
         int toplar;
         int satirlar;
     };
-    for (const Durum& d : {Durum{0, 44}, {10, 44}, {88, 44}, {89, 88}, {176, 88}, {177, 132},
-                           {264, 132}, {265, 176}, {352, 176}, {353, 220}, {440, 220}})
+    for (const Durum& d : {Durum{0, 44},
+                           {10, 44},
+                           {88, 44},
+                           {89, 88},
+                           {176, 88},
+                           {177, 132},
+                           {264, 132},
+                           {265, 176},
+                           {352, 176},
+                           {353, 220},
+                           {440, 220}})
         EXPECT_EQ(StandartCeki::satirSayisi(d.toplar), d.satirlar) << d.toplar;
 
     TNData r;
@@ -209,9 +218,9 @@ TEST(StandartCekiPdf, TenRollsPrintAFullPageAndTheHeader) {
     EXPECT_EQ(Tek(c, "4.25", 1), (Yer{4, 0, 5}));
     EXPECT_TRUE(Bul(c, "0.00").isEmpty()) << "a zero weight prints blank";
     EXPECT_TRUE(Bul(c, "5.25").isEmpty());
-    for (const char* metin : {"ÇİĞDEM", "ŞÜKRÜ", "TEKSTİL", "Uşak", "13.12.2026", "14:05:09",
-                              "1234.50", "321.00", "VOSKAR", "77", "Gönderen", "Ağırlık",
-                              "Adresı", "LİSTESİ", "METRAJ", "VARYANT", "Kg."}) {
+    for (const char* metin :
+         {"ÇİĞDEM", "ŞÜKRÜ", "TEKSTİL", "Uşak", "13.12.2026", "14:05:09", "1234.50", "321.00",
+          "VOSKAR", "77", "Gönderen", "Ağırlık", "Adresı", "LİSTESİ", "METRAJ", "VARYANT", "Kg."}) {
         const QList<PdfKelime> l = Bul(c, QString::fromUtf8(metin), 1);
         ASSERT_FALSE(l.isEmpty()) << metin;
         EXPECT_EQ(YerBul(l.front()).satir, 0) << metin << " belongs to the header";
@@ -224,10 +233,16 @@ TEST(DesenGruplari, PageEstimates) {
         int panel;
         const char* tahmin;
     };
-    for (const Durum& d : {Durum{0, 0, "Yok"}, {1, 0, " 1 Sayfa "}, {46, 1, " 1 Sayfa "},
-                           {47, 1, " 2 Sayfa "}, {92, 2, " 2 Sayfa "}, {93, 2, " 3 Sayfa "},
-                           {230, 4, " 5 Sayfa "}, {231, 0, " Çok Satfa "},
-                           {231, 2, " Çok Satfa "}, {231, 3, " Çok Sayfa "},
+    for (const Durum& d : {Durum{0, 0, "Yok"},
+                           {1, 0, " 1 Sayfa "},
+                           {46, 1, " 1 Sayfa "},
+                           {47, 1, " 2 Sayfa "},
+                           {92, 2, " 2 Sayfa "},
+                           {93, 2, " 3 Sayfa "},
+                           {230, 4, " 5 Sayfa "},
+                           {231, 0, " Çok Satfa "},
+                           {231, 2, " Çok Satfa "},
+                           {231, 3, " Çok Sayfa "},
                            {400, 4, " Çok Sayfa "}})
         EXPECT_EQ(DesenGruplari::sayfaTahmini(d.adet, d.panel), QString::fromUtf8(d.tahmin))
             << d.adet << " in panel " << d.panel;
@@ -243,7 +258,8 @@ QList<DesenTopu> YediDesen() {
         for (int p = 1; p <= 7; ++p)
             if (tur < p)
                 l.append({QStringLiteral("10,00"), 2, QStringLiteral("P%1").arg(p),
-                          QStringLiteral(" V%1 ").arg(tur), QStringLiteral("B%1%2").arg(p).arg(tur)});
+                          QStringLiteral(" V%1 ").arg(tur),
+                          QStringLiteral("B%1%2").arg(p).arg(tur)});
     return l;
 }
 
