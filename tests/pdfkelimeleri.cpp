@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
-QList<PdfKelime> PdfKelimeleri(const QString& dosya, int* sayfaSayisi) {
+QList<PdfKelime> PdfKelimeleri(const QString& dosya, int* sayfaSayisi, QSizeF* sayfaBoyu) {
     QProcess p;
     p.start("pdftotext", {"-bbox", dosya, "-"});
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
@@ -22,6 +22,9 @@ QList<PdfKelime> PdfKelimeleri(const QString& dosya, int* sayfaSayisi) {
         kelimeler.append({m.captured(5), sayfa, m.captured(1).toDouble(), m.captured(2).toDouble(),
                           m.captured(3).toDouble(), m.captured(4).toDouble()});
     }
+    static const QRegularExpression boyut(R"re(<page width="([\d.]+)" height="([\d.]+)")re");
+    if (const auto m = boyut.match(html); sayfaBoyu && m.hasMatch())
+        *sayfaBoyu = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
     if (sayfaSayisi)
         *sayfaSayisi = sayfa;
     return kelimeler;

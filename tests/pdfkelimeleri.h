@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSizeF>
 #include <QString>
 
 // One word of `pdftotext -bbox`: its text, page (1..) and box in points from
@@ -14,6 +15,8 @@ struct PdfKelime {
     double y2 = 0;
 };
 
-// The words of a PDF file; empty when pdftotext fails. sayfaSayisi, when
-// given, receives the number of pages.
-QList<PdfKelime> PdfKelimeleri(const QString& dosya, int* sayfaSayisi = nullptr);
+// The words of a PDF file; empty when pdftotext fails. sayfaSayisi and
+// sayfaBoyu, when given, receive the number of pages and the size in points
+// of the first page.
+QList<PdfKelime> PdfKelimeleri(const QString& dosya, int* sayfaSayisi = nullptr,
+                               QSizeF* sayfaBoyu = nullptr);
