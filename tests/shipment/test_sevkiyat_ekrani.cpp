@@ -9,6 +9,7 @@
 #include "shipment/tndata.h"
 #include "testortam.h"
 #include "util/bildirim.h"
+#include "util/vos_dialog.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -382,13 +383,12 @@ TEST_F(SevkEkrani, PatternGroupedListNeedsAnIncludedRoll) {
     form->findChild<GirisPaneli*>("AdvColumnGrid1")
         ->item(0, GirisPaneli::X)
         ->setCheckState(Qt::Unchecked);
-    // Nothing modal may open: the dialog would block here.
-    QTimer::singleShot(3000, [] {
-        if (QWidget* w = QApplication::activeModalWidget())
-            w->close();
-    });
-    form->AdvGlowButton8Click();
-    EXPECT_EQ(form->findChild<TDlgx*>(), nullptr);
+    EXPECT_FALSE(
+        ModalPencereIle([&] { form->AdvGlowButton8Click(); }, [](QWidget*) {}, "TDlgx", 1000))
+        << "no dialog without an included roll";
+    auto* vos = form->findChild<TVos_Dialog*>();
+    ASSERT_TRUE(vos && vos->gorunurMu());
+    EXPECT_EQ(vos->pencere()->findChild<QLabel*>("lblBaslik")->text(), "Listeden Urun Secilmemis.");
 }
 
 TEST_F(SevkEkrani, GeneralListExportsFollowTheFileNameRules) {
