@@ -5,10 +5,9 @@
 #include "customers/caripara.h"
 #include "customers/caripdfyazici.h"
 #include "db/veritabani.h"
+#include "pdfkelimeleri.h"
 #include "testortam.h"
 
-#include <QProcess>
-#include <QRegularExpression>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -164,35 +163,6 @@ TEST(CariPara, AmountRule) {
     };
     for (const auto& d : durumlar)
         EXPECT_EQ(kt::OdemeTutari(QString::fromUtf8(d.metin)), d.beklenen) << d.metin;
-}
-
-// One word of `pdftotext -bbox`: its text, page and top-left corner.
-struct PdfKelime {
-    QString metin;
-    int sayfa;
-    double x;
-    double y;
-};
-
-QList<PdfKelime> PdfKelimeleri(const QString& dosya) {
-    QProcess p;
-    p.start("pdftotext", {"-bbox", dosya, "-"});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression kelime(
-        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re");
-    QList<PdfKelime> kelimeler;
-    int sayfa = 0;
-    for (auto it = kelime.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        if (m.captured(0) == "<page ")
-            ++sayfa;
-        else
-            kelimeler.append(
-                {m.captured(3), sayfa, m.captured(1).toDouble(), m.captured(2).toDouble()});
-    }
-    return kelimeler;
 }
 
 const PdfKelime* Bul(const QList<PdfKelime>& k, const QString& metin, int sayfa) {
