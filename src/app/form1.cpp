@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "admin/formadmin.h"
 #include "app/agdurumu.h"
 #include "app/anaekran.h"
 #include "app/baslangic.h"
@@ -7,6 +8,7 @@
 #include "app/surumdenetimi.h"
 #include "app/veritabaniacici.h"
 #include "app/yertutucuekran.h"
+#include "app/yonetimbaglantisi.h"
 #include "customers/formcari.h"
 #include "customers/musform.h"
 #include "db/kayitisareti.h"
@@ -334,7 +336,9 @@ void TForm1::dugmeleriBagla() {
             true);
     });
     connect(admin_, &QPushButton::clicked, this, [this] {
-        ekranAc([](QWidget* ust) { return new YerTutucuEkran(QStringLiteral("Genel Ayar"), ust); });
+        YonetimBaglantisi ortam(baglam_, *veritabani_,
+                                [this](const QString& html) { setDurumPaneli(3, html); });
+        ekranAc([this, &ortam](QWidget* ust) { return new TForm_Admin(baglam_, ortam, ust); });
     });
     const QList<QPair<QString, QString>> raporlar{
         {QStringLiteral("Sevk Rapor"), QStringLiteral("Sevkiyat Raporu")},

@@ -1,3 +1,7 @@
-kt_add_test(NAME test_kullanicilar SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_kullanicideposu.cpp)
+kt_add_test(NAME test_kullanicilar SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_kullanicideposu.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_ayarkaydi.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_sunucuyakopya.cpp)
 kt_add_test(NAME test_kullanici_sayfasi UI SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/test_kullanici_sayfasi.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/test_kullanici_sayfasi.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_sesform.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_formadmin.cpp)

@@ -1,0 +1,85 @@
+#include "app/yonetimbaglantisi.h"
+
+#include "admin/yonetimdeposu.h"
+#include "app/durummetinleri.h"
+#include "app/gunlukyedek.h"
+#include "app/veritabaniacici.h"
+#include "config/uygulamabaglami.h"
+#include "db/udldosyasi.h"
+#include "db/veritabani.h"
+#include "util/hatalog.h"
+#include "util/sescal.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QTimer>
+#include <stdexcept>
+
+YonetimBaglantisi::YonetimBaglantisi(UygulamaBaglami& baglam, Veritabani& vt, PanelYazici panel)
+    : baglam_(baglam), vt_(vt), panel_(std::move(panel)) {}
+
+void YonetimBaglantisi::logaYaz(const QString& mesaj) const {
+    try {
+        kt::HataLogYaz(mesaj);
+    } catch (const std::runtime_error&) {
+        // A log that cannot be written must not stop the save.
+    }
+}
+
+bool YonetimBaglantisi::sunucuyaGec(QString* mesaj) {
+    const QString udl = baglam_.klasorler().baglantiDosyasi();
+    const UdlDosyasi dosya = UdlDosyasi::oku(udl);
+    QString hata = dosya.hata();
+    // Tried on a connection of its own first: the SQLite file stays open
+    // until the server has answered.
+    bool acildi = false;
+    if (dosya.gecerliMi()) {
+        Veritabani deneme;
+        acildi = deneme.sqlServerAc(dosya.odbcBaglantiMetni(), &hata);
+    }
+    if (acildi)
+        acildi = vt_.sqlServerAc(dosya.odbcBaglantiMetni(), &hata);
+    if (!acildi) {
+        logaYaz(udl + QStringLiteral(": ") + hata);
+        if (!vt_.acikMi())
+            vt_.sqliteAc(baglam_.veritabaniDosyasi());
+        *mesaj = VeritabaniAcici::baglanamiyorMesaji();
+        return false;
+    }
+    panel_(DurumMetni::msSql());
+    return true;
+}
+
+void YonetimBaglantisi::udlYok() {
+    panel_(DurumMetni::yerel());
+}
+
+void YonetimBaglantisi::sqliteyeGec() {
+    baglam_.veritabaniKlasoru = baglam_.ayarlar.veritabaniKlasoru(baglam_.programKlasoru);
+    QString hata;
+    if (!vt_.sqliteAc(baglam_.veritabaniDosyasi(), &hata)) {
+        logaYaz(baglam_.veritabaniDosyasi() + QStringLiteral(": ") + hata);
+        panel_(DurumMetni::acilamadi());
+        return;
+    }
+    panel_(baglam_.ayarlar.NetBool ? DurumMetni::sqlAg() : DurumMetni::sqlYerel());
+}
+
+bool YonetimBaglantisi::yedekAl() {
+    vt_.kapat();
+    const bool tamam = GunlukYedek::simdiYap(baglam_, QDate::currentDate());
+    vt_.sqliteAc(baglam_.veritabaniDosyasi());
+    return tamam;
+}
+
+void YonetimBaglantisi::sesCal(const QString& ad) {
+    kt::SesCal(ad);
+}
+
+void YonetimBaglantisi::tumVerileriSilVeKapat() {
+    const QString dosya = baglam_.veritabaniDosyasi();
+    if (!YonetimDeposu::dosyayiSil(vt_, dosya))
+        logaYaz(dosya + QStringLiteral(": could not be deleted"));
+    // Every open window's loop ends with the program's.
+    QCoreApplication::exit(0);
+}
