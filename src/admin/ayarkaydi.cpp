@@ -73,14 +73,18 @@ AyarKaydi::Sonuc AyarKaydi::kaydet(const Ayarlar& yeni, bool sqlServer) {
     return {};
 }
 
+QString AyarKaydi::udlYokMesaji(const UygulamaBaglami& baglam) {
+    return QStringLiteral("Hata Kodu : 002 \r") +
+           QDir::toNativeSeparators(baglam.klasorler().baglantiDosyasi()) +
+           QStringLiteral("   Dosyası Bulunamıyor Lütfen Kontrol Edin !");
+}
+
 AyarKaydi::Sonuc AyarKaydi::veritabaniModu(bool sqlServer) {
     if (sqlServer && baglam_.sqliteModu) {
         const QString udl = baglam_.klasorler().baglantiDosyasi();
         if (!QFile::exists(udl)) {
             ortam_.udlYok();
-            return red(Red::UdlYok, QStringLiteral("HATA"),
-                       QStringLiteral("Hata Kodu : 002 \r") + QDir::toNativeSeparators(udl) +
-                           QStringLiteral("   Dosyası Bulunamıyor Lütfen Kontrol Edin !"));
+            return red(Red::UdlYok, QStringLiteral("HATA"), udlYokMesaji(baglam_));
         }
         QString mesaj;
         if (!ortam_.sunucuyaGec(&mesaj))

@@ -39,6 +39,7 @@ public:
     // credentials scrambled. Refused when the sender address is not valid.
     static Sonuc mailKaydet(UygulamaBaglami& baglam, const Ayarlar& yeni);
 
+    static QString udlYokMesaji(const UygulamaBaglami& baglam);
     // The program's executable is in the folder (a Windows installation's
     // "<name>.exe" counts too).
     static bool programVar(const QString& klasor, const QString& programAdi);

@@ -6,6 +6,7 @@ list(APPEND KT_CORE_SOURCES
     admin/yonetimortami.h
     admin/portkontrolu.h admin/portkontrolu.cpp
     admin/sunucuyakopya.h admin/sunucuyakopya.cpp
+    admin/wavbasligi.h admin/wavbasligi.cpp
 )
 list(APPEND KT_UI_SOURCES
     admin/formsdegis.h admin/formsdegis.cpp
@@ -21,4 +22,5 @@ list(APPEND KT_UI_SOURCES
     admin/verisayfasi.h admin/verisayfasi.cpp
     admin/mailsayfasi.h admin/mailsayfasi.cpp
     admin/formadmin.h admin/formadmin.cpp
+    admin/seskaydedici.h admin/seskaydedici.cpp
 )

@@ -8,6 +8,8 @@
 #include "admin/portkontrolu.h"
 #include "admin/portsecici.h"
 #include "admin/sayacsayfasi.h"
+#include "admin/seskaydedici.h"
+#include "admin/sunucuyakopya.h"
 #include "admin/verisayfasi.h"
 #include "admin/yonetimdeposu.h"
 #include "admin/yonetimortami.h"
@@ -19,25 +21,33 @@
 #include "stock/form_stokout.h"
 #include "util/bildirim.h"
 #include "util/dosya.h"
+#include "util/hatalog.h"
+#include "util/metin.h"
 #include "util/sescal.h"
 #include "util/vos_dialog.h"
 #include "util/yardim.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 TForm_Admin::TForm_Admin(UygulamaBaglami& baglam, YonetimOrtami& ortam, QWidget* parent)
     : QDialog(parent), baglam_(baglam), ortam_(ortam), bildirim_(new TVos_Dialog(this)),
       sifirlama_(new QMenu(this)), sekmeler_(new QTabWidget(this)),
-      sayacZamanlayici_(new QTimer(this)) {
+      sayacZamanlayici_(new QTimer(this)), kaydedici_(new SesKaydedici(this)) {
     setObjectName(QStringLiteral("TForm_Admin"));
     setWindowTitle(QStringLiteral("Genel Ayar"));
     sifirlamaMenusunuKur();
@@ -102,10 +112,12 @@ void TForm_Admin::dugmeleriBagla() {
     connect(haberlesme_, &HaberlesmeSayfasi::portKontrolIstendi, this, &TForm_Admin::portKontrol);
     connect(veri_, &VeriSayfasi::stokCikis, this, [this] { stokEkrani(true); });
     connect(veri_, &VeriSayfasi::stokGiris, this, [this] { stokEkrani(false); });
-    connect(genel_, &GenelSayfa::destek, this, [this] {
-        QDesktopServices::openUrl(
-            QUrl(kt::DestekAdresiOku(baglam_.programKlasoru, baglam_.programAdi)));
-    });
+    connect(genel_, &GenelSayfa::destek, this, &TForm_Admin::destek);
+    connect(genel_, &GenelSayfa::simdiDenetle, this, &TForm_Admin::simdiDenetle);
+    connect(genel_, &GenelSayfa::yardimIndir, this, &TForm_Admin::yardimIndir);
+    connect(genel_, &GenelSayfa::sesKayit, this, &TForm_Admin::sesKayit);
+    connect(veri_, &VeriSayfasi::sunucuyaKopyala, this, &TForm_Admin::sunucuyaKopyala);
+    genel_->dugme(QStringLiteral("btnYardimIndir"))->setVisible(!kt::YardimVar());
     connect(genel_, &GenelSayfa::programHakkinda, this, [this] {
         QMessageBox::about(this, baglam_.urunAdi,
                            baglam_.urunAdi + QStringLiteral("\nVer. : ") + baglam_.dosyaSurumu);
@@ -302,4 +314,143 @@ void TForm_Admin::stokEkrani(bool cikis) {
               : new TForm_StokAl(*baglam_.veritabani, baglam_.ayarlar.Sol, this);
     ekran->exec();
     delete ekran;
+}
+
+void TForm_Admin::sunucuyaKopyala() {
+    if (!veri_->kendiPc()) {
+        bildir(QStringLiteral("HATA"), QStringLiteral("KENDI PC de Olmalı"));
+        return;
+    }
+    if (!sor(QStringLiteral("DİKKAT...BILGISAYARDAKI DATALAR SILINECEK\rVE YENI DATALAR ANA "
+                            "MAKINADAN ALACAK \rİŞLEMI YAPMAKDAN EMIN MISINIZ ?")))
+        return;
+    // The local file of this station and the server, whichever mode is in force.
+    Veritabani yerelBaglanti;
+    Veritabani sunucuBaglanti;
+    const Veritabani* yerel = baglam_.sqliteModu ? baglam_.veritabani : &yerelBaglanti;
+    const Veritabani* sunucu = baglam_.sqliteModu ? &sunucuBaglanti : baglam_.veritabani;
+    QString mesaj;
+    if (!baglam_.sqliteModu &&
+        !yerelBaglanti.sqliteAc(baglam_.klasorler().veritabaniDosyasi(baglam_.programKlasoru),
+                                &mesaj)) {
+        bildir(QStringLiteral("HATA"), QStringLiteral("VERİTABANI AÇILAMADI\r") + mesaj);
+        return;
+    }
+    if (baglam_.sqliteModu) {
+        if (!QFile::exists(baglam_.klasorler().baglantiDosyasi())) {
+            bildir(QStringLiteral("HATA"), AyarKaydi::udlYokMesaji(baglam_));
+            return;
+        }
+        if (!ortam_.sunucuAc(sunucuBaglanti, &mesaj)) {
+            bildir(QStringLiteral("HATA"), mesaj);
+            return;
+        }
+    }
+    if (!yerel || !sunucu)
+        return;
+
+    veri_->ilerlemeGoster(true);
+    for (QPushButton* d : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+        d->setEnabled(false);
+    sekmeler_->tabBar()->setEnabled(false);
+    SunucuyaKopya kopya(*yerel, *sunucu);
+    kopya.setIlerleme([this](const SunucuyaKopya::Ilerleme& il) {
+        veri_->ilerleme(il.tabloSira, il.tabloSayisi, int(il.satir), int(il.satirSayisi),
+                        kt::IlerlemeMetni(il.tablo, il.satirSayisi, il.satir));
+        QCoreApplication::processEvents();
+    });
+    const SunucuyaKopya::Sonuc s = kopya.calistir();
+    if (!s.tamam) {
+        try {
+            kt::HataLogYaz(s.hata);
+        } catch (const std::runtime_error&) {
+            // The operator is told below either way.
+        }
+        bildir(QStringLiteral("AKTARIM DURDU"), s.hata);
+    }
+    veri_->ilerleme(6, 6, 1, 1, QStringLiteral("IŞLEM BITI"));
+    QTimer::singleShot(1000, this, [this] {
+        veri_->ilerlemeGoster(false);
+        for (QPushButton* d : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+            d->setEnabled(true);
+        sekmeler_->tabBar()->setEnabled(true);
+    });
+}
+
+void TForm_Admin::simdiDenetle() {
+    if (!ortam_.internetVar()) {
+        genel_->durumYanSon(QStringLiteral("INTERNETE BAĞLANTI YOK"));
+        return;
+    }
+    if (baglam_.ayarlar.GuncellemeAdresi.isEmpty()) {
+        bildir(QStringLiteral("GÜNCELLEME"), QStringLiteral("GÜNCELLEME ADRESI TANIMLI DEĞIL"));
+        return;
+    }
+    // The answer may come after the screen has closed.
+    QPointer<TForm_Admin> ben(this);
+    ortam_.surumDenetle([ben](const QString&) {
+        if (ben)
+            ben->bildir(QStringLiteral("Güncel Program"), QStringLiteral(" Ver. : ") +
+                                                              ben->baglam_.dosyaSurumu +
+                                                              QStringLiteral(" Son Versiyondur."));
+    });
+}
+
+void TForm_Admin::destek() {
+    if (!ortam_.internetVar()) {
+        bildir(QStringLiteral("BAĞLANTI YOK"),
+               QStringLiteral("INTERNET BAĞLANTISI YOK \rLütfen kontrol edin .."));
+        return;
+    }
+    QDesktopServices::openUrl(
+        QUrl(kt::DestekAdresiOku(baglam_.programKlasoru, baglam_.programAdi)));
+}
+
+void TForm_Admin::yardimIndir() {
+    // The pages come with the program; nothing is fetched from elsewhere.
+    kt::YardimSayfalariniKur(baglam_.programKlasoru);
+    if (kt::YardimVar()) {
+        genel_->dugme(QStringLiteral("btnYardimIndir"))->hide();
+        return;
+    }
+    if (!ortam_.internetVar()) {
+        genel_->durumYanSon(QStringLiteral("INTERNETE BAĞLANTI YOK"));
+        return;
+    }
+    if (!baglam_.ayarlar.IndirmeSayfasi.isEmpty())
+        QDesktopServices::openUrl(QUrl(baglam_.ayarlar.IndirmeSayfasi));
+    else
+        bildir(QStringLiteral("YARDIM"), QStringLiteral("YARDIM DOSYASI BULUNAMADI"));
+}
+
+void TForm_Admin::sesKayit() {
+    if (kaydedici_->kaydediyor()) {
+        if (!kaydedici_->durdur())
+            bildir(QStringLiteral("HATA"), QStringLiteral("SES DOSYASI YAZILAMADI"));
+        genel_->setSesKaydiSuruyor(false);
+        return;
+    }
+    if (!sor(QStringLiteral("SES Kaydetmek Ister misiniz?")))
+        return;
+    QString dosya =
+        QFileDialog::getSaveFileName(this, QStringLiteral("SES Kayıt"),
+                                     QDir(baglam_.programKlasoru).filePath(QStringLiteral("SOUND")),
+                                     QStringLiteral("WAV files (*.wav)"));
+    if (dosya.isEmpty())
+        return;
+    if (!dosya.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
+        dosya += QStringLiteral(".wav");
+    if (!SesKaydedici::girisVar()) {
+        bildir(QStringLiteral("HATA"), QStringLiteral("SES GİRİŞİ BULUNAMADI"));
+        return;
+    }
+    QMessageBox::information(
+        this, windowTitle(),
+        QStringLiteral("OK tusuna basarak SES kaydetmeye baslayin %1").arg(dosya));
+    QString hata;
+    if (!kaydedici_->baslat(dosya, &hata)) {
+        bildir(QStringLiteral("HATA"), hata);
+        return;
+    }
+    genel_->setSesKaydiSuruyor(true);
 }

@@ -12,6 +12,7 @@ class QMenu;
 class QTabWidget;
 class QTimer;
 class SayacSayfasi;
+class SesKaydedici;
 class TVos_Dialog;
 class VeriSayfasi;
 class YonetimOrtami;
@@ -47,6 +48,11 @@ private:
     void herseyiSifirla();
     void tumVerileriSil();
     void stokEkrani(bool cikis);
+    void sunucuyaKopyala();
+    void simdiDenetle();
+    void destek();
+    void yardimIndir();
+    void sesKayit();
 
     UygulamaBaglami& baglam_;
     YonetimOrtami& ortam_;
@@ -60,4 +66,5 @@ private:
     VeriSayfasi* veri_ = nullptr;
     MailSayfasi* mail_ = nullptr;
     QTimer* sayacZamanlayici_;
+    SesKaydedici* kaydedici_;
 };

@@ -17,6 +17,7 @@
 #include <QMediaDevices>
 #include <QPushButton>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -125,8 +126,26 @@ QWidget* GenelSayfa::dugmeKutusu() {
         dugmeYap(QStringLiteral("&Yardim Dosyasını İndir"), QStringLiteral("btnYardimIndir"), kutu);
     auto* hakkinda =
         dugmeYap(QStringLiteral("  &Program Hakkında"), QStringLiteral("btnHakkinda"), kutu);
-    for (QPushButton* d : {denetle, kayit, destekD, indir, hakkinda})
+    durum_ = new QLabel(kutu);
+    durum_->setObjectName(QStringLiteral("lblDenetim"));
+    durum_->setStyleSheet(QStringLiteral("color: red;"));
+    auto* denetimKutusu = new QVBoxLayout;
+    denetimKutusu->addWidget(denetle);
+    denetimKutusu->addWidget(durum_);
+    satir->addLayout(denetimKutusu);
+    for (QPushButton* d : {kayit, destekD, indir, hakkinda})
         satir->addWidget(d);
+    yanSon_ = new QTimer(this);
+    yanSon_->setInterval(500);
+    connect(yanSon_, &QTimer::timeout, this, [this] {
+        if (--yanSonKalan_ <= 0) {
+            yanSon_->stop();
+            durum_->clear();
+            durum_->setVisible(true);
+            return;
+        }
+        durum_->setVisible(!durum_->isVisible());
+    });
     connect(denetle, &QPushButton::clicked, this, &GenelSayfa::simdiDenetle);
     connect(kayit, &QPushButton::clicked, this, &GenelSayfa::sesKayit);
     connect(destekD, &QPushButton::clicked, this, &GenelSayfa::destek);
@@ -137,6 +156,18 @@ QWidget* GenelSayfa::dugmeKutusu() {
 
 QPushButton* GenelSayfa::dugme(const QString& ad) const {
     return findChild<QPushButton*>(ad);
+}
+
+void GenelSayfa::durumYanSon(const QString& metin) {
+    durum_->setText(metin);
+    durum_->setVisible(true);
+    yanSonKalan_ = 12;
+    yanSon_->start();
+}
+
+void GenelSayfa::setSesKaydiSuruyor(bool suruyor) {
+    dugme(QStringLiteral("btnSesKayit"))
+        ->setText(suruyor ? QStringLiteral("Dur") : QStringLiteral("SES Kayit"));
 }
 
 void GenelSayfa::barkodSistemDegisti() {

@@ -5,7 +5,9 @@
 
 struct Ayarlar;
 class IkiSecenek;
+class QLabel;
 class QLineEdit;
+class QTimer;
 class QListWidget;
 class QPushButton;
 
@@ -22,6 +24,9 @@ public:
     void fasonVeSevkiyatciyiKapat();
     QListWidget* alanListesi() const { return alanlar_; }
     QPushButton* dugme(const QString& ad) const;
+    // The line under "  &Şimdi Denetle": the text blinks for six seconds.
+    void durumYanSon(const QString& metin);
+    void setSesKaydiSuruyor(bool suruyor);
 
 signals:
     void simdiDenetle();
@@ -51,4 +56,7 @@ private:
     std::array<QLineEdit*, 4> sesler_{};
     std::array<QPushButton*, 4> calDugmeleri_{};
     std::array<QLineEdit*, 3> etiketler_{};
+    QLabel* durum_ = nullptr;
+    QTimer* yanSon_ = nullptr;
+    int yanSonKalan_ = 0;
 };

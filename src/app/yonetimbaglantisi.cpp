@@ -1,6 +1,7 @@
 #include "app/yonetimbaglantisi.h"
 
 #include "admin/yonetimdeposu.h"
+#include "app/agdurumu.h"
 #include "app/durummetinleri.h"
 #include "app/gunlukyedek.h"
 #include "app/veritabaniacici.h"
@@ -15,8 +16,9 @@
 #include <QTimer>
 #include <stdexcept>
 
-YonetimBaglantisi::YonetimBaglantisi(UygulamaBaglami& baglam, Veritabani& vt, PanelYazici panel)
-    : baglam_(baglam), vt_(vt), panel_(std::move(panel)) {}
+YonetimBaglantisi::YonetimBaglantisi(UygulamaBaglami& baglam, Veritabani& vt, PanelYazici panel,
+                                     SurumDenetleyici surum)
+    : baglam_(baglam), vt_(vt), panel_(std::move(panel)), surum_(std::move(surum)) {}
 
 void YonetimBaglantisi::logaYaz(const QString& mesaj) const {
     try {
@@ -26,24 +28,27 @@ void YonetimBaglantisi::logaYaz(const QString& mesaj) const {
     }
 }
 
-bool YonetimBaglantisi::sunucuyaGec(QString* mesaj) {
+bool YonetimBaglantisi::sunucuAc(Veritabani& vt, QString* mesaj) {
     const QString udl = baglam_.klasorler().baglantiDosyasi();
     const UdlDosyasi dosya = UdlDosyasi::oku(udl);
     QString hata = dosya.hata();
+    if (dosya.gecerliMi() && vt.sqlServerAc(dosya.odbcBaglantiMetni(), &hata))
+        return true;
+    logaYaz(udl + QStringLiteral(": ") + hata);
+    *mesaj = VeritabaniAcici::baglanamiyorMesaji();
+    return false;
+}
+
+bool YonetimBaglantisi::sunucuyaGec(QString* mesaj) {
     // Tried on a connection of its own first: the SQLite file stays open
     // until the server has answered.
-    bool acildi = false;
-    if (dosya.gecerliMi()) {
+    {
         Veritabani deneme;
-        acildi = deneme.sqlServerAc(dosya.odbcBaglantiMetni(), &hata);
+        if (!sunucuAc(deneme, mesaj))
+            return false;
     }
-    if (acildi)
-        acildi = vt_.sqlServerAc(dosya.odbcBaglantiMetni(), &hata);
-    if (!acildi) {
-        logaYaz(udl + QStringLiteral(": ") + hata);
-        if (!vt_.acikMi())
-            vt_.sqliteAc(baglam_.veritabaniDosyasi());
-        *mesaj = VeritabaniAcici::baglanamiyorMesaji();
+    if (!sunucuAc(vt_, mesaj)) {
+        vt_.sqliteAc(baglam_.veritabaniDosyasi());
         return false;
     }
     panel_(DurumMetni::msSql());
@@ -74,6 +79,15 @@ bool YonetimBaglantisi::yedekAl() {
 
 void YonetimBaglantisi::sesCal(const QString& ad) {
     kt::SesCal(ad);
+}
+
+bool YonetimBaglantisi::internetVar() {
+    return AgDurumu::internetVar();
+}
+
+void YonetimBaglantisi::surumDenetle(std::function<void(const QString& metin)> guncel) {
+    if (surum_)
+        surum_(std::move(guncel));
 }
 
 void YonetimBaglantisi::tumVerileriSilVeKapat() {

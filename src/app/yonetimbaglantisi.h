@@ -13,14 +13,19 @@ struct UygulamaBaglami;
 class YonetimBaglantisi : public YonetimOrtami {
 public:
     using PanelYazici = std::function<void(const QString& html)>;
+    using SurumDenetleyici = std::function<void(std::function<void(const QString&)>)>;
 
-    YonetimBaglantisi(UygulamaBaglami& baglam, Veritabani& vt, PanelYazici panel);
+    YonetimBaglantisi(UygulamaBaglami& baglam, Veritabani& vt, PanelYazici panel,
+                      SurumDenetleyici surum = {});
 
     bool sunucuyaGec(QString* mesaj) override;
+    bool sunucuAc(Veritabani& vt, QString* mesaj) override;
     void udlYok() override;
     void sqliteyeGec() override;
     bool yedekAl() override;
     void sesCal(const QString& ad) override;
+    bool internetVar() override;
+    void surumDenetle(std::function<void(const QString& metin)> guncel) override;
     void tumVerileriSilVeKapat() override;
 
 private:
@@ -29,4 +34,5 @@ private:
     UygulamaBaglami& baglam_;
     Veritabani& vt_;
     PanelYazici panel_;
+    SurumDenetleyici surum_;
 };

@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -47,8 +48,23 @@ public:
     }
     void sesCal(const QString& ad) override { cagrilar << "ses:" + ad; }
     void tumVerileriSilVeKapat() override { cagrilar << "sil"; }
+    // A second SQLite file stands in for the server.
+    bool sunucuAc(Veritabani& vt, QString* mesaj) override {
+        cagrilar << "sunucuAc";
+        if (!vt.sqliteAc(sunucuDosyasi, mesaj))
+            return false;
+        vt.calistir("ALTER TABLE Musteri ADD COLUMN Vn NVARCHAR(30)");
+        return true;
+    }
+    bool internetVar() override { return internet; }
+    void surumDenetle(std::function<void(const QString&)> guncel) override {
+        cagrilar << "surum";
+        guncel("guncel");
+    }
 
     QStringList cagrilar;
+    QString sunucuDosyasi;
+    bool internet = false;
 };
 
 // Handles the modal windows eylem opens one after the other, in order.
@@ -339,6 +355,64 @@ TEST_F(SifirlamaTest, ServerModeRefusesTheResets) {
     eylem(form, "actStokSifirla")->trigger();
     EXPECT_TRUE(vosMesaji(form).contains("YANLIZ SQLLITE ÇALIŞIR"));
     EXPECT_EQ(sayi("Stok"), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FormAdminTest, CopyToTheServerNeedsOwnPcAndShowsItsProgress) {
+    ortam.sunucuDosyasi = klasor.dosya("sunucu.db");
+    vt.calistir("INSERT INTO Stok (TopNo, Barkod) VALUES (41, 'B1'), (42, 'B2')");
+    vt.calistir("INSERT INTO Musteri (Ad) VALUES ('ACME')");
+    DosyaYazTest(baglam.klasorler().baglantiDosyasi(), "[oledb]\r\n");
+    TForm_Admin form(baglam, ortam);
+    form.show();
+    auto* kopyala = parca<QPushButton>(form, "btnSunucuya");
+    auto* satir = parca<QLabel>(form, "lblIlerleme");
+    QStringList satirlar;
+    QObject::connect(parca<QProgressBar>(form, "pbSatir"), &QProgressBar::valueChanged, &form,
+                     [&] { satirlar << satir->text(); });
+
+    ASSERT_TRUE(ModalPencereIle([&] { parca<QCheckBox>(form, "chkKendiPc")->setChecked(false); },
+                                Evet, "QMessageBox"));
+    kopyala->click();
+    EXPECT_TRUE(vosMesaji(form).contains("KENDI PC de Olmalı"));
+    EXPECT_TRUE(ortam.cagrilar.isEmpty());
+    parca<QCheckBox>(form, "chkKendiPc")->setChecked(true);
+
+    ASSERT_TRUE(ModalPencereIle([&] { kopyala->click(); }, Evet, "QMessageBox"));
+    EXPECT_EQ(ortam.cagrilar, QStringList{"sunucuAc"});
+    EXPECT_FALSE(satirlar.isEmpty());
+    EXPECT_EQ(satir->text(), "IŞLEM BITI");
+    EXPECT_FALSE(kopyala->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kopyala->isEnabled(); }, 3000));
+    EXPECT_FALSE(satir->isVisible());
+
+    Veritabani sunucu;
+    ASSERT_TRUE(sunucu.sqliteAc(ortam.sunucuDosyasi));
+    QSqlQuery q = sunucu.calistir("SELECT COUNT(*) FROM Stok");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 2);
+}
+
+TEST_F(FormAdminTest, VersionCheckAndSupportNeedAConnection) {
+    TForm_Admin form(baglam, ortam);
+    form.show();
+    auto* satir = parca<QLabel>(form, "lblDenetim");
+    parca<QPushButton>(form, "btnDenetle")->click();
+    EXPECT_EQ(satir->text(), "INTERNETE BAĞLANTI YOK");
+    EXPECT_TRUE(ortam.cagrilar.isEmpty());
+    parca<QPushButton>(form, "btnDestek")->click();
+    EXPECT_TRUE(vosMesaji(form).contains("INTERNET BAĞLANTISI YOK"));
+
+    ortam.internet = true;
+    baglam.ayarlar.GuncellemeAdresi = "http://127.0.0.1:9/KuponTakip.txt";
+    TForm_Admin ikinci(baglam, ortam);
+    ikinci.show();
+    parca<QPushButton>(ikinci, "btnDenetle")->click();
+    EXPECT_EQ(ortam.cagrilar, QStringList{"surum"});
+    EXPECT_TRUE(vosMesaji(ikinci).contains("Son Versiyondur."));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // The sound picker offscreen on a program folder of its own.
 #include "admin/sesform.h"
+#include "admin/seskaydedici.h"
+#include "admin/wavbasligi.h"
 #include "modalpencere.h"
 #include "testortam.h"
 
@@ -114,6 +116,33 @@ TEST_F(SesFormTest, AnswerIsTheSelectedFileOrNothing) {
                                 },
                                 "TSesForm"));
     EXPECT_EQ(secilen, ses + "/alt/c.wav");
+}
+
+} // namespace
+
+namespace {
+
+// One second from the default input, read back as the format asked for.
+TEST(SesKaydedici, OneSecondRecordingIsA16Bit44kStereoWave) {
+    if (!SesKaydedici::girisVar())
+        GTEST_SKIP() << "this machine has no audio input: recording not tested";
+    TestProgramKlasoru klasor;
+    const QString dosya = klasor.dosya("kayit.wav");
+    SesKaydedici k;
+    QString hata;
+    ASSERT_TRUE(k.baslat(dosya, &hata)) << hata.toStdString();
+    const qint64 birSaniye = 44100 * 4;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return k.yazilan() >= birSaniye; }, 10000));
+    ASSERT_TRUE(k.durdur());
+    const QByteArray icerik = DosyaIcerigi(dosya);
+    const auto b = WavBasligi::oku(icerik);
+    ASSERT_TRUE(b.has_value());
+    EXPECT_EQ(b->tur, 1);
+    EXPECT_EQ(b->bicim.ornekHizi, 44100);
+    EXPECT_EQ(b->bicim.kanal, 2);
+    EXPECT_EQ(b->bicim.bit, 16);
+    EXPECT_GE(b->veriBoyu, quint32(birSaniye));
+    EXPECT_EQ(qint64(b->veriBoyu) + WavBasligi::Boyut, icerik.size());
 }
 
 } // namespace
