@@ -10,10 +10,9 @@
 #include "db/veritabani.h"
 #include "util/hatalog.h"
 #include "util/sescal.h"
+#include "util/surec.h"
 
-#include <QCoreApplication>
 #include <QDate>
-#include <QTimer>
 #include <stdexcept>
 
 YonetimBaglantisi::YonetimBaglantisi(UygulamaBaglami& baglam, Veritabani& vt, PanelYazici panel,
@@ -95,5 +94,5 @@ void YonetimBaglantisi::tumVerileriSilVeKapat() {
     if (!YonetimDeposu::dosyayiSil(vt_, dosya))
         logaYaz(dosya + QStringLiteral(": could not be deleted"));
     // Every open window's loop ends with the program's.
-    QCoreApplication::exit(0);
+    kt::ProgramSonlandir(baglam_.programAdi);
 }

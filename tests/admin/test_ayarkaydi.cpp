@@ -77,6 +77,14 @@ TEST_F(AyarKaydiTest, EachRefusalStopsAtItsStepAndWritesNothing) {
          AyarKaydi::Red::FasonVeSevkiyatci,
          "Hem Sevkyacı ve Hem Fason",
          {}},
+        {"fason and shipper checked before the ports",
+         [](Ayarlar& a, bool&, KayitOrtami&) {
+             a.Fasoncu = a.Sevkiyatci = true;
+             a.TartiPort = a.YaziciPort;
+         },
+         AyarKaydi::Red::FasonVeSevkiyatci,
+         "Hem Sevkyacı",
+         {}},
         {"bound barcode without field",
          [](Ayarlar& a, bool&, KayitOrtami&) {
              a.BarkodTekil = false;

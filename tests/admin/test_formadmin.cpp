@@ -347,6 +347,16 @@ TEST_F(SifirlamaTest, DeleteAllAnsweredNoLeavesEverything) {
     EXPECT_EQ(ortam.cagrilar, QStringList{"sil"});
 }
 
+TEST_F(SifirlamaTest, OpenDataRemovesTheSaveMarker) {
+    DosyaYazTest(klasor.dosya("Voskar.cfg"), "isaret");
+    TForm_Admin form(baglam, ortam);
+    eylem(form, "actDataAc")->trigger();
+    EXPECT_FALSE(QFile::exists(klasor.dosya("Voskar.cfg")));
+    doldur();
+    eylem(form, "actDataDuzenle")->trigger();
+    EXPECT_EQ(sayi("Stok"), 1);
+}
+
 TEST_F(SifirlamaTest, ServerModeRefusesTheResets) {
     doldur();
     baglam.sqliteModu = false;
