@@ -14,6 +14,16 @@ QString acilamadi() {
         R"(<p align="center"><B><BODY BGCOLOR="clBlack">VT AÇILMADI</BODY></b></p>)");
 }
 
+QString sqlYerel() {
+    return QStringLiteral(
+        R"(<p align="center"><B><BODY BGCOLOR="clLime">SQL LOCAL</BODY></b></p>)");
+}
+
+QString sqlAg() {
+    return QStringLiteral(
+        R"(<p align="center"><B><BODY BGCOLOR="clBlue">SQL NETWORK</BODY></b></p>)");
+}
+
 QString msSql() {
     return QStringLiteral(R"(<p align="center"><B><BODY BGCOLOR="clGreen">MS SQL</BODY></b></p>)");
 }

@@ -18,4 +18,5 @@ list(APPEND KT_UI_SOURCES
     app/okdlg.h app/okdlg.cpp
     app/uygulama.h app/uygulama.cpp
     app/yertutucuekran.h app/yertutucuekran.cpp
+    app/yonetimbaglantisi.h app/yonetimbaglantisi.cpp
 )

@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "admin/formadmin.h"
 #include "app/agdurumu.h"
 #include "app/anaekran.h"
 #include "app/baslangic.h"
@@ -7,6 +8,7 @@
 #include "app/surumdenetimi.h"
 #include "app/veritabaniacici.h"
 #include "app/yertutucuekran.h"
+#include "app/yonetimbaglantisi.h"
 #include "customers/formcari.h"
 #include "customers/musform.h"
 #include "db/kayitisareti.h"
@@ -271,12 +273,14 @@ void TForm1::veritabaniniAc() {
     paneller_[3]->setToolTip(acik ? QString() : mesaj);
 }
 
-void TForm1::surumDenetle() {
+void TForm1::surumDenetle(const std::function<void(const QString&)>& guncelIse) {
     if (baglam_.ayarlar.GuncellemeAdresi.isEmpty())
         return;
     auto* denetim =
         new SurumDenetimi(baglam_.programKlasoru, baglam_.programAdi, baglam_.dosyaSurumu, this);
     connect(denetim, &SurumDenetimi::guncel, guncellemeEtiketi_, &QLabel::setText);
+    if (guncelIse)
+        connect(denetim, &SurumDenetimi::guncel, this, guncelIse);
     connect(denetim, &SurumDenetimi::yeniSurumVar, this, [this](const QString& surum) {
         guncellemeEtiketi_->setText(QStringLiteral("Yeni Versiyon Var : ") + surum);
         if (anaEkran_) {
@@ -334,7 +338,10 @@ void TForm1::dugmeleriBagla() {
             true);
     });
     connect(admin_, &QPushButton::clicked, this, [this] {
-        ekranAc([](QWidget* ust) { return new YerTutucuEkran(QStringLiteral("Genel Ayar"), ust); });
+        YonetimBaglantisi ortam(
+            baglam_, *veritabani_, [this](const QString& html) { setDurumPaneli(3, html); },
+            [this](std::function<void(const QString&)> guncel) { surumDenetle(guncel); });
+        ekranAc([this, &ortam](QWidget* ust) { return new TForm_Admin(baglam_, ortam, ust); });
     });
     const QList<QPair<QString, QString>> raporlar{
         {QStringLiteral("Sevk Rapor"), QStringLiteral("Sevkiyat Raporu")},

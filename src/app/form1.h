@@ -61,7 +61,8 @@ private:
     void olustur();
     void konumla();
     void veritabaniniAc();
-    void surumDenetle();
+    // guncelIse gets the "up to date" text (the settings screen shows it).
+    void surumDenetle(const std::function<void(const QString&)>& guncelIse = {});
     void dugmeleriBagla();
     void saatiGuncelle();
     void tamamTiklandi();

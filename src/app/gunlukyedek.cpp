@@ -23,17 +23,29 @@ bool GunlukYedek::gerekliMi(const UygulamaBaglami& baglam, const QDate& bugun) {
     return QFileInfo::exists(baglam.klasorler().veritabaniDosyasi(baglam.programKlasoru));
 }
 
+void GunlukYedek::eskiyiSil(const UygulamaBaglami& baglam, const QDate& gun) {
+    const QString klasor = baglam.klasorler().yedekKlasoru(gun);
+    if (QFile::exists(klasor + u'/' + baglam.programAdi + QStringLiteral(".db")))
+        kt::KlasorSil(klasor, true);
+}
+
+bool GunlukYedek::kopyala(const UygulamaBaglami& baglam, const QDate& bugun) {
+    const KlasorDuzeni k = baglam.klasorler();
+    const QString yeniKlasor = k.yedekKlasoru(bugun);
+    QDir().mkpath(yeniKlasor);
+    return kt::DosyaKopyala(k.veritabaniDosyasi(baglam.programKlasoru),
+                            yeniKlasor + u'/' + baglam.programAdi + QStringLiteral(".db"));
+}
+
 bool GunlukYedek::yap(const UygulamaBaglami& baglam, const QDate& bugun) {
     if (!gerekliMi(baglam, bugun))
         return false;
-    const KlasorDuzeni k = baglam.klasorler();
-    const QString dbAdi = baglam.programAdi + ".db";
+    eskiyiSil(baglam, bugun.addDays(-kSaklamaGunu));
+    return kopyala(baglam, bugun);
+}
 
-    const QString eskiKlasor = k.yedekKlasoru(bugun.addDays(-kSaklamaGunu));
-    if (QFile::exists(eskiKlasor + u'/' + dbAdi))
-        kt::KlasorSil(eskiKlasor, true);
-
-    const QString yeniKlasor = k.yedekKlasoru(bugun);
-    QDir().mkpath(yeniKlasor);
-    return kt::DosyaKopyala(k.veritabaniDosyasi(baglam.programKlasoru), yeniKlasor + u'/' + dbAdi);
+bool GunlukYedek::simdiYap(const UygulamaBaglami& baglam, const QDate& bugun) {
+    for (int gun = kSaklamaGunu; gun <= 2 * kSaklamaGunu + 1; ++gun)
+        eskiyiSil(baglam, bugun.addDays(-gun));
+    return kopyala(baglam, bugun);
 }

@@ -17,4 +17,12 @@ public:
     static bool gerekliMi(const UygulamaBaglami& baglam, const QDate& bugun);
     // Makes the copy when it is due; true when a copy was written.
     static bool yap(const UygulamaBaglami& baglam, const QDate& bugun);
+    // The settings screen's backup at saving: whatever the last start was,
+    // today's copy is made anew, and the copies of 14 to 29 days back go. The
+    // caller closes the connection around it.
+    static bool simdiYap(const UygulamaBaglami& baglam, const QDate& bugun);
+
+private:
+    static void eskiyiSil(const UygulamaBaglami& baglam, const QDate& gun);
+    static bool kopyala(const UygulamaBaglami& baglam, const QDate& bugun);
 };

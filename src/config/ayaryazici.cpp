@@ -1,5 +1,7 @@
 #include "config/ayaryazici.h"
 
+#include "util/karistirici.h"
+
 AyarYazici::AyarYazici(Ayarlar& ayarlar, const QString& ayarDosyasi)
     : ayarlar_(ayarlar), dosya_(ayarDosyasi) {}
 
@@ -26,4 +28,9 @@ bool AyarYazici::yaz(const AyarAlani<qint64>& alan, qint64 deger) {
 bool AyarYazici::yaz(const AyarAlani<bool>& alan, bool deger) {
     alan.alan(ayarlar_) = deger;
     return sonuc(dosya_.yazMantiksal(alan.bolum, alan.anahtar, deger));
+}
+
+bool AyarYazici::yazKarisik(const AyarAlani<QString>& alan, const QString& deger) {
+    alan.alan(ayarlar_) = deger;
+    return sonuc(dosya_.yaz(alan.bolum, alan.anahtar, kt::Karistir(deger)));
 }

@@ -19,6 +19,8 @@ public:
     bool yaz(const AyarAlani<int>& alan, int deger);
     bool yaz(const AyarAlani<qint64>& alan, qint64 deger);
     bool yaz(const AyarAlani<bool>& alan, bool deger);
+    // A value kept readable in memory and stored scrambled (kt::Karistir) in the file.
+    bool yazKarisik(const AyarAlani<QString>& alan, const QString& deger);
 
     // False when any write since construction failed.
     bool tamam() const { return tamam_; }

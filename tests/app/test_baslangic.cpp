@@ -197,3 +197,26 @@ TEST_F(BaslangicTest, NetworkFolderMovesTheDatabaseFolderUnlessItIsBlank) {
 }
 
 } // namespace
+
+namespace {
+
+// The settings screen's backup: today's copy is made anew whatever the last
+// start was; copies of 14 to 29 days back go, older and newer ones stay.
+TEST_F(BaslangicTest, BackupAtSavingReplacesTodaysCopyAndDropsTwoToFourWeeksBack) {
+    baglam.ayarlar.Gun = gun(kBugun);
+    veritabaniYaz("yeni");
+    const auto yedek = [&](int geri) {
+        return yol("Yedek/" + gun(kBugun.addDays(-geri)) + "/KuponTakip.db");
+    };
+    for (int geri : {0, 13, 14, 29, 30})
+        DosyaYazTest(yedek(geri), "eski");
+    ASSERT_FALSE(GunlukYedek::gerekliMi(baglam, kBugun));
+    ASSERT_TRUE(GunlukYedek::simdiYap(baglam, kBugun));
+    EXPECT_EQ(DosyaIcerigi(yedek(0)), "yeni");
+    EXPECT_TRUE(QFile::exists(yedek(13)));
+    EXPECT_FALSE(QFile::exists(yedek(14)));
+    EXPECT_FALSE(QFile::exists(yedek(29)));
+    EXPECT_TRUE(QFile::exists(yedek(30)));
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class Veritabani;
+
+// "Sqllite ==> Ms Sql ": copies the local file's rows to the server, table by
+// table, each row only when the server does not hold it yet, so that a copy
+// that stopped half-way can simply be run again. Every row is stored on its
+// own: a failing row stops the copy, the rows before it stay.
+class SunucuyaKopya {
+public:
+    struct Ilerleme {
+        QString tablo;
+        int tabloSira = 0; // 1-based
+        int tabloSayisi = 0;
+        qint64 satir = 0; // rows looked at so far
+        qint64 satirSayisi = 0;
+    };
+    struct Sonuc {
+        bool tamam = true;
+        qint64 eklenen = 0;
+        QString hata; // names the table and the row
+    };
+
+    SunucuyaKopya(const Veritabani& yerel, const Veritabani& sunucu);
+
+    // Called after every row; the screen shows it and keeps its window alive.
+    void setIlerleme(std::function<void(const Ilerleme&)> geriCagri) {
+        ilerleme_ = std::move(geriCagri);
+    }
+    Sonuc calistir();
+
+    static QStringList tablolar();
+
+private:
+    struct Tablo;
+    bool tabloyuKopyala(const Tablo& t, int sira, Sonuc& s);
+
+    const Veritabani& yerel_;
+    const Veritabani& sunucu_;
+    std::function<void(const Ilerleme&)> ilerleme_;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QWidget>
+
+struct Ayarlar;
+class IkiSecenek;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+
+// The "Veri Turu" page: SQLite or SQL Server, where the SQLite file lives,
+// the copy to the server and the stock transfer entries.
+class VeriSayfasi : public QWidget {
+    Q_OBJECT
+public:
+    VeriSayfasi(const QString& programAdi, QMenu* sifirlamaMenusu, QWidget* parent = nullptr);
+
+    void doldur(const Ayarlar& a, bool sqliteModu);
+    // NetYer and NetBool.
+    void oku(Ayarlar& a) const;
+    bool sqlServerSecili() const;
+    bool kendiPc() const;
+    // Shows the folder in red when the program is not there.
+    bool netYoluDenetle();
+
+    // Progress of the copy to the server; hidden when not copying.
+    void ilerlemeGoster(bool gorunur);
+    void ilerleme(int tablo, int tabloSayisi, int satir, int satirSayisi, const QString& metin);
+
+signals:
+    void sunucuyaKopyala();
+    void stokCikis();
+    void stokGiris();
+
+private:
+    QGroupBox* sqliteKutusu();
+    QGroupBox* sunucuKutusu();
+    void modDegisti(bool sqlServer);
+    void kendiPcDegisti(bool isaretli);
+    void klasorSec();
+
+    QString programAdi_;
+    QMenu* sifirlamaMenusu_;
+    bool dolduruluyor_ = false;
+    IkiSecenek* mod_;
+    QGroupBox* sqlite_;
+    QGroupBox* sunucu_;
+    QLineEdit* netYer_;
+    QPushButton* netSec_;
+    QCheckBox* kendiPc_;
+    QPushButton* temizle_;
+    QProgressBar* tabloCubugu_;
+    QProgressBar* satirCubugu_;
+    QLabel* ilerlemeSatiri_;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class Veritabani;
+
+// What the settings screen asks of the running program: the connection and
+// the status panels belong to the main window, not to the screen.
+class YonetimOrtami {
+public:
+    virtual ~YonetimOrtami() = default;
+
+    // Opens the server named by the data link file and makes it the program's
+    // database; false with the operator's message when it cannot be reached.
+    virtual bool sunucuyaGec(QString* mesaj) = 0;
+    // Opens vt on the server of the data link file, beside the program's own
+    // connection; false with the operator's message.
+    virtual bool sunucuAc(Veritabani& vt, QString* mesaj) = 0;
+    // The data link file is missing: the status panel says the program works locally.
+    virtual void udlYok() = 0;
+    // Back to the SQLite file of the context's database folder.
+    virtual void sqliteyeGec() = 0;
+    // Copies the SQLite file into today's backup folder now (connection closed
+    // meanwhile); false when the copy failed.
+    virtual bool yedekAl() = 0;
+    // One of the embedded sounds ("Final", "Ok", ...).
+    virtual void sesCal(const QString& ad) = 0;
+    virtual bool internetVar() = 0;
+    // Asks the update server; guncel gets the "up to date" text. A newer
+    // version is announced by the main window.
+    virtual void surumDenetle(std::function<void(const QString& metin)> guncel) = 0;
+    // Closes the connection, removes the database file and ends the program.
+    virtual void tumVerileriSilVeKapat() = 0;
+};

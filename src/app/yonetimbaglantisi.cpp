@@ -1,0 +1,98 @@
+#include "app/yonetimbaglantisi.h"
+
+#include "admin/yonetimdeposu.h"
+#include "app/agdurumu.h"
+#include "app/durummetinleri.h"
+#include "app/gunlukyedek.h"
+#include "app/veritabaniacici.h"
+#include "config/uygulamabaglami.h"
+#include "db/udldosyasi.h"
+#include "db/veritabani.h"
+#include "util/hatalog.h"
+#include "util/sescal.h"
+#include "util/surec.h"
+
+#include <QDate>
+#include <stdexcept>
+
+YonetimBaglantisi::YonetimBaglantisi(UygulamaBaglami& baglam, Veritabani& vt, PanelYazici panel,
+                                     SurumDenetleyici surum)
+    : baglam_(baglam), vt_(vt), panel_(std::move(panel)), surum_(std::move(surum)) {}
+
+void YonetimBaglantisi::logaYaz(const QString& mesaj) const {
+    try {
+        kt::HataLogYaz(mesaj);
+    } catch (const std::runtime_error&) {
+        // A log that cannot be written must not stop the save.
+    }
+}
+
+bool YonetimBaglantisi::sunucuAc(Veritabani& vt, QString* mesaj) {
+    const QString udl = baglam_.klasorler().baglantiDosyasi();
+    const UdlDosyasi dosya = UdlDosyasi::oku(udl);
+    QString hata = dosya.hata();
+    if (dosya.gecerliMi() && vt.sqlServerAc(dosya.odbcBaglantiMetni(), &hata))
+        return true;
+    logaYaz(udl + QStringLiteral(": ") + hata);
+    *mesaj = VeritabaniAcici::baglanamiyorMesaji();
+    return false;
+}
+
+bool YonetimBaglantisi::sunucuyaGec(QString* mesaj) {
+    // Tried on a connection of its own first: the SQLite file stays open
+    // until the server has answered.
+    {
+        Veritabani deneme;
+        if (!sunucuAc(deneme, mesaj))
+            return false;
+    }
+    if (!sunucuAc(vt_, mesaj)) {
+        vt_.sqliteAc(baglam_.veritabaniDosyasi());
+        return false;
+    }
+    panel_(DurumMetni::msSql());
+    return true;
+}
+
+void YonetimBaglantisi::udlYok() {
+    panel_(DurumMetni::yerel());
+}
+
+void YonetimBaglantisi::sqliteyeGec() {
+    baglam_.veritabaniKlasoru = baglam_.ayarlar.veritabaniKlasoru(baglam_.programKlasoru);
+    QString hata;
+    if (!vt_.sqliteAc(baglam_.veritabaniDosyasi(), &hata)) {
+        logaYaz(baglam_.veritabaniDosyasi() + QStringLiteral(": ") + hata);
+        panel_(DurumMetni::acilamadi());
+        return;
+    }
+    panel_(baglam_.ayarlar.NetBool ? DurumMetni::sqlAg() : DurumMetni::sqlYerel());
+}
+
+bool YonetimBaglantisi::yedekAl() {
+    vt_.kapat();
+    const bool tamam = GunlukYedek::simdiYap(baglam_, QDate::currentDate());
+    vt_.sqliteAc(baglam_.veritabaniDosyasi());
+    return tamam;
+}
+
+void YonetimBaglantisi::sesCal(const QString& ad) {
+    kt::SesCal(ad);
+}
+
+bool YonetimBaglantisi::internetVar() {
+    return AgDurumu::internetVar();
+}
+
+void YonetimBaglantisi::surumDenetle(std::function<void(const QString& metin)> guncel) {
+    if (surum_)
+        surum_(std::move(guncel));
+}
+
+void YonetimBaglantisi::tumVerileriSilVeKapat() {
+    const QString dosya = baglam_.veritabaniDosyasi();
+    if (!YonetimDeposu::dosyayiSil(vt_, dosya))
+        logaYaz(dosya + QStringLiteral(": could not be deleted"));
+    // Every open window's loop ends with the program's.
+    kt::ProgramSonlandir(baglam_.programAdi);
+}
