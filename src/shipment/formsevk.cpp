@@ -40,7 +40,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -90,13 +89,7 @@ TFormSevk::TFormSevk(UygulamaBaglami& baglam, QWidget* parent)
       vos_(new TVos_Dialog(this)), raporCikarici_([this](const SayfaliRapor& rapor, bool hemen) {
           RaporYazici::cikar(rapor, hemen, this);
       }),
-      dosyaSecici_(
-          [](QWidget* ust, const QString& klasor, const QString& filtre) -> std::optional<QString> {
-              const QString ad = QFileDialog::getSaveFileName(ust, QString(), klasor, filtre);
-              if (ad.isNull())
-                  return std::nullopt;
-              return ad;
-          }),
+      dosyaSecici_(kt::KayitDosyasiSor),
       dosyaAcici_([](const QString& yol) { QDesktopServices::openUrl(QUrl::fromLocalFile(yol)); }) {
     setObjectName(QStringLiteral("FormSevk"));
     setWindowTitle(QStringLiteral("Sevkiyat"));
@@ -725,7 +718,8 @@ void TFormSevk::genelListeyiAktar(bool xls) {
     const std::optional<QString> secilen =
         dosyaSecici_(this, klasor,
                      xls ? QStringLiteral("Excel ( XLS Format ) (*.xls)")
-                         : QStringLiteral("Web Dosyasi ( HTML Format ) (*.html)"));
+                         : QStringLiteral("Web Dosyasi ( HTML Format ) (*.html)"),
+                     QString());
     if (!secilen)
         return;
     if (!kt::DosyaAdiGecerli(*secilen)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shipment/sevklistesi.h"
+#include "util/dosyasecici.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -44,10 +45,8 @@ public:
     // the preview. Tests take the report here instead.
     using RaporCikarici = std::function<void(const SayfaliRapor& rapor, bool hemenYazdir)>;
     void setRaporCikarici(RaporCikarici c) { raporCikarici_ = std::move(c); }
-    // The save dialog of the general-list exports: (parent, folder, filter) to
-    // the chosen path, nullopt on cancel.
-    using DosyaSecici =
-        std::function<std::optional<QString>(QWidget*, const QString&, const QString&)>;
+    // The save dialog of the general-list exports.
+    using DosyaSecici = kt::DosyaSecici;
     void setDosyaSecici(DosyaSecici s) { dosyaSecici_ = std::move(s); }
     void setDosyaAcici(std::function<void(const QString&)> a) { dosyaAcici_ = std::move(a); }
 

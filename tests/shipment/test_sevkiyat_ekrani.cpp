@@ -429,7 +429,7 @@ TEST_F(SevkEkrani, GeneralListExportsFollowTheFileNameRules) {
         QString klasorAdi;
         QStringList acilan;
         bildirimler.clear();
-        form->setDosyaSecici([&](QWidget*, const QString& k, const QString&) {
+        form->setDosyaSecici([&](QWidget*, const QString& k, const QString&, const QString&) {
             klasorAdi = k;
             return std::optional<QString>(d.secilen);
         });
@@ -451,7 +451,8 @@ TEST_F(SevkEkrani, GeneralListExportsFollowTheFileNameRules) {
     }
     EXPECT_TRUE(DosyaIcerigi(t + "sayfa.html").contains("10000000002"));
     // Cancelling writes nothing.
-    form->setDosyaSecici([](QWidget*, const QString&, const QString&) { return std::nullopt; });
+    form->setDosyaSecici(
+        [](QWidget*, const QString&, const QString&, const QString&) { return std::nullopt; });
     const int once = int(QDir(t).entryList(QDir::Files).size());
     form->findChild<QPushButton*>("AdvGlowButton5")->click();
     EXPECT_EQ(QDir(t).entryList(QDir::Files).size(), once);
