@@ -1,20 +1,10 @@
 #include "admin/wavbasligi.h"
 
+#include "util/kucuksonlu.h"
+
 #include <QtEndian>
 
 namespace {
-
-void ekle16(QByteArray& b, quint16 d) {
-    char p[2];
-    qToLittleEndian(d, p);
-    b.append(p, 2);
-}
-
-void ekle32(QByteArray& b, quint32 d) {
-    char p[4];
-    qToLittleEndian(d, p);
-    b.append(p, 4);
-}
 
 quint16 oku16(const QByteArray& b, int konum) {
     return qFromLittleEndian<quint16>(b.constData() + konum);
@@ -31,17 +21,17 @@ QByteArray WavBasligi::olustur(const Bicim& b, quint32 veriBoyu) {
     QByteArray s;
     s.reserve(Boyut);
     s.append("RIFF");
-    ekle32(s, 36 + veriBoyu);
+    kt::KucukSonluEkle<quint32>(s, 36 + veriBoyu);
     s.append("WAVEfmt ");
-    ekle32(s, 16);
-    ekle16(s, 1);
-    ekle16(s, quint16(b.kanal));
-    ekle32(s, quint32(b.ornekHizi));
-    ekle32(s, quint32(b.ornekHizi) * blok);
-    ekle16(s, blok);
-    ekle16(s, quint16(b.bit));
+    kt::KucukSonluEkle<quint32>(s, 16);
+    kt::KucukSonluEkle<quint16>(s, 1);
+    kt::KucukSonluEkle<quint16>(s, quint16(b.kanal));
+    kt::KucukSonluEkle<quint32>(s, quint32(b.ornekHizi));
+    kt::KucukSonluEkle<quint32>(s, quint32(b.ornekHizi) * blok);
+    kt::KucukSonluEkle<quint16>(s, blok);
+    kt::KucukSonluEkle<quint16>(s, quint16(b.bit));
     s.append("data");
-    ekle32(s, veriBoyu);
+    kt::KucukSonluEkle<quint32>(s, veriBoyu);
     return s;
 }
 

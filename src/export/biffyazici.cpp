@@ -1,5 +1,7 @@
 #include "biffyazici.h"
 
+#include "util/kucuksonlu.h"
+
 #include <QtEndian>
 #include <cstring>
 
@@ -21,23 +23,17 @@ void BiffYazici::kayitBitir() {
 }
 
 void BiffYazici::u16(quint16 deger) {
-    char bayt[2];
-    qToLittleEndian(deger, bayt);
-    veri_.append(bayt, 2);
+    kt::KucukSonluEkle(veri_, deger);
 }
 
 void BiffYazici::u32(quint32 deger) {
-    char bayt[4];
-    qToLittleEndian(deger, bayt);
-    veri_.append(bayt, 4);
+    kt::KucukSonluEkle(veri_, deger);
 }
 
 void BiffYazici::f64(double deger) {
     quint64 bitler;
     std::memcpy(&bitler, &deger, sizeof bitler);
-    char bayt[8];
-    qToLittleEndian(bitler, bayt);
-    veri_.append(bayt, 8);
+    kt::KucukSonluEkle(veri_, bitler);
 }
 
 void BiffYazici::metin8(const QString& metin, qsizetype bas, qsizetype adet) {

@@ -1,5 +1,7 @@
 #include "bilesikdosyayazici.h"
 
+#include "util/kucuksonlu.h"
+
 #include <QIODevice>
 #include <QList>
 #include <QtEndian>
@@ -28,18 +30,6 @@ constexpr qsizetype DizinGirdisiBoyu = 128;
 
 quint32 yukariBol(quint64 pay, quint64 payda) {
     return quint32((pay + payda - 1) / payda);
-}
-
-void ekle16(QByteArray& hedef, quint16 deger) {
-    char bayt[2];
-    qToLittleEndian(deger, bayt);
-    hedef.append(bayt, 2);
-}
-
-void ekle32(QByteArray& hedef, quint32 deger) {
-    char bayt[4];
-    qToLittleEndian(deger, bayt);
-    hedef.append(bayt, 4);
 }
 
 // Sector numbers of each part, in the order they follow the header:
@@ -97,30 +87,30 @@ QByteArray sayilar(const QList<quint32>& tablo) {
     QByteArray veri;
     veri.reserve(tablo.size() * 4);
     for (quint32 numara : tablo)
-        ekle32(veri, numara);
+        kt::KucukSonluEkle<quint32>(veri, numara);
     return veri;
 }
 
 QByteArray baslik(const Yerlesim& y) {
     QByteArray veri = QByteArray::fromHex("D0CF11E0A1B11AE1");
-    veri.append(16, '\0'); // class id
-    ekle16(veri, 0x003E);  // minor version
-    ekle16(veri, 0x0003);  // major version: 512-byte sectors
-    ekle16(veri, 0xFFFE);  // little-endian
-    ekle16(veri, 9);       // sector size 2^9
-    ekle16(veri, 6);       // mini sector size 2^6
+    veri.append(16, '\0');                     // class id
+    kt::KucukSonluEkle<quint16>(veri, 0x003E); // minor version
+    kt::KucukSonluEkle<quint16>(veri, 0x0003); // major version: 512-byte sectors
+    kt::KucukSonluEkle<quint16>(veri, 0xFFFE); // little-endian
+    kt::KucukSonluEkle<quint16>(veri, 9);      // sector size 2^9
+    kt::KucukSonluEkle<quint16>(veri, 6);      // mini sector size 2^6
     veri.append(6, '\0');
-    ekle32(veri, 0); // directory sector count: always 0 in version 3
-    ekle32(veri, y.fatSektoru);
-    ekle32(veri, y.dizinBasi());
-    ekle32(veri, 0); // transaction signature
-    ekle32(veri, MiniAkisSiniri);
-    ekle32(veri, y.miniFatSektoru ? y.miniFatBasi() : ZincirSonu);
-    ekle32(veri, y.miniFatSektoru);
-    ekle32(veri, y.difatSektoru ? y.difatBasi() : ZincirSonu);
-    ekle32(veri, y.difatSektoru);
+    kt::KucukSonluEkle<quint32>(veri, 0); // directory sector count: always 0 in version 3
+    kt::KucukSonluEkle<quint32>(veri, y.fatSektoru);
+    kt::KucukSonluEkle<quint32>(veri, y.dizinBasi());
+    kt::KucukSonluEkle<quint32>(veri, 0); // transaction signature
+    kt::KucukSonluEkle<quint32>(veri, MiniAkisSiniri);
+    kt::KucukSonluEkle<quint32>(veri, y.miniFatSektoru ? y.miniFatBasi() : ZincirSonu);
+    kt::KucukSonluEkle<quint32>(veri, y.miniFatSektoru);
+    kt::KucukSonluEkle<quint32>(veri, y.difatSektoru ? y.difatBasi() : ZincirSonu);
+    kt::KucukSonluEkle<quint32>(veri, y.difatSektoru);
     for (quint32 i = 0; i < BasliktakiFatNumarasi; ++i)
-        ekle32(veri, i < y.fatSektoru ? y.fatBasi() + i : BosSektor);
+        kt::KucukSonluEkle<quint32>(veri, i < y.fatSektoru ? y.fatBasi() + i : BosSektor);
     return veri;
 }
 
@@ -129,18 +119,18 @@ void dizinGirdisi(QByteArray& veri, const QString& ad, quint8 tur, quint32 cocuk
     const qsizetype girdiBasi = veri.size();
     const QString kisaAd = ad.left(31);
     for (QChar c : kisaAd)
-        ekle16(veri, c.unicode());
+        kt::KucukSonluEkle<quint16>(veri, c.unicode());
     veri.append(64 - 2 * kisaAd.size(), '\0');
-    ekle16(veri, kisaAd.isEmpty() ? 0 : quint16(2 * (kisaAd.size() + 1)));
+    kt::KucukSonluEkle<quint16>(veri, kisaAd.isEmpty() ? 0 : quint16(2 * (kisaAd.size() + 1)));
     veri.append(char(tur));
     veri.append(char(tur ? Siyah : 0));
-    ekle32(veri, KardesYok); // left sibling
-    ekle32(veri, KardesYok); // right sibling
-    ekle32(veri, cocuk);
+    kt::KucukSonluEkle<quint32>(veri, KardesYok); // left sibling
+    kt::KucukSonluEkle<quint32>(veri, KardesYok); // right sibling
+    kt::KucukSonluEkle<quint32>(veri, cocuk);
     veri.append(16 + 4 + 8 + 8, '\0'); // class id, state bits, creation and change times
-    ekle32(veri, bas);
-    ekle32(veri, boy);
-    ekle32(veri, 0); // high half of the size
+    kt::KucukSonluEkle<quint32>(veri, bas);
+    kt::KucukSonluEkle<quint32>(veri, boy);
+    kt::KucukSonluEkle<quint32>(veri, 0); // high half of the size
     Q_ASSERT(veri.size() - girdiBasi == DizinGirdisiBoyu);
 }
 

@@ -9,6 +9,7 @@ list(APPEND KT_CORE_SOURCES
     util/izgaraozeti.h util/izgaraozeti.cpp
     util/kayittablomodeli.h
     util/karistirici.h util/karistirici.cpp
+    util/kucuksonlu.h
     util/metin.h util/metin.cpp
     util/sifreozeti.h util/sifreozeti.cpp
     util/sayibicimi.h util/sayibicimi.cpp
