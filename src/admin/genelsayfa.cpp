@@ -90,9 +90,13 @@ QWidget* GenelSayfa::sesKutusu() {
         izgara->addWidget(sesler_[s], i, 1);
         izgara->addWidget(sec, i, 2);
         izgara->addWidget(calDugmeleri_[s], i, 3);
+        // The path is what the operator reads; the two buttons need only their sign.
+        for (QPushButton* d : {sec, calDugmeleri_[s]})
+            d->setFixedWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
         connect(sec, &QPushButton::clicked, this, [this, i] { sesSec(i); });
         connect(calDugmeleri_[s], &QPushButton::clicked, this, [this, i] { sesCal(i); });
     }
+    izgara->setColumnStretch(1, 1);
     return kutu;
 }
 

@@ -3,9 +3,12 @@
 #include "shipment/sayfalirapor.h"
 #include "util/hatabildirimi.h"
 
+#include <QGuiApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
+#include <QWidget>
 
 namespace RaporYazici {
 
@@ -39,6 +42,10 @@ void onizle(const SayfaliRapor& rapor, QWidget* ust) {
     onizleme.setWindowTitle(SayfaliRapor::isAdi());
     QObject::connect(&onizleme, &QPrintPreviewDialog::paintRequested, &onizleme,
                      [&rapor](QPrinter* p) { rapor.ciz(*p); });
+    // Without a window manager (a kiosk session) the maximised state alone leaves
+    // the small default size, so the window also takes the screen's free area.
+    if (const QScreen* ekran = ust ? ust->screen() : QGuiApplication::primaryScreen())
+        onizleme.setGeometry(ekran->availableGeometry());
     onizleme.setWindowState(onizleme.windowState() | Qt::WindowMaximized);
     onizleme.exec();
 }

@@ -25,6 +25,9 @@ bool SayfaliRapor::ciz(QPagedPaintDevice& cihaz) const {
 QPageLayout SayfaliRapor::duzen(double genislikMm, double yukseklikMm, const QString& ad) {
     const QPageSize boyut(QSizeF(genislikMm, yukseklikMm), QPageSize::Millimeter, ad,
                           QPageSize::ExactMatch);
-    return QPageLayout(boyut, QPageLayout::Portrait, QMarginsF(12.7, 10, 10, 18.7),
+    // The bands are 190 mm wide from the 12.7 mm left margin, so the right margin
+    // is what is left (7.3 mm); with a wider one a printer or the preview would
+    // cut the last column.
+    return QPageLayout(boyut, QPageLayout::Portrait, QMarginsF(12.7, 10, 7.3, 18.7),
                        QPageLayout::Millimeter);
 }
