@@ -15,6 +15,7 @@
 #include "util/veriizgarasi.h"
 #include "util/vos_dialog.h"
 #include "util/yardim.h"
+#include "util/yardimkonulari.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -171,7 +172,7 @@ void TFormCari::dugmeleriKur() {
              [this] { disaAktar(DosyaTuru::Pdf); }},
             {"btnYazdir", QStringLiteral("Yazdır"), QStringLiteral("Print"), [this] { yazdir(); }},
             {"btnYardim", QStringLiteral("Yardım"), QStringLiteral("Help"),
-             [this] { kt::YardimAc(18, this); }},
+             [this] { kt::YardimAc(kt::Yardim::Cari, this); }},
             {"btnKapat", QStringLiteral("Kapat"), QStringLiteral("K"), [this] { accept(); }},
         });
     tumListe_ = findChild<QPushButton*>(QStringLiteral("btnTumListe"));

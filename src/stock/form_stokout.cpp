@@ -9,6 +9,7 @@
 #include "util/mesajgoster.h"
 #include "util/veriizgarasi.h"
 #include "util/yardim.h"
+#include "util/yardimkonulari.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -99,7 +100,8 @@ void TForm_StokOut::dugmeleriKur() {
     auto* yardim = Dugme("btnYardim", QStringLiteral("Yardım"), QStringLiteral("Help"), this);
     auto* kapat = Dugme("btnKapat", QStringLiteral("Kapat"), QStringLiteral("K"), this);
     connect(kayit_, &QPushButton::clicked, this, &TForm_StokOut::kayitTiklandi);
-    connect(yardim, &QPushButton::clicked, this, [this] { kt::YardimAc(21, this); });
+    connect(yardim, &QPushButton::clicked, this,
+            [this] { kt::YardimAc(kt::Yardim::StokCikis, this); });
     connect(kapat, &QPushButton::clicked, this, &QDialog::accept);
     auto* satir = new QHBoxLayout;
     satir->addStretch(1);
