@@ -225,7 +225,6 @@ void TForm1::olustur() {
 
     const Baslangic::Sonuc sonuc =
         Baslangic::calistir(baglam_, QDate::currentDate(), AgDurumu::internetVar());
-    kt::YardimSayfalariniKur(baglam_.programKlasoru);
     urunEtiketi_->setText(DurumMetni::urunSatiri(baglam_.urunAdi, baglam_.dosyaSurumu));
     if (anaEkran_) {
         kt::DugmeResmi(anaEkran_->resim(QStringLiteral("Kapat")), kapat_);
