@@ -292,7 +292,8 @@ TEST_F(IstasyonTest, LabelTooLargeForThePrinterStoresNothing) {
 
 TEST_F(IstasyonTest, FailedNumberQueryIsLoggedAndTold) {
     vt.calistir("ALTER TABLE Stok RENAME TO StokEski");
-    b.ayarlar.Dil = 7; // the refusal still shows the number the roll would get
+    b.ayarlar.Dil = 7;        // the refusal still shows the number the roll would get
+    KuyruktakileriTeslimEt(); // notices an earlier action left queued are not this one's
     QSignalSpy bildirim(&kt::Bildirim::merkez(), &kt::Bildirim::bildirimIstendi);
     const YazdirSonucu s = islem().yazdir(girdi);
     EXPECT_EQ(s.durum, Durum::KayitHatasi);
