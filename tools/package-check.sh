@@ -49,6 +49,12 @@ sort >"$work/expected" <<'LIST'
 /usr/share/kupontakip/Help/20.html
 /usr/share/kupontakip/Help/21.html
 /usr/share/kupontakip/Help/22.html
+/usr/share/kupontakip/Help/4.html
+/usr/share/kupontakip/Help/5.html
+/usr/share/kupontakip/Help/6.html
+/usr/share/kupontakip/Help/7.html
+/usr/share/kupontakip/Help/8.html
+/usr/share/kupontakip/Help/9.html
 /usr/share/kupontakip/Help/index.html
 /usr/share/kupontakip/Help/stil.css
 /usr/share/kupontakip/Label/test.evos

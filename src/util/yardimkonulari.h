@@ -10,8 +10,15 @@ namespace kt {
 // each has its page.
 namespace Yardim {
 
-inline constexpr int AnaEkran = 0;     // main window: F1 and "p"
-inline constexpr int IlkAdimlar = 1;   // the main window's help button: first steps
+inline constexpr int AnaEkran = 0;   // main window: F1 and "p"
+inline constexpr int IlkAdimlar = 1; // the main window's help button: first steps
+// The settings screen ("Genel Ayar"): 4 + the index of its current page.
+inline constexpr int AyarKullanici = 4;
+inline constexpr int AyarHaberlesme = 5;
+inline constexpr int AyarSayac = 6;
+inline constexpr int AyarGenel = 7;
+inline constexpr int AyarVeriTuru = 8;
+inline constexpr int AyarMail = 9;
 inline constexpr int Makina = 10;      // machine station
 inline constexpr int Musteri = 12;     // customers page
 inline constexpr int Desen = 13;       // pattern codes page
@@ -27,9 +34,15 @@ struct Konu {
     const char* baslik; // the page's heading
 };
 
-inline constexpr std::array<Konu, 11> Konular{{
+inline constexpr std::array<Konu, 17> Konular{{
     {AnaEkran, "Ana Ekran ve Giriş"},
     {IlkAdimlar, "İlk Adımlar"},
+    {AyarKullanici, "Genel Ayar: Kullanıcı"},
+    {AyarHaberlesme, "Genel Ayar: Haberleşme"},
+    {AyarSayac, "Genel Ayar: Sayaç"},
+    {AyarGenel, "Genel Ayar: Genel"},
+    {AyarVeriTuru, "Genel Ayar: Veri Turu"},
+    {AyarMail, "Genel Ayar: Mail"},
     {Makina, "Katlama Makina Programı"},
     {Musteri, "Müşteri Kaydı"},
     {Desen, "Desen Kaydı"},
@@ -40,6 +53,11 @@ inline constexpr std::array<Konu, 11> Konular{{
     {StokCikis, "Stok Çıkış (Aktarım Dosyası Yazma)"},
     {StokGiris, "Stok Giriş (Aktarım Dosyası Okuma)"},
 }};
+
+// The settings screen's context of its page 0..5.
+constexpr int AyarSayfasi(int sira) {
+    return AyarKullanici + sira;
+}
 
 } // namespace Yardim
 

@@ -52,7 +52,7 @@ TEST(Yardim, BaglamSayfasiYoksaIndexGosterilirPencereTekrarKullanilir) {
     EXPECT_TRUE(QFileInfo(index).isWritable());
     EXPECT_TRUE(kt::YardimVar());
 
-    kt::YardimAc(7);
+    kt::YardimAc(99); // a context without a page
     TYardimPenceresi* pencere = TYardimPenceresi::acik();
     ASSERT_NE(pencere, nullptr);
     EXPECT_TRUE(pencere->isVisible());
@@ -60,11 +60,11 @@ TEST(Yardim, BaglamSayfasiYoksaIndexGosterilirPencereTekrarKullanilir) {
     EXPECT_EQ(pencere->sayfa().fileName(), QStringLiteral("index.html"));
     EXPECT_TRUE(GosterilenMetin().contains(QStringLiteral("Metre Makina")));
 
-    DosyaYazTest(klasor.dosya(QStringLiteral("Help/7.html")),
+    DosyaYazTest(klasor.dosya(QStringLiteral("Help/99.html")),
                  "<html><body><p>Makina istasyonu yardımı</p></body></html>");
-    kt::YardimAc(7);
+    kt::YardimAc(99); // a context without a page
     EXPECT_EQ(TYardimPenceresi::acik(), pencere);
-    EXPECT_EQ(pencere->sayfa().fileName(), QStringLiteral("7.html"));
+    EXPECT_EQ(pencere->sayfa().fileName(), QStringLiteral("99.html"));
     EXPECT_TRUE(GosterilenMetin().contains(QStringLiteral("Makina istasyonu yardımı")));
     PencereyiKapat();
 }
