@@ -12,6 +12,7 @@
 #include "util/form_dikkat.h"
 #include "util/hatabildirimi.h"
 #include "util/mesajgoster.h"
+#include "util/satiradi.h"
 #include "util/veriizgarasi.h"
 #include "util/vos_dialog.h"
 #include "util/yardim.h"
@@ -118,7 +119,9 @@ TFormCari::TFormCari(Veritabani& vt, const QString& kullaniciAdi, const QString&
             [this] { yukle(CariBakiyesi::Yukleme::Secim); });
 
     auto* ust = new QHBoxLayout;
-    ust->addWidget(new QLabel(QStringLiteral("Firma :"), this));
+    auto* firmaBasligi = new QLabel(QStringLiteral("Firma :"), this);
+    kt::SatirAdiVer(firmaBasligi, firma_);
+    ust->addWidget(firmaBasligi);
     ust->addWidget(firma_, 1);
     ust->addWidget(bakiyeBasligi_);
     ust->addWidget(bakiye_);

@@ -7,6 +7,7 @@
 #include "util/dosya.h"
 #include "util/dugmeler.h"
 #include "util/mesajgoster.h"
+#include "util/satiradi.h"
 #include "util/veriizgarasi.h"
 #include "util/yardim.h"
 #include "util/yardimkonulari.h"
@@ -85,11 +86,15 @@ QLayout* TForm_StokOut::seciciSatiri() {
     connect(tarihSec, &QPushButton::clicked, this,
             [this] { model_->tariheGoreSec(tarih_->date()); });
     auto* satir = new QHBoxLayout;
-    satir->addWidget(new QLabel(QStringLiteral("Müşteri :"), this));
+    auto* musteriBasligi = new QLabel(QStringLiteral("Müşteri :"), this);
+    auto* tarihBasligi = new QLabel(QStringLiteral("Tarih :"), this);
+    kt::SatirAdiVer(musteriBasligi, musteri_);
+    kt::SatirAdiVer(tarihBasligi, tarih_);
+    satir->addWidget(musteriBasligi);
     satir->addWidget(musteri_, 1);
     satir->addWidget(musteriSec);
     satir->addSpacing(20);
-    satir->addWidget(new QLabel(QStringLiteral("Tarih :"), this));
+    satir->addWidget(tarihBasligi);
     satir->addWidget(tarih_);
     satir->addWidget(tarihSec);
     return satir;
