@@ -11,6 +11,7 @@
 #include "station/metdlg.h"
 #include "testortam.h"
 #include "util/bildirim.h"
+#include "util/hatalog.h"
 #include "util/kayittablomodeli.h"
 
 #include <QApplication>
@@ -252,6 +253,33 @@ TEST_F(FormMakinaTest, BugunkuListedenSecilenTopSilinir) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !hucre(0, 0).isValid(); }, 3000));
     EXPECT_EQ(liste->rowCount(), 1) << "one empty row without rolls";
     EXPECT_EQ(etiket("lblDurumTopSayisi")->text(), "0");
+}
+
+TEST_F(FormMakinaTest, SilinemeyenTopKalirHataKaydaVeBildirimeGider) {
+    ac(QStringLiteral("HITECH"));
+    kayitBekle("DESENVARYANTENTAMBURPARTICELIK583ALTIN0038.9038.9021/09/202114:17\r\n", "38.90",
+               "38.90");
+    QSqlQuery q(vt.baglanti());
+    ASSERT_TRUE(q.exec("CREATE TRIGGER kilit BEFORE DELETE ON Stok BEGIN "
+                       "SELECT RAISE(ABORT,'kilitli kayit'); END"));
+    auto* tablo = bul<QTableView>("tblStokListesi");
+    const QAbstractItemModel* liste = tablo->model();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liste->index(0, 0).data().isValid(); }, 3000));
+    QTest::mouseClick(tablo->viewport(), Qt::LeftButton, {},
+                      tablo->visualRect(liste->index(0, 0)).center());
+    KuyruktakileriTeslimEt();
+    QSignalSpy bildirim(&kt::Bildirim::merkez(), &kt::Bildirim::bildirimIstendi);
+    ASSERT_TRUE(ModalPencereIle(
+        [&] { form->findChild<QAction*>("actSil")->trigger(); },
+        [](QWidget* w) { static_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click(); },
+        "QMessageBox"));
+    EXPECT_EQ(stok().size(), 1) << "the roll stays";
+    EXPECT_TRUE(DosyaIcerigi(kt::HataLogDosyasi(klasor.yol(), QDate::currentDate()))
+                    .contains("kilitli kayit"));
+    KuyruktakileriTeslimEt();
+    ASSERT_EQ(bildirim.count(), 1);
+    EXPECT_EQ(bildirim.at(0).at(0).toString(), "KAYIT YAPILAMADI");
+    EXPECT_EQ(bildirim.at(0).at(2).value<QColor>(), QColor(Qt::red));
 }
 
 TEST_F(FormMakinaTest, KayitIsaretiVarkenBeklerKalkincaBiter) {
