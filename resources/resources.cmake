@@ -1,4 +1,5 @@
-# Embedded resources of kt_ui (sounds, help pages).
+# Embedded resources of kt_ui (the program's own sounds). The help pages are
+# files beside the program (src/CMakeLists.txt), copied into each program folder.
 qt_add_resources(kt_ui kt_sounds
     PREFIX /sounds
     BASE ${CMAKE_CURRENT_LIST_DIR}/sounds
@@ -8,7 +9,3 @@ qt_add_resources(kt_ui kt_sounds
         ${CMAKE_CURRENT_LIST_DIR}/sounds/ERROR.wav
         ${CMAKE_CURRENT_LIST_DIR}/sounds/FINAL.wav
         ${CMAKE_CURRENT_LIST_DIR}/sounds/SOUND.wav)
-qt_add_resources(kt_ui kt_help
-    PREFIX /help
-    BASE ${CMAKE_CURRENT_LIST_DIR}/help
-    FILES ${CMAKE_CURRENT_LIST_DIR}/help/index.html)

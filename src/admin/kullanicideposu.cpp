@@ -18,6 +18,13 @@ QString bit(bool b) {
     return b ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+// A stored hash, or an older clear code (never an empty one).
+bool sifreUyar(const QString& sifre, const QString& kod) {
+    if (SifreOzeti::ozetMi(kod))
+        return SifreOzeti::dogrula(sifre, kod);
+    return !kod.isEmpty() && kod == sifre;
+}
+
 Kullanici satirdan(const QSqlQuery& q) {
     const QSqlRecord r = q.record();
     Kullanici k;
@@ -30,11 +37,62 @@ Kullanici satirdan(const QSqlQuery& q) {
 
 } // namespace
 
-KullaniciDeposu::KullaniciDeposu(Veritabani& vt) : vt_(vt) {}
+KullaniciDeposu::KullaniciDeposu(Veritabani& vt, QByteArray girisAnahtari)
+    : vt_(vt), anahtar_(std::move(girisAnahtari)) {}
 
 void KullaniciDeposu::tabloyuHazirla() const {
-    if (vt_.sqliteMi())
-        vt_.calistir(Sema::yavaTablosu());
+    if (!vt_.sqliteMi() || tabloHazir_)
+        return;
+    vt_.calistir(Sema::yavaTablosu());
+    // Files made before the tag column get it; their rows start untagged.
+    bool etiketVar = false;
+    QSqlQuery q = vt_.calistir(QStringLiteral("PRAGMA table_info(Yava)"));
+    while (q.next())
+        etiketVar = etiketVar || q.value(1).toString() == QLatin1String("Etiket");
+    if (!etiketVar)
+        vt_.calistir(QStringLiteral("ALTER TABLE Yava ADD COLUMN Etiket NVARCHAR(60)"));
+    tabloHazir_ = true;
+}
+
+QList<KullaniciDeposu::Aday> KullaniciDeposu::adaylar(const QString& sifre) const {
+    tabloyuHazirla();
+    QList<Aday> l;
+    const auto ekle = [&l](QSqlQuery& q, bool etiketli) {
+        const int kodSutunu = q.record().indexOf(QStringLiteral("Kod"));
+        while (q.next())
+            l.append({satirdan(q), q.value(kodSutunu).toString(), etiketli});
+    };
+    const QString etiket = SifreOzeti::aramaEtiketi(sifre, anahtar_);
+    if (etiket.isEmpty()) {
+        QSqlQuery q = vt_.calistir(QStringLiteral("Select * from Yava ORDER BY Id"));
+        ekle(q, false);
+        return l;
+    }
+    QSqlQuery esit =
+        vt_.calistir(QStringLiteral("Select * from Yava where Etiket=? ORDER BY Id"), {etiket});
+    ekle(esit, true);
+    // substr, not LIKE: the key id is hex, but a pattern is still no place for a value.
+    const QString kimlik = SifreOzeti::anahtarKimligi(anahtar_);
+    QSqlQuery etiketsiz = vt_.calistir(
+        QStringLiteral("Select * from Yava where Etiket IS NULL OR substr(Etiket,1,?)<>? "
+                       "ORDER BY Id"),
+        {kimlik.size(), kimlik});
+    ekle(etiketsiz, false);
+    return l;
+}
+
+QVariant KullaniciDeposu::etiketDegeri(const QString& sifre) const {
+    const QString etiket = SifreOzeti::aramaEtiketi(sifre, anahtar_);
+    return etiket.isEmpty() ? QVariant() : QVariant(etiket);
+}
+
+void KullaniciDeposu::eslesti(const Aday& a, const QString& sifre) const {
+    const bool ozet = SifreOzeti::ozetMi(a.kod);
+    if (ozet && (a.etiketli || anahtar_.isEmpty()))
+        return;
+    vt_.calistir(QStringLiteral("UPDATE Yava SET Kod=? , Etiket=? WHERE Id=?"),
+                 QVariantList{ozet ? a.kod : SifreOzeti::olustur(sifre), etiketDegeri(sifre),
+                              a.kullanici.id});
 }
 
 QList<Kullanici> KullaniciDeposu::liste() const {
@@ -60,21 +118,12 @@ std::optional<Kullanici> KullaniciDeposu::sifreyleBul(const QString& sifre) cons
             return satirdan(q);
         return std::nullopt;
     }
-    tabloyuHazirla();
-    // Each row has its own salt, so the password is tried against every stored hash.
-    QSqlQuery q = vt_.calistir(QStringLiteral("Select * from Yava ORDER BY Id"));
-    const int kodSutunu = q.record().indexOf(QStringLiteral("Kod"));
-    while (q.next()) {
-        const QString kod = q.value(kodSutunu).toString();
-        if (SifreOzeti::ozetMi(kod)) {
-            if (SifreOzeti::dogrula(sifre, kod))
-                return satirdan(q);
-        } else if (!kod.isEmpty() && kod == sifre) {
-            const Kullanici k = satirdan(q);
-            vt_.calistir(QStringLiteral("UPDATE Yava SET Kod=? WHERE Id=?"),
-                         QVariantList{SifreOzeti::olustur(sifre), k.id});
-            return k;
-        }
+    // Each row has its own salt: only the tag narrows the rows worth a slow check.
+    for (const Aday& a : adaylar(sifre)) {
+        if (!sifreUyar(sifre, a.kod))
+            continue;
+        eslesti(a, sifre);
+        return a.kullanici;
     }
     return std::nullopt;
 }
@@ -89,13 +138,10 @@ bool KullaniciDeposu::sifreKullanimda(const QString& sifre, const QString& haric
         }
         return vt_.calistir(komut, degerler).next();
     }
-    tabloyuHazirla();
-    QSqlQuery q = vt_.calistir(QStringLiteral("Select Ad, Kod from Yava"));
-    while (q.next()) {
-        if (!haric.isEmpty() && q.value(0).toString() == haric)
+    for (const Aday& a : adaylar(sifre)) {
+        if (!haric.isEmpty() && a.kullanici.ad == haric)
             continue;
-        const QString kod = q.value(1).toString();
-        if (SifreOzeti::ozetMi(kod) ? SifreOzeti::dogrula(sifre, kod) : kod == sifre)
+        if (sifreUyar(sifre, a.kod))
             return true;
     }
     return false;
@@ -117,25 +163,37 @@ KullaniciDeposu::KayitSonucu KullaniciDeposu::kaydet(const QString& adKutusu,
         vt_.calistir(QStringLiteral("select Id From Yava where Ad=?"),
                      QStringLiteral("Select Id from Yava where Ad=?"), QVariantList{ad});
     const bool var = bul.next();
-    const QVariant kod = vt_.sqliteMi() ? QVariant(SifreOzeti::olustur(sifre)) : QVariant(sifre);
+    if (vt_.sqliteMi()) {
+        QVariantList d{ad,
+                       SifreOzeti::olustur(sifre),
+                       etiketDegeri(sifre),
+                       bit(y[0]),
+                       bit(y[1]),
+                       bit(y[2]),
+                       bit(y[3]),
+                       bit(y[4])};
+        if (!var) {
+            vt_.calistir(QStringLiteral("Insert into Yava(Ad,Kod,Etiket,P0,P1,P2,P3,P4) "
+                                        "Values(?,?,?,?,?,?,?,?)"),
+                         d);
+            return KayitSonucu::Eklendi;
+        }
+        d.append(bul.value(0));
+        vt_.calistir(QStringLiteral(
+                         "Update Yava set Ad=?,Kod=?,Etiket=?,P0=?,P1=?,P2=?,P3=?,P4=? where Id=?"),
+                     d);
+        return KayitSonucu::Guncellendi;
+    }
     if (!var) {
         vt_.calistir(
-            QStringLiteral("Insert into Yava(Ad,Kod,P0,P1,P2,P3,P4) Values(?,?,?,?,?,?,?)"),
             QStringLiteral(" INSERT INTO Yava ( Ad,Kod,P0,P1,P2,P3,P4 ) VALUES (? , ") +
                 kSunucuOzeti + QStringLiteral(" , ? , ? , ? , ? , ? )"),
-            QVariantList{ad, kod, bit(y[0]), bit(y[1]), bit(y[2]), bit(y[3]), bit(y[4])});
+            QVariantList{ad, sifre, bit(y[0]), bit(y[1]), bit(y[2]), bit(y[3]), bit(y[4])});
         return KayitSonucu::Eklendi;
     }
-    if (vt_.sqliteMi()) {
-        vt_.calistir(
-            QStringLiteral("Update Yava set Ad=?,Kod=?,P0=?,P1=?,P2=?,P3=?,P4=? where Id=?"),
-            QVariantList{ad, kod, bit(y[0]), bit(y[1]), bit(y[2]), bit(y[3]), bit(y[4]),
-                         bul.value(0)});
-    } else {
-        vt_.calistir(QStringLiteral(" UPDATE Yava SET Kod=") + kSunucuOzeti +
-                         QStringLiteral(" , P0=? , P1=? , P2=? , P4=? , P3=?  WHERE Ad=?"),
-                     QVariantList{kod, bit(y[0]), bit(y[1]), bit(y[2]), bit(y[4]), bit(y[3]), ad});
-    }
+    vt_.calistir(QStringLiteral(" UPDATE Yava SET Kod=") + kSunucuOzeti +
+                     QStringLiteral(" , P0=? , P1=? , P2=? , P4=? , P3=?  WHERE Ad=?"),
+                 QVariantList{sifre, bit(y[0]), bit(y[1]), bit(y[2]), bit(y[4]), bit(y[3]), ad});
     return KayitSonucu::Guncellendi;
 }
 
@@ -167,8 +225,8 @@ KullaniciDeposu::SifreSonucu KullaniciDeposu::sifreDegistir(const QString& adKut
     if (vt_.sqliteMi() && sifreKullanimda(sifre, ad))
         return SifreSonucu::Kullanimda;
     if (vt_.sqliteMi())
-        vt_.calistir(QStringLiteral(" UPDATE Yava SET Kod=?  WHERE Ad=?"),
-                     QVariantList{SifreOzeti::olustur(sifre), ad});
+        vt_.calistir(QStringLiteral(" UPDATE Yava SET Kod=? , Etiket=?  WHERE Ad=?"),
+                     QVariantList{SifreOzeti::olustur(sifre), etiketDegeri(sifre), ad});
     else
         vt_.calistir(QStringLiteral(" UPDATE dbo.Yava SET Kod=") + kSunucuOzeti +
                          QStringLiteral(" WHERE Ad=?"),

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <array>
 #include <optional>
 
@@ -20,14 +22,23 @@ struct Kullanici {
 // User names are taken without leading and trailing blanks: " Ali" is "Ali".
 // SQLite mode keeps a salted hash in `Kod`; SQL Server mode keeps the server's
 // SHA-1 of the password, as existing server databases hold it.
+//
+// SQLite mode with the installation's login key: `Etiket` holds the keyed
+// look-up tag of the password (SifreOzeti::aramaEtiketi), so that finding a
+// user by password verifies the one hash whose tag matches instead of every
+// user's. Rows without a tag of this key (older rows, rows written under
+// another station's key, or without a key) are tried one by one as before and
+// get the tag when their password is found.
 class KullaniciDeposu {
 public:
     enum class KayitSonucu { Eksik, YetkiYok, SifreKullanimda, Eklendi, Guncellendi };
     enum class SifreSonucu { Bos, Kullanimda, Degisti };
 
-    explicit KullaniciDeposu(Veritabani& vt);
+    // girisAnahtari: the key of [Yonetim] GirisAnahtari (SifreOzeti::anahtarCoz);
+    // empty: no tags are written and every row is tried.
+    explicit KullaniciDeposu(Veritabani& vt, QByteArray girisAnahtari = {});
 
-    // SQLite mode: creates `Yava` in an older file that lacks it.
+    // SQLite mode: creates `Yava` in an older file that lacks it, and its tag column.
     void tabloyuHazirla() const;
     // All users by name.
     QList<Kullanici> liste() const;
@@ -55,5 +66,21 @@ public:
                                       const QString& tekrar);
 
 private:
+    // SQLite mode: the rows that may hold this password: those whose tag
+    // matches, then those without a tag of this key. Each row's Id, Ad, Kod.
+    struct Aday {
+        Kullanici kullanici;
+        QString kod;
+        bool etiketli = false;
+    };
+    QList<Aday> adaylar(const QString& sifre) const;
+    // A row's password matched: older clear codes become hashes, and the row
+    // gets this key's tag.
+    void eslesti(const Aday& a, const QString& sifre) const;
+    // The tag to store with a password; NULL without a key.
+    QVariant etiketDegeri(const QString& sifre) const;
+
     Veritabani& vt_;
+    QByteArray anahtar_;
+    mutable bool tabloHazir_ = false;
 };

@@ -29,10 +29,10 @@ QPushButton* dugme(const QString& metin, const char* ad, QWidget* ust) {
 
 } // namespace
 
-KullaniciSayfasi::KullaniciSayfasi(Veritabani& vt, QWidget* parent)
-    : QWidget(parent), vt_(vt), depo_(vt), model_(new KullaniciModeli(this)),
-      bildirim_(new TVos_Dialog(this)), ad_(new QLineEdit(this)), sifre_(new QLineEdit(this)),
-      kayit_(dugme(QStringLiteral(" K&ayıt"), "btnKayit", this)),
+KullaniciSayfasi::KullaniciSayfasi(Veritabani& vt, QWidget* parent, QByteArray girisAnahtari)
+    : QWidget(parent), vt_(vt), depo_(vt, std::move(girisAnahtari)),
+      model_(new KullaniciModeli(this)), bildirim_(new TVos_Dialog(this)), ad_(new QLineEdit(this)),
+      sifre_(new QLineEdit(this)), kayit_(dugme(QStringLiteral(" K&ayıt"), "btnKayit", this)),
       sil_(dugme(QStringLiteral(" &Sil "), "btnSil", this)),
       sifreDegistir_(dugme(QStringLiteral("Şifreyi Değiştir"), "btnSifreDegistir", this)),
       yetkiDegistir_(dugme(QStringLiteral("Yetkiyi Değiştir"), "btnYetkiDegistir", this)),

@@ -16,7 +16,10 @@ class TVos_Dialog;
 class KullaniciSayfasi : public QWidget {
     Q_OBJECT
 public:
-    KullaniciSayfasi(Veritabani& vt, QWidget* parent = nullptr);
+    // girisAnahtari: the key of the login look-up tags (KullaniciDeposu); the
+    // settings screen passes the context's, so new passwords are found at once.
+    explicit KullaniciSayfasi(Veritabani& vt, QWidget* parent = nullptr,
+                              QByteArray girisAnahtari = {});
 
     // Reloads the list from the database (also when the page is shown).
     void yenile();

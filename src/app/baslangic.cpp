@@ -6,6 +6,7 @@
 #include "config/inidosya.h"
 #include "config/uygulamabaglami.h"
 #include "util/dosya.h"
+#include "util/sifreozeti.h"
 #include "util/surec.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,15 @@ void Baslangic::ayarlariOku(UygulamaBaglami& baglam) {
     baglam.ayarlariUygula(Ayarlar::oku(dosya, baglam.programKlasoru));
 }
 
+void Baslangic::girisAnahtariHazirla(UygulamaBaglami& baglam) {
+    if (!SifreOzeti::anahtarCoz(baglam.ayarlar.GirisAnahtari).isEmpty())
+        return;
+    // Kept in memory for this run even when the file cannot take it: rows
+    // tagged under it are then merely untagged at the next start.
+    AyarYazici(baglam.ayarlar, baglam.ayarDosyasi())
+        .yaz(AyarAlanlari::GirisAnahtari, SifreOzeti::yeniAnahtar());
+}
+
 bool Baslangic::gunuYaz(UygulamaBaglami& baglam, const QDate& bugun, bool internetVar) {
     const QString gun = bugun.toString(QStringLiteral("dd.MM.yyyy"));
     const bool surumDenetimi = baglam.ayarlar.lisankon;
@@ -60,6 +70,7 @@ Baslangic::Sonuc Baslangic::calistir(UygulamaBaglami& baglam, const QDate& bugun
                                                          QCoreApplication::applicationDirPath()));
     s.ilkCalistirma = ilkCalistirmaIsle(baglam);
     ayarlariOku(baglam);
+    girisAnahtariHazirla(baglam);
     kt::DosyalariYerlestir(baglam.programKlasoru, baglam.programAdi);
     s.yedekAlindi = GunlukYedek::yap(baglam, bugun);
     s.surumDenetimiGerekli = gunuYaz(baglam, bugun, internetVar);

@@ -24,6 +24,8 @@ public:
     static void klasorleriAc(const UygulamaBaglami& baglam);
     static bool ilkCalistirmaIsle(const UygulamaBaglami& baglam);
     static void ayarlariOku(UygulamaBaglami& baglam);
+    // Makes and writes [Yonetim] GirisAnahtari when the file has no usable key.
+    static void girisAnahtariHazirla(UygulamaBaglami& baglam);
     // Writes [Prog] Gun; with the version check on, only when online and on a new day.
     // Returns whether the version check is to run.
     static bool gunuYaz(UygulamaBaglami& baglam, const QDate& bugun, bool internetVar);

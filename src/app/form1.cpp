@@ -23,6 +23,7 @@
 #include "util/surec.h"
 #include "util/vos_dialog.h"
 #include "util/yardim.h"
+#include "util/yardimkonulari.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -226,7 +227,6 @@ void TForm1::olustur() {
 
     const Baslangic::Sonuc sonuc =
         Baslangic::calistir(baglam_, QDate::currentDate(), AgDurumu::internetVar());
-    kt::YardimSayfalariniKur(baglam_.programKlasoru);
     urunEtiketi_->setText(DurumMetni::urunSatiri(baglam_.urunAdi, baglam_.dosyaSurumu));
     if (anaEkran_) {
         kt::DugmeResmi(anaEkran_->resim(QStringLiteral("Kapat")), kapat_);
@@ -304,7 +304,8 @@ void TForm1::dugmeleriBagla() {
         hide();
         close();
     });
-    connect(yardim_, &QPushButton::clicked, this, [this] { kt::YardimAc(1, this); });
+    connect(yardim_, &QPushButton::clicked, this,
+            [this] { kt::YardimAc(kt::Yardim::IlkAdimlar, this); });
     connect(uzakMasaustu_, &QPushButton::clicked, this, &TForm1::uzakMasaustuTiklandi);
     connect(raporlama_, &QPushButton::clicked, this, &TForm1::raporlamaTiklandi);
 
@@ -439,14 +440,14 @@ bool TForm1::eventFilter(QObject* nesne, QEvent* olay) {
     if (nesne == sifre_ && olay->type() == QEvent::KeyPress) {
         const auto* tus = static_cast<QKeyEvent*>(olay);
         if (tus->text() == QStringLiteral("p"))
-            kt::YardimAc(0, this); // the letter still goes into the box
+            kt::YardimAc(kt::Yardim::AnaEkran, this); // the letter still goes into the box
     }
     return QWidget::eventFilter(nesne, olay);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* olay) {
     if (olay->key() == Qt::Key_F1 || olay->text() == QStringLiteral("p")) {
-        kt::YardimAc(0, this);
+        kt::YardimAc(kt::Yardim::AnaEkran, this);
         return;
     }
     QWidget::keyPressEvent(olay);

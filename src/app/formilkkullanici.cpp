@@ -2,6 +2,7 @@
 
 #include "admin/kullanicideposu.h"
 #include "util/bildirim.h"
+#include "util/satiradi.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -36,6 +37,7 @@ TFormIlkKullanici::TFormIlkKullanici(QWidget* parent)
     duzen->addRow(QStringLiteral("Kullanıcı :"), ad_);
     duzen->addRow(QStringLiteral("Şifre :"), sifre_);
     duzen->addRow(QStringLiteral("Şifre (tekrar) :"), tekrar_);
+    kt::SatirAdlariniVer(duzen);
     auto* dugmeler = new QDialogButtonBox(this);
     QPushButton* kayit = dugmeler->addButton(QStringLiteral("Kayıt"), QDialogButtonBox::AcceptRole);
     kayit->setObjectName(QStringLiteral("btnKayit"));

@@ -7,6 +7,7 @@
 #include "db/veritabani.h"
 #include "util/bildirim.h"
 #include "util/sescal.h"
+#include "util/sifreozeti.h"
 #include "util/surec.h"
 
 #include <QApplication>
@@ -47,7 +48,7 @@ GirisDenetleyici::GirisDenetleyici(TForm1& form, Veritabani& vt, UygulamaBaglami
 void GirisDenetleyici::ilkKullaniciyiSor() {
     if (!vt_.acikMi())
         return;
-    KullaniciDeposu depo(vt_);
+    KullaniciDeposu depo(vt_, SifreOzeti::anahtarCoz(baglam_.ayarlar.GirisAnahtari));
     bool var = true;
     if (!kt::KayitDene([&] { var = depo.kullaniciVarMi(); }) || var)
         return;
@@ -88,8 +89,6 @@ void GirisDenetleyici::girisYap(const QString& sifre) {
         return;
     }
     baglam_.kullaniciAdi = s.kullaniciAdi;
-    if (s.siradakiSevkNo)
-        baglam_.siradakiSevkNo = *s.siradakiSevkNo;
     form_.setGirisDurumu(TForm1::GirisDurumu::Girdi);
     dugmeleriAyarla(s.yetkiler);
     renkVer(etiket_, QPalette::WindowText, s.master ? Qt::red : Qt::black);
@@ -97,6 +96,12 @@ void GirisDenetleyici::girisYap(const QString& sifre) {
     etiket_->setAlignment(Qt::AlignCenter);
     kt::SesCal(QStringLiteral("SOUND"));
     sifre_->clear();
+    // The user is in whatever the counter does: a failure is logged and told,
+    // and the shipment screen takes the number itself when it opens.
+    kt::KayitDene([this] {
+        if (const std::optional<qint64> no = yonetici_.siradakiSevkNo())
+            baglam_.siradakiSevkNo = *no;
+    });
 }
 
 void GirisDenetleyici::yanlisSifre(const GirisSonucu& s) {

@@ -6,7 +6,7 @@
 #include "util/sifreozeti.h"
 
 GirisYoneticisi::GirisYoneticisi(Veritabani& vt, const Ayarlar& ayarlar)
-    : vt_(vt), ayarlar_(ayarlar), depo_(vt) {}
+    : vt_(vt), ayarlar_(ayarlar), depo_(vt, SifreOzeti::anahtarCoz(ayarlar.GirisAnahtari)) {}
 
 bool GirisYoneticisi::masterMi(const QString& yazilan) const {
     // Empty settings disable the master entries: dogrula never accepts them.
@@ -45,8 +45,11 @@ GirisSonucu GirisYoneticisi::girisYap(const QString& yazilan) {
 void GirisYoneticisi::girdi(GirisSonucu& s, const QString& ad) {
     s.durum = GirisSonucu::Durum::Girdi;
     s.kullaniciAdi = ad;
-    // The shipment screen corrects the counter itself; this is only its first value.
+}
+
+std::optional<qint64> GirisYoneticisi::siradakiSevkNo() const {
     // A master entry works without a database that opened.
-    if (vt_.sqliteMi() && vt_.acikMi())
-        s.siradakiSevkNo = SevkDeposu(vt_).sonrakiSevkNo();
+    if (!vt_.sqliteMi() || !vt_.acikMi())
+        return std::nullopt;
+    return SevkDeposu(vt_).sonrakiSevkNo();
 }

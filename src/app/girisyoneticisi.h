@@ -22,13 +22,11 @@ struct GirisSonucu {
     QString kullaniciAdi; // the context's KullaniciAdi after a login
     Yetkiler yetkiler{};  // buttons to enable
     QString hataMetni;    // text of the "STOP" box after a wrong password
-    // SQLite mode, after a login: the first value of the shipment counter.
-    std::optional<qint64> siradakiSevkNo;
 };
 
 // The login: master entries, the look-up in `Yava`, the rights and the count of
 // failed attempts, which lives as long as the process and only grows. The
-// caller takes the user's name and the shipment counter from the result.
+// caller takes the user's name from the result.
 class GirisYoneticisi {
 public:
     static constexpr int kIzinVerilenHata = 2;
@@ -38,10 +36,15 @@ public:
 
     GirisSonucu girisYap(const QString& yazilan);
     int hataSayisi() const { return hataSayisi_; }
+    // SQLite mode with an open database: the first value of the shipment
+    // counter after a login (the shipment screen corrects it itself). Kept
+    // apart from the login, whose result must not depend on it. Throws
+    // VeritabaniHatasi.
+    std::optional<qint64> siradakiSevkNo() const;
 
 private:
     bool masterMi(const QString& yazilan) const;
-    void girdi(GirisSonucu& s, const QString& ad);
+    static void girdi(GirisSonucu& s, const QString& ad);
 
     Veritabani& vt_;
     const Ayarlar& ayarlar_;

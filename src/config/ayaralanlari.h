@@ -35,6 +35,9 @@ inline const AyarAlani<int> SevkSay{Bolum::Sevk, QStringLiteral("SevkSay"),
                                     [](Ayarlar& a) -> int& { return a.SevkSay; }};
 inline const AyarAlani<QString> SevkTarih{Bolum::Sevk, QStringLiteral("Tarih"),
                                           [](Ayarlar& a) -> QString& { return a.SevkTarih; }};
+inline const AyarAlani<QString> GirisAnahtari{
+    Bolum::Yonetim, QStringLiteral("GirisAnahtari"),
+    [](Ayarlar& a) -> QString& { return a.GirisAnahtari; }};
 
 // The station's remembered box texts, 1..8.
 inline AyarAlani<QString> Text(int no) {

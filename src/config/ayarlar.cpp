@@ -181,6 +181,7 @@ Ayarlar Ayarlar::oku(const IniDosya& dosya, const QString& pk) {
         a.MasterKod = o.metin("MasterKod", {});
         a.MasterKelime = o.metin("MasterKelime", {});
         a.YoneticiKod = o.metin("YoneticiKod", {});
+        a.GirisAnahtari = o.metin("GirisAnahtari", {});
     }
     return a;
 }

@@ -124,6 +124,10 @@ struct Ayarlar {
     QString MasterKod;
     QString MasterKelime;
     QString YoneticiKod;
+    // [Yonetim] GirisAnahtari: the installation's key of the login look-up
+    // tags (base64, made at the first start; see SifreOzeti::aramaEtiketi).
+    // Stations that share one database file log in fastest with the same key.
+    QString GirisAnahtari;
 
     // Reads every key; a missing file, key or unreadable value gives the default.
     static Ayarlar oku(const IniDosya& dosya, const QString& programKlasoru);

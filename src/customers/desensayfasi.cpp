@@ -7,9 +7,11 @@
 #include "db/kayitdene.h"
 #include "util/dugmeler.h"
 #include "util/entersekmesi.h"
+#include "util/satiradi.h"
 #include "util/surec.h"
 #include "util/vos_dialog.h"
 #include "util/yardim.h"
+#include "util/yardimkonulari.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -44,6 +46,7 @@ DesenSayfasi::DesenSayfasi(MusteriDeposu& depo, TVos_Dialog& bildirim, QWidget* 
     form->addRow(QStringLiteral("Müşteri Desen Kodu :"), kod_);
     form->addRow(QStringLiteral("Desen Adı :"), desenAd_);
     form->addRow(QStringLiteral("Varyantı :"), varyant_);
+    kt::SatirAdlariniVer(form);
     auto* secim =
         SayfaParcalari::secimSatiri(QStringLiteral("Desen Kodu :"), kodSecici_, d.sil, this);
     auto* duzen = new QVBoxLayout(this);
@@ -56,7 +59,8 @@ DesenSayfasi::DesenSayfasi(MusteriDeposu& depo, TVos_Dialog& bildirim, QWidget* 
     connect(d.ekle, &QPushButton::clicked, this, &DesenSayfasi::ekleTiklandi);
     connect(d.sil, &QPushButton::clicked, this, &DesenSayfasi::silTiklandi);
     connect(d.kapat, &QPushButton::clicked, this, &DesenSayfasi::kapatIstendi);
-    connect(d.yardim, &QPushButton::clicked, this, [this] { kt::YardimAc(13, this); });
+    connect(d.yardim, &QPushButton::clicked, this,
+            [this] { kt::YardimAc(kt::Yardim::Desen, this); });
     connect(musteri_, &QComboBox::currentTextChanged, this, &DesenSayfasi::musteriDegisti);
     // The row moved to, by a click or by the keyboard, fills the fields; focus
     // alone makes a row current without selecting it and fills nothing.

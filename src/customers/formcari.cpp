@@ -12,9 +12,11 @@
 #include "util/form_dikkat.h"
 #include "util/hatabildirimi.h"
 #include "util/mesajgoster.h"
+#include "util/satiradi.h"
 #include "util/veriizgarasi.h"
 #include "util/vos_dialog.h"
 #include "util/yardim.h"
+#include "util/yardimkonulari.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -107,7 +109,9 @@ TFormCari::TFormCari(Veritabani& vt, const QString& kullaniciAdi, const QString&
             [this] { yukle(CariBakiyesi::Yukleme::Secim); });
 
     auto* ust = new QHBoxLayout;
-    ust->addWidget(new QLabel(QStringLiteral("Firma :"), this));
+    auto* firmaBasligi = new QLabel(QStringLiteral("Firma :"), this);
+    kt::SatirAdiVer(firmaBasligi, firma_);
+    ust->addWidget(firmaBasligi);
     ust->addWidget(firma_, 1);
     ust->addWidget(bakiyeBasligi_);
     ust->addWidget(bakiye_);
@@ -161,7 +165,7 @@ void TFormCari::dugmeleriKur() {
              [this] { disaAktar(DosyaTuru::Pdf); }},
             {"btnYazdir", QStringLiteral("Yazdır"), QStringLiteral("Print"), [this] { yazdir(); }},
             {"btnYardim", QStringLiteral("Yardım"), QStringLiteral("Help"),
-             [this] { kt::YardimAc(18, this); }},
+             [this] { kt::YardimAc(kt::Yardim::Cari, this); }},
             {"btnKapat", QStringLiteral("Kapat"), QStringLiteral("K"), [this] { accept(); }},
         });
     tumListe_ = findChild<QPushButton*>(QStringLiteral("btnTumListe"));

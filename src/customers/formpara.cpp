@@ -3,6 +3,7 @@
 #include "customers/carideposu.h"
 #include "customers/caripara.h"
 #include "db/kayitdene.h"
+#include "util/satiradi.h"
 #include "util/vos_dialog.h"
 
 #include <QFormLayout>
@@ -46,6 +47,7 @@ TFormPara::TFormPara(CariDeposu& depo, const QString& firmaAd, const QString& ku
     form->addRow(turlar);
     form->addRow(tutarEtiketi_, tutar_);
     form->addRow(QStringLiteral("AÇIKLAMA :"), aciklama_);
+    kt::SatirAdlariniVer(form);
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addWidget(kayit_);
     dugmeler->addWidget(kapat);

@@ -110,10 +110,14 @@ QList<DesenKaydi> MusteriDeposu::desenler(const QString& musteriAd) const {
     return desenListesi(sql, sql, {kirp(musteriAd)});
 }
 
+QList<DesenKaydi> MusteriDeposu::desenler(const QString& musteriAd, const QString& kod) const {
+    const QString sql = QStringLiteral("select * From Desen where MusteriAd=? and Kod=?");
+    return desenListesi(sql, sql, {kirp(musteriAd), kirp(kod)});
+}
+
 std::optional<DesenKaydi> MusteriDeposu::desenBul(const QString& musteriAd,
                                                   const QString& kod) const {
-    const QString sql = QStringLiteral("select * From Desen where MusteriAd=? and Kod=?");
-    const QList<DesenKaydi> bulunan = desenListesi(sql, sql, {kirp(musteriAd), kirp(kod)});
+    const QList<DesenKaydi> bulunan = desenler(musteriAd, kod);
     if (bulunan.isEmpty())
         return std::nullopt;
     return bulunan.first();

@@ -26,6 +26,9 @@ public:
 
     QList<DesenKaydi> desenler() const;
     QList<DesenKaydi> desenler(const QString& musteriAd) const;
+    // Every pattern row of the customer with that code; the database compares,
+    // so a server's collation decides as it does for every other statement.
+    QList<DesenKaydi> desenler(const QString& musteriAd, const QString& kod) const;
     std::optional<DesenKaydi> desenBul(const QString& musteriAd, const QString& kod) const;
     Kayit desenKaydet(const DesenKaydi& girdi);
     void desenSil(qint64 id);

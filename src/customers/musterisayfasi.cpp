@@ -8,8 +8,10 @@
 #include "util/dugmeler.h"
 #include "util/entersekmesi.h"
 #include "util/mesajgoster.h"
+#include "util/satiradi.h"
 #include "util/vos_dialog.h"
 #include "util/yardim.h"
+#include "util/yardimkonulari.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -54,6 +56,7 @@ MusteriSayfasi::MusteriSayfasi(MusteriDeposu& depo, TVos_Dialog& bildirim, QWidg
     form->addRow(QStringLiteral("Kupon Birim Fiyat :"), birimFiyat_);
     form->addRow(QStringLiteral("Tel :"), tel_);
     form->addRow(QStringLiteral("Yetkili :"), yetkili_);
+    kt::SatirAdlariniVer(form);
     auto* duzen = new QVBoxLayout(this);
     duzen->addLayout(ust);
     duzen->addWidget(tablo_, 1);
@@ -64,7 +67,8 @@ MusteriSayfasi::MusteriSayfasi(MusteriDeposu& depo, TVos_Dialog& bildirim, QWidg
     connect(d.ekle, &QPushButton::clicked, this, &MusteriSayfasi::ekleTiklandi);
     connect(d.sil, &QPushButton::clicked, this, &MusteriSayfasi::silTiklandi);
     connect(d.kapat, &QPushButton::clicked, this, &MusteriSayfasi::kapatIstendi);
-    connect(d.yardim, &QPushButton::clicked, this, [this] { kt::YardimAc(12, this); });
+    connect(d.yardim, &QPushButton::clicked, this,
+            [this] { kt::YardimAc(kt::Yardim::Musteri, this); });
     // The row moved to, by a click or by the keyboard, fills the fields; focus
     // alone makes a row current without selecting it and fills nothing.
     connect(tablo_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

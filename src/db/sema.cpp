@@ -14,7 +14,8 @@ const QString kYava = satirlar({
     QStringLiteral("CREATE TABLE if not exists Yava(Id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, "
                    "Kod NVARCHAR(12) UNIQUE,Ad NVARCHAR(25), P0 BOOLEAN, P1 BOOLEAN,  P2 BOOLEAN, "
                    "P3 BOOLEAN, P4 BOOLEAN, P5 BOOLEAN DEFAULT (0), Active  BOOLEAN DEFAULT (1), "),
-    QStringLiteral("Tarih DATE DEFAULT(STRFTIME('%Y-%m-%d','NOW','localtime')))"),
+    QStringLiteral("Tarih DATE DEFAULT(STRFTIME('%Y-%m-%d','NOW','localtime')), "
+                   "Etiket NVARCHAR(60))"),
 });
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "devices/formea.h"
 
 #include "util/yardim.h"
+#include "util/yardimkonulari.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -12,8 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int YardimBaglami = 20;
 
 QSpinBox* SiraKutusu(QWidget* ust, const QString& ad, int enAz, int enCok) {
     auto* kutu = new QSpinBox(ust);
@@ -91,7 +90,8 @@ TFormEA::TFormEA(const EtiketCiktiAyari& mevcut, QWidget* parent) : QDialog(pare
     yardim->setObjectName(QStringLiteral("btnYardim"));
     connect(kayit, &QPushButton::clicked, this, &QDialog::accept);
     connect(kapat, &QPushButton::clicked, this, &QDialog::reject);
-    connect(yardim, &QPushButton::clicked, this, [this] { kt::YardimAc(YardimBaglami, this); });
+    connect(yardim, &QPushButton::clicked, this,
+            [this] { kt::YardimAc(kt::Yardim::EtiketAyari, this); });
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addWidget(kayit);
     dugmeler->addWidget(kapat);

@@ -101,6 +101,14 @@ QString Secim(const QStringList& secenekler, const QString& tur) {
     return tamam && i >= 0 && i < secenekler.size() ? secenekler.at(i) : QString();
 }
 
+// The job the printer path sends for a label: one more line holding CR LF,
+// so that the job ends with three CR LF pairs.
+QString YaziciYoluMetni(const QStringList& satirlar) {
+    QStringList toplanan = satirlar;
+    toplanan.append(CrLf);
+    return toplanan.join(CrLf) + CrLf;
+}
+
 bool HizGecerli(int hiz) {
     return hiz >= 1 && hiz <= 13;
 }
@@ -130,6 +138,12 @@ bool TPZpl::AnaDosyaYaz(const QStringList& satirlar) {
         break;
     }
     return SeriGonder(satirlar);
+}
+
+bool TPZpl::EtiketSigarMi(const QStringList& satirlar) const {
+    if (BaglantiYeri != btUSB)
+        return true;
+    return Kodla(YaziciYoluMetni(satirlar), Utf8Mi(satirlar)).size() <= HamSinir;
 }
 
 bool TPZpl::SeriGonder(const QStringList& satirlar) {
@@ -166,12 +180,9 @@ bool TPZpl::LptGonder(const QStringList& satirlar) {
 }
 
 bool TPZpl::YaziciYoluGonder(const QStringList& satirlar) {
-    // One more line holding CR LF: the job ends with three CR LF pairs.
-    QStringList toplanan = satirlar;
-    toplanan.append(CrLf);
     if (EtiketMemo)
-        EtiketMemo->append(toplanan);
-    return HamGonder(toplanan.join(CrLf) + CrLf, Utf8Mi(satirlar));
+        EtiketMemo->append(satirlar + QStringList{CrLf});
+    return HamGonder(YaziciYoluMetni(satirlar), Utf8Mi(satirlar));
 }
 
 bool TPZpl::HamGonder(const QString& metin, bool utf8) {

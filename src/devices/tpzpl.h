@@ -199,6 +199,9 @@ public:
     static bool Utf8Mi(const QStringList& satirlar);
     // Sends a filled label; false when there are no lines or it could not be handed over.
     bool AnaDosyaYaz(const QStringList& satirlar);
+    // Whether the label fits the connection: the printer path refuses a job
+    // above HamSinir bytes, the ports take any length.
+    bool EtiketSigarMi(const QStringList& satirlar) const;
 
     // Makes the user's default printer the current one and returns its name;
     // with renkBilgisi the name is followed by its colour note.

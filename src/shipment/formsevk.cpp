@@ -31,6 +31,7 @@
 #include "util/veripaketihatasi.h"
 #include "util/vos_dialog.h"
 #include "util/yardim.h"
+#include "util/yardimkonulari.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -286,7 +287,7 @@ QWidget* TFormSevk::dugmeKutusu() {
     connect(kayit_, &QPushButton::clicked, this, &TFormSevk::AdvGlowButton2Click);
     connect(yardim, &QPushButton::clicked, this, [this] {
         kt::SesCal(QStringLiteral("Clk"));
-        kt::YardimAc(14, this);
+        kt::YardimAc(kt::Yardim::Sevkiyat, this);
     });
     connect(kapat, &QPushButton::clicked, this, [this] {
         kt::SesCal(QStringLiteral("Final"));

@@ -5,3 +5,7 @@
 bool TPZplEtiketYazici::yazdir(const QStringList& satirlar) {
     return yazici_.AnaDosyaYaz(satirlar);
 }
+
+bool TPZplEtiketYazici::sigarMi(const QStringList& satirlar) const {
+    return yazici_.EtiketSigarMi(satirlar);
+}

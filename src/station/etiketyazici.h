@@ -10,6 +10,9 @@ public:
     virtual ~EtiketYazici() = default;
     // False when the label could not be handed over (the station goes on).
     virtual bool yazdir(const QStringList& satirlar) = 0;
+    // False when the printer's connection cannot take a label this large; the
+    // station asks before it stores the roll.
+    virtual bool sigarMi(const QStringList& satirlar) const = 0;
 };
 
 // The label printer of the station ports.
@@ -17,6 +20,7 @@ class TPZplEtiketYazici : public EtiketYazici {
 public:
     explicit TPZplEtiketYazici(TPZpl& yazici) : yazici_(yazici) {}
     bool yazdir(const QStringList& satirlar) override;
+    bool sigarMi(const QStringList& satirlar) const override;
 
 private:
     TPZpl& yazici_;

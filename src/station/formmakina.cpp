@@ -13,13 +13,13 @@
 #include "util/surec.h"
 #include "util/vos_dialog.h"
 #include "util/yardim.h"
+#include "util/yardimkonulari.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -33,7 +33,6 @@
 
 namespace {
 
-constexpr int YardimBaglami = 10;
 constexpr int KaydirmaMs = 150;
 const QColor Lacivert(0, 0, 128);
 const QColor KoyuKirmizi(128, 0, 0);
@@ -68,7 +67,6 @@ TForm_Makina::TForm_Makina(UygulamaBaglami& baglam, QWidget* parent)
     setObjectName(QStringLiteral("Form_Makina"));
     setWindowTitle(QStringLiteral("Katlama Makina Programi"));
     setModal(true);
-    eskiUygulamaAdi_ = QGuiApplication::applicationDisplayName();
     kt::BicimAyarla(); // metre and weight texts always use "."
 
     vos_ = new TVos_Dialog(this);
@@ -90,9 +88,7 @@ TForm_Makina::TForm_Makina(UygulamaBaglami& baglam, QWidget* parent)
     gecmis_->yenilemeIste();
 }
 
-TForm_Makina::~TForm_Makina() {
-    QGuiApplication::setApplicationDisplayName(eskiUygulamaAdi_);
-}
+TForm_Makina::~TForm_Makina() = default;
 
 void TForm_Makina::arayuzuKur() {
     auto* orta = new QHBoxLayout;
@@ -179,7 +175,7 @@ QWidget* TForm_Makina::gostergeBolumu() {
 
     metrePanel_ = panel(QStringLiteral("Top Metraj"), QStringLiteral("pnlMetre"));
     auto* metreSatiri = new QHBoxLayout;
-    metre_ = Etiket(metrePanel_, QStringLiteral("0.00"), QStringLiteral("lblMetre"), 36);
+    metre_ = Etiket(metrePanel_, QStringLiteral("00.00"), QStringLiteral("lblMetre"), 36);
     metre_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     metre_->setContextMenuPolicy(Qt::CustomContextMenu);
     metre_->installEventFilter(this);
@@ -251,7 +247,7 @@ QWidget* TForm_Makina::dugmeBolumu() {
     connect(kapat_, &QPushButton::clicked, this, &TForm_Makina::kapat);
     connect(yardim_, &QPushButton::clicked, this, [this] {
         kt::SesCal(QStringLiteral("Clk"));
-        kt::YardimAc(YardimBaglami, this);
+        kt::YardimAc(kt::Yardim::Makina, this);
     });
     connect(ayar_, &QPushButton::clicked, this, &TForm_Makina::etiketAyariAc);
     connect(varsayilanYazici_, &QPushButton::clicked, this, [this] {
@@ -348,8 +344,9 @@ void TForm_Makina::reklamYukle() {
 void TForm_Makina::metreGoster(const QString& metin) {
     metre_->setText(metin);
     istasyon_.setMetreGostergesi(metin);
-    // The task bar shows the reading while the station is full screen.
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Metraj : ") + metin);
+    // The station is full screen: its task-bar button is where the reading
+    // shows while the operator works elsewhere.
+    setWindowTitle(QStringLiteral("Metraj : ") + metin);
 }
 
 void TForm_Makina::topNoGoster(const QString& metin) {
@@ -416,7 +413,7 @@ void TForm_Makina::sonucuGoster(const YazdirSonucu& s) {
         return;
     case Durum::BagliAlanBos:
     case Durum::BagliAlanSayiDegil:
-        kt::Bildirim::goster(s.baslik, s.metin, Qt::red, 10);
+        kt::Bildirim::goster(s.baslik, s.metin, Qt::red, YazdirIslemi::UyariSuresi);
         kutular_->alaniOdakla(s.odakAlan);
         break;
     case Durum::SayacOnayiGerekli: {
@@ -437,7 +434,7 @@ void TForm_Makina::sonucuGoster(const YazdirSonucu& s) {
         bekle(true);
         break;
     case Durum::EtiketYok:
-        kt::Bildirim::goster(QString(), s.metin, Qt::red, 10);
+        kt::Bildirim::goster(QString(), s.metin, Qt::red, YazdirIslemi::UyariSuresi);
         break;
     case Durum::KayitHatasi:
         break; // the core has logged it and queued its notice
@@ -453,6 +450,10 @@ void TForm_Makina::sonucuGoster(const YazdirSonucu& s) {
         return; // stays disabled until the station is opened again
     case Durum::EtiketBos:
         return;
+    case Durum::EtiketBuyuk:
+        // The operator must know that this roll has neither label nor record.
+        QMessageBox::warning(this, QString(), s.metin);
+        break;
     }
     yazdirEtkin(!soguma_->isActive());
 }
@@ -521,7 +522,7 @@ void TForm_Makina::etiketAyariAc() {
     AyarYazici yazici(baglam_.ayarlar, baglam_.ayarDosyasi());
     if (!yeni->kaydet(yazici))
         kt::Bildirim::goster(QStringLiteral("HATA"), QStringLiteral("Ayar dosyası yazılamadı"),
-                             Qt::red, 10);
+                             Qt::red, YazdirIslemi::UyariSuresi);
     // The settings in memory hold the new values either way; the boxes follow them.
     kutular_->basliklariGuncelle(false);
 }
@@ -540,6 +541,6 @@ void TForm_Makina::reject() {
     AyarYazici yazici(baglam_.ayarlar, baglam_.ayarDosyasi());
     if (!IstasyonAyarlariniYaz(yazici, kutular_->metinler(), kgYaz_->isChecked()))
         kt::Bildirim::goster(QStringLiteral("HATA"), QStringLiteral("Ayar dosyası yazılamadı"),
-                             Qt::red, 10);
+                             Qt::red, YazdirIslemi::UyariSuresi);
     QDialog::reject();
 }

@@ -100,6 +100,5 @@ private:
     QTimer* saat_ = nullptr;
 
     QString reklamMetni_;
-    QString eskiUygulamaAdi_;
     bool kapatIzni_ = false;
 };

@@ -24,8 +24,8 @@ QString IlkSatir(const QByteArray& veri) {
     return metin.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r'));
 }
 
-void Uyar(const QString& baslik, const QString& metin) {
-    kt::Bildirim::goster(baslik, metin, Qt::red, 10);
+void Uyar(const QString& baslik, const QString& metin, int sure = YazdirIslemi::UyariSuresi) {
+    kt::Bildirim::goster(baslik, metin, Qt::red, sure);
 }
 
 } // namespace
@@ -60,8 +60,9 @@ QStringList MakinaIstasyonu::sablonuYukle() const {
         return {};
     }
     const EtiketSablonu sablon = EtiketSablonu::metinDosyasiYukle(yol, ay.Kaydirma);
+    // A template that cannot be read is the file routine's short notice.
     if (!sablon.tamam())
-        Uyar(sablon.hataBasligi(), sablon.hataMetni());
+        Uyar(sablon.hataBasligi(), sablon.hataMetni(), 10);
     return sablon.satirlar();
 }
 
@@ -117,11 +118,8 @@ QStringList MakinaIstasyonu::desenKodlari(const QString& musteri) const {
 MakinaIstasyonu::DesenAlanlari MakinaIstasyonu::desenAlanlari(const QString& musteri,
                                                               const QString& kod) const {
     DesenAlanlari a;
-    const QString aranan = kod.trimmed();
     kt::KayitDene([&] {
-        for (const DesenKaydi& d : MusteriDeposu(*baglam_.veritabani).desenler(musteri.trimmed())) {
-            if (d.kod != aranan)
-                continue;
+        for (const DesenKaydi& d : MusteriDeposu(*baglam_.veritabani).desenler(musteri, kod)) {
             a.adlar << d.desenAd;
             a.varyantlar << d.varyant;
         }

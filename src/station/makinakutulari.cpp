@@ -4,6 +4,7 @@
 #include "station/giriskurallari.h"
 #include "station/makinaistasyonu.h"
 #include "util/bildirim.h"
+#include "util/satiradi.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -35,9 +36,12 @@ MakinaKutulari::MakinaKutulari(MakinaIstasyonu& istasyon, const Ayarlar& ayarlar
     musteri_ = kutu(QStringLiteral("cmbMusteri"));
     izgara->addWidget(musteriBasligi_, 0, 0);
     izgara->addWidget(musteri_, 0, 1);
-    izgara->addWidget(baslik(QStringLiteral("Müşteri Desen Kod :"), QStringLiteral("lblDesenKod")),
-                      1, 0);
+    kt::SatirAdiVer(musteriBasligi_, musteri_);
+    QLabel* desenBasligi =
+        baslik(QStringLiteral("Müşteri Desen Kod :"), QStringLiteral("lblDesenKod"));
     desen_ = kutu(QStringLiteral("cmbDesenKod"));
+    kt::SatirAdiVer(desenBasligi, desen_);
+    izgara->addWidget(desenBasligi, 1, 0);
     izgara->addWidget(desen_, 1, 1);
     for (int i = 0; i < AlanSayisi; ++i) {
         basliklar_[std::size_t(i)] = baslik(QString(), QStringLiteral("lblAlan%1").arg(i + 1));
@@ -70,6 +74,7 @@ void MakinaKutulari::basliklariGuncelle(bool acilista) {
         if (i == 2 && !acilista)
             gorunur = !ad.trimmed().isEmpty();
         basliklar_[std::size_t(i)]->setText(i == 2 && !gorunur ? QString() : Sutun(ad));
+        kt::SatirAdiVer(basliklar_[std::size_t(i)], alanlar_[std::size_t(i)]);
         basliklar_[std::size_t(i)]->setVisible(gorunur);
         alanlar_[std::size_t(i)]->setVisible(gorunur);
     }
@@ -125,7 +130,7 @@ void MakinaKutulari::alanDegisti(int alan) {
     QComboBox* k = alanKutusu(alan);
     if (BagliAlanMetniGecerliMi(k->currentText()))
         return;
-    kt::Bildirim::goster(QString(), SayiOlmaliMetni, Qt::red, 10);
+    kt::Bildirim::goster(QString(), SayiOlmaliMetni, Qt::red, YazdirIslemi::UyariSuresi);
     k->setEditText(QString());
 }
 

@@ -126,6 +126,13 @@ QStringList YazdirIslemi::etiketDoldur(const Hazirlik& h, const QString& topNo, 
     if (etiket.satirlar.isEmpty()) {
         kilitli_ = true;
         s.durum = Durum::EtiketBos;
+        return {};
+    }
+    // Another roll's values may fit: the action stays open.
+    if (!yazici_.sigarMi(etiket.satirlar)) {
+        s.durum = Durum::EtiketBuyuk;
+        s.metin = QStringLiteral("BOYUT BUYUK. YAILAMAZ");
+        return {};
     }
     return etiket.satirlar;
 }
@@ -234,17 +241,13 @@ YazdirSonucu YazdirIslemi::yazdir(const YazdirGirdisi& girdi, bool sayacOnayland
     // The number the next roll will get. The stored number is now the highest
     // of its sequence, so the query would give it plus one; only a number that
     // is no plain number asks the database. The roll is stored even when that
-    // query fails, and the display then keeps the last number.
+    // query fails (logged and told), and the display then keeps the last number.
     bool sayi = false;
     const qint64 siradaki = s.topNo.toLongLong(&sayi) + 1;
     if (sayi) {
         s.topNoGostergesi = QString::number(siradaki);
-    } else {
-        try {
-            s.topNoGostergesi = siradakiTopNo(girdi.alanlar);
-        } catch (const VeritabaniHatasi&) {
-            s.topNoGostergesi.clear();
-        }
+    } else if (!kt::KayitDene([&] { s.topNoGostergesi = siradakiTopNo(girdi.alanlar); })) {
+        s.topNoGostergesi.clear();
     }
     s.listeYenilensin = ay.DataGuncel;
     return s;

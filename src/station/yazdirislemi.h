@@ -41,6 +41,8 @@ struct YazdirSonucu {
         MetrajHatali,        // timed notice baslik/metin, select the printer list text
         EtiketFormatiYanlis, // message box metin; "&Yazdır" stays disabled (yazdirKilitli)
         EtiketBos,           // the filled label has no lines: stop silently, stays disabled
+        EtiketBuyuk,         // message box metin: the printer cannot take the label;
+                             // nothing printed or recorded
         KayitHatasi,         // the record failed (logged and told); metin: the database's
                              // message; nothing printed
     };
@@ -72,11 +74,15 @@ struct YazdirSonucu {
 // Deliberate order: the roll number, the label and the insert happen inside
 // one write transaction and the label is printed after it is stored, so two
 // stations never print the same number and a failed insert prints no label
-// that the shipment screen could not find.
+// that the shipment screen could not find. A label the printer cannot take is
+// found before the commit, so no roll is stored without its label.
 class YazdirIslemi {
 public:
     static constexpr int SogumaMs = 1800;        // cool-down after a record
     static constexpr int BeklemeAraligiMs = 300; // waiting-state test interval
+    // The station's red notices stay ten seconds (tenths of a second): the
+    // operator stands at the machine, not at the screen.
+    static constexpr int UyariSuresi = 100;
 
     inline static const QString BekleMetni =
         QStringLiteral("SEVK KAYIT IŞLEMEMI YAPILIYOR LUTFEN BEKLEYIN");
@@ -128,7 +134,8 @@ private:
 
     // Fills s and returns true when the action may not go on.
     bool reddedildi(const YazdirGirdisi& girdi, bool sayacOnaylandi, YazdirSonucu& s) const;
-    // Barcode and label lines for a roll number; empty when the template fails.
+    // Barcode and label lines for a roll number; empty when the template fails
+    // or the label is too large for the printer's connection.
     QStringList etiketDoldur(const Hazirlik& h, const QString& topNo, YazdirSonucu& s);
     // Takes the number, fills the label and stores the roll in one write
     // transaction; the label's lines, empty when nothing was stored.

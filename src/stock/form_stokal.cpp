@@ -8,6 +8,7 @@
 #include "util/mesajgoster.h"
 #include "util/veriizgarasi.h"
 #include "util/yardim.h"
+#include "util/yardimkonulari.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -74,7 +75,8 @@ void TForm_StokAl::dugmeleriKur() {
     auto* yardim = Dugme("btnYardim", QStringLiteral("Yardım"), QStringLiteral("Help"), this);
     auto* kapat = Dugme("btnKapat", QStringLiteral("Kapat"), QStringLiteral("K"), this);
     connect(goster, &QPushButton::clicked, this, &TForm_StokAl::dataGosterTiklandi);
-    connect(yardim, &QPushButton::clicked, this, [this] { kt::YardimAc(22, this); });
+    connect(yardim, &QPushButton::clicked, this,
+            [this] { kt::YardimAc(kt::Yardim::StokGiris, this); });
     connect(kapat, &QPushButton::clicked, this, &QDialog::accept);
     auto* satir = new QHBoxLayout;
     satir->addStretch(1);

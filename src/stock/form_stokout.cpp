@@ -7,8 +7,10 @@
 #include "util/dosya.h"
 #include "util/dugmeler.h"
 #include "util/mesajgoster.h"
+#include "util/satiradi.h"
 #include "util/veriizgarasi.h"
 #include "util/yardim.h"
+#include "util/yardimkonulari.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -74,11 +76,15 @@ QLayout* TForm_StokOut::seciciSatiri() {
     connect(tarihSec, &QPushButton::clicked, this,
             [this] { model_->tariheGoreSec(tarih_->date()); });
     auto* satir = new QHBoxLayout;
-    satir->addWidget(new QLabel(QStringLiteral("Müşteri :"), this));
+    auto* musteriBasligi = new QLabel(QStringLiteral("Müşteri :"), this);
+    auto* tarihBasligi = new QLabel(QStringLiteral("Tarih :"), this);
+    kt::SatirAdiVer(musteriBasligi, musteri_);
+    kt::SatirAdiVer(tarihBasligi, tarih_);
+    satir->addWidget(musteriBasligi);
     satir->addWidget(musteri_, 1);
     satir->addWidget(musteriSec);
     satir->addSpacing(20);
-    satir->addWidget(new QLabel(QStringLiteral("Tarih :"), this));
+    satir->addWidget(tarihBasligi);
     satir->addWidget(tarih_);
     satir->addWidget(tarihSec);
     return satir;
@@ -89,7 +95,8 @@ void TForm_StokOut::dugmeleriKur() {
     auto* yardim = Dugme("btnYardim", QStringLiteral("Yardım"), QStringLiteral("Help"), this);
     auto* kapat = Dugme("btnKapat", QStringLiteral("Kapat"), QStringLiteral("K"), this);
     connect(kayit_, &QPushButton::clicked, this, &TForm_StokOut::kayitTiklandi);
-    connect(yardim, &QPushButton::clicked, this, [this] { kt::YardimAc(21, this); });
+    connect(yardim, &QPushButton::clicked, this,
+            [this] { kt::YardimAc(kt::Yardim::StokCikis, this); });
     connect(kapat, &QPushButton::clicked, this, &QDialog::accept);
     auto* satir = new QHBoxLayout;
     satir->addStretch(1);

@@ -14,6 +14,7 @@
 #include "util/metin.h"
 #include "util/veriizgarasi.h"
 #include "util/yardim.h"
+#include "util/yardimkonulari.h"
 
 #include <QApplication>
 #include <QDate>
@@ -76,7 +77,7 @@ void TFormStok::dugmeleriKur() {
              [this] { disaAktar(DosyaTuru::Html); }},
             {"btnSil", QStringLiteral("Sil"), QStringLiteral("SIL"), [this] { silTiklandi(); }},
             {"btnYardim", QStringLiteral("Yardım"), QStringLiteral("Help"),
-             [this] { kt::YardimAc(17, this); }},
+             [this] { kt::YardimAc(kt::Yardim::Stok, this); }},
             {"btnKapat", QStringLiteral("Kapat"), QStringLiteral("K"), [this] { accept(); }},
         });
     static_cast<QVBoxLayout*>(layout())->addLayout(satir);

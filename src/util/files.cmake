@@ -18,6 +18,7 @@ list(APPEND KT_CORE_SOURCES
     util/veripaketi.h util/veripaketi.cpp
     util/veripaketihatasi.h
     util/veripaketiokuyucu.h util/veripaketiokuyucu.cpp
+    util/yardimkonulari.h
 )
 list(APPEND KT_UI_SOURCES
     util/bildirimgosterici.h util/bildirimgosterici.cpp
@@ -31,6 +32,7 @@ list(APPEND KT_UI_SOURCES
     util/mesajgoster.h util/mesajgoster.cpp
     util/mylabel3d.h util/mylabel3d.cpp
     util/pencerekaydir.h util/pencerekaydir.cpp
+    util/satiradi.h util/satiradi.cpp
     util/sescal.h util/sescal.cpp
     util/vos_dialog.h util/vos_dialog.cpp
     util/voskarpanel.h util/voskarpanel.cpp

@@ -1,6 +1,7 @@
 #include "util/sifreozeti.h"
 
 #include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -8,6 +9,8 @@
 namespace {
 
 constexpr int kTuzBoyu = 16;
+constexpr int kAnahtarBoyu = 32;
+constexpr int kKimlikBoyu = 4;
 constexpr int kOzetBoyu = 32;
 const QString kOnEk = QStringLiteral("pbkdf2");
 
@@ -74,6 +77,35 @@ bool dogrula(const QString& sifre, const QString& saklanan) {
     if (!ayir(saklanan, p))
         return false;
     return sabitSureliEsit(turet(sifre, p.tuz, p.yineleme), p.ozet);
+}
+
+QString yeniAnahtar() {
+    QByteArray anahtar(kAnahtarBoyu, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(anahtar.data()),
+                                          kAnahtarBoyu / int(sizeof(quint32)));
+    return QString::fromLatin1(anahtar.toBase64());
+}
+
+QByteArray anahtarCoz(const QString& metin) {
+    const auto cozulen = QByteArray::fromBase64Encoding(metin.trimmed().toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    // A short key would make tags that can be guessed; treat it as none.
+    if (!cozulen || cozulen.decoded.size() < kAnahtarBoyu)
+        return {};
+    return cozulen.decoded;
+}
+
+QString anahtarKimligi(const QByteArray& anahtar) {
+    const QByteArray ozet = QCryptographicHash::hash(anahtar, QCryptographicHash::Sha256);
+    return QString::fromLatin1(ozet.left(kKimlikBoyu).toHex()) + u'$';
+}
+
+QString aramaEtiketi(const QString& sifre, const QByteArray& anahtar) {
+    if (anahtar.isEmpty())
+        return {};
+    const QByteArray mac =
+        QMessageAuthenticationCode::hash(sifre.toUtf8(), anahtar, QCryptographicHash::Sha256);
+    return anahtarKimligi(anahtar) + QString::fromLatin1(mac.toBase64());
 }
 
 } // namespace SifreOzeti

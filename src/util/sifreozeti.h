@@ -17,4 +17,21 @@ bool ozetMi(const QString& saklanan);
 // Whether the password matches the stored hash; a text that is not a hash never matches.
 bool dogrula(const QString& sifre, const QString& saklanan);
 
+// The login finds a user by the password alone. Trying every salted hash costs
+// one slow derivation per user; a keyed look-up tag beside the hash names the
+// one row worth trying. The key is the installation's (a setting, never in the
+// database), so the tags of a copied database cannot be tested without it:
+//   <key id>$<HMAC-SHA256(key, password) base64>
+// The key id (the start of the key's SHA-256) tells which key made a tag, so
+// rows tagged under another key are treated as untagged.
+
+// A fresh random key as settings text (base64).
+QString yeniAnahtar();
+// The key from its settings text; empty when the text is no key.
+QByteArray anahtarCoz(const QString& metin);
+// "<key id>$": every tag made with this key starts so.
+QString anahtarKimligi(const QByteArray& anahtar);
+// The look-up tag of a password; empty without a key.
+QString aramaEtiketi(const QString& sifre, const QByteArray& anahtar);
+
 } // namespace SifreOzeti

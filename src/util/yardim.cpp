@@ -4,8 +4,6 @@
 #include "yardimpenceresi.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 
 namespace kt {
@@ -34,28 +32,6 @@ void YardimAc(int baglamNo, QWidget* ustPencere) {
         return;
     }
     TYardimPenceresi::al(ustPencere)->sayfaGoster(sayfa);
-}
-
-bool YardimSayfalariniKur(const QString& programKlasoru) {
-    const QString hedefKlasor = programKlasoru + QStringLiteral("/Help");
-    if (!QDir().mkpath(hedefKlasor)) {
-        return false;
-    }
-    bool tamam = true;
-    QDirIterator sayfalar(QStringLiteral(":/help"), QDir::Files);
-    while (sayfalar.hasNext()) {
-        const QFileInfo kaynak(sayfalar.next());
-        const QString hedef = hedefKlasor + QLatin1Char('/') + kaynak.fileName();
-        if (QFileInfo::exists(hedef)) {
-            continue;
-        }
-        // Files copied out of the resources are read-only; the pages may be edited.
-        tamam = QFile::copy(kaynak.filePath(), hedef) &&
-                QFile::setPermissions(hedef, QFile::ReadOwner | QFile::WriteOwner |
-                                                 QFile::ReadGroup | QFile::ReadOther) &&
-                tamam;
-    }
-    return tamam;
 }
 
 } // namespace kt

@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -156,6 +157,92 @@ TEST_F(KullaniciDeposuTest, ListShowsAMaskNeverThePasswordOrItsHash) {
     // No empty row for an empty list: the page's row buttons stay hidden.
     model.setKayitlar({});
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+class EtiketliDepoTest : public KullaniciDeposuTest {
+protected:
+    QString etiket(const QString& ad) {
+        QSqlQuery q = vt.calistir("select Etiket from Yava where Ad=?", QVariantList{ad});
+        return q.next() ? q.value(0).toString() : QString();
+    }
+    void etiketYaz(const QString& ad, const QVariant& deger) {
+        vt.calistir("update Yava set Etiket=? where Ad=?", QVariantList{deger, ad});
+    }
+
+    const QByteArray anahtar = SifreOzeti::anahtarCoz(SifreOzeti::yeniAnahtar());
+    const QByteArray baskaAnahtar = SifreOzeti::anahtarCoz(SifreOzeti::yeniAnahtar());
+    KullaniciDeposu etiketli{vt, anahtar};
+};
+
+TEST_F(EtiketliDepoTest, TagsAreKeyedAndNeverStoredWithoutAKey) {
+    ASSERT_EQ(anahtar.size(), 32);
+    EXPECT_TRUE(SifreOzeti::anahtarCoz("kısa").isEmpty());
+    EXPECT_TRUE(SifreOzeti::anahtarCoz(QByteArray(16, 'a').toBase64()).isEmpty());
+    const QString e = SifreOzeti::aramaEtiketi("1234", anahtar);
+    EXPECT_TRUE(e.startsWith(SifreOzeti::anahtarKimligi(anahtar)));
+    EXPECT_EQ(e, SifreOzeti::aramaEtiketi("1234", anahtar));
+    EXPECT_NE(e, SifreOzeti::aramaEtiketi("1235", anahtar));
+    EXPECT_NE(e.mid(9), SifreOzeti::aramaEtiketi("1234", baskaAnahtar).mid(9));
+    EXPECT_TRUE(SifreOzeti::aramaEtiketi("1234", {}).isEmpty());
+
+    ASSERT_EQ(etiketli.kaydet("Ali", "1234", kHepsi), Kayit::Eklendi);
+    ASSERT_EQ(depo.kaydet("Veli", "5678", kHepsi), Kayit::Eklendi);
+    EXPECT_EQ(etiket("Ali"), e);
+    EXPECT_FALSE(etiket("Ali").contains("1234"));
+    EXPECT_TRUE(etiket("Veli").isEmpty()) << "no key, no tag";
+    EXPECT_TRUE(SifreOzeti::dogrula("1234", kod("Ali"))) << "the hash stays salted and slow";
+    EXPECT_EQ(etiketli.sifreDegistir("Ali", "4321"), KullaniciDeposu::SifreSonucu::Degisti);
+    EXPECT_EQ(etiket("Ali"), SifreOzeti::aramaEtiketi("4321", anahtar));
+}
+
+TEST_F(EtiketliDepoTest, OlderRowsAndOtherKeysStillLogInAndGetThisKeysTag) {
+    vt.calistir("Insert into Yava(Ad,Kod,P0) Values('Eski','1111','1')"); // clear, older file
+    ASSERT_EQ(depo.kaydet("Hash", "2222", kHepsi), Kayit::Eklendi);       // hash, no tag
+    ASSERT_EQ(KullaniciDeposu(vt, baskaAnahtar).kaydet("Baska", "3333", kHepsi), Kayit::Eklendi);
+    for (const char* ad : {"Eski", "Hash", "Baska"})
+        EXPECT_NE(etiket(ad).left(9), SifreOzeti::anahtarKimligi(anahtar)) << ad;
+
+    const struct {
+        const char* sifre;
+        const char* ad;
+    } girisler[] = {{"1111", "Eski"}, {"2222", "Hash"}, {"3333", "Baska"}};
+    for (const auto& g : girisler) {
+        const std::optional<Kullanici> k = etiketli.sifreyleBul(g.sifre);
+        ASSERT_TRUE(k) << g.ad;
+        EXPECT_EQ(k->ad, g.ad);
+        EXPECT_EQ(etiket(g.ad), SifreOzeti::aramaEtiketi(g.sifre, anahtar)) << g.ad;
+        EXPECT_TRUE(SifreOzeti::dogrula(g.sifre, kod(g.ad))) << g.ad;
+        // Found again through its tag.
+        EXPECT_EQ(etiketli.sifreyleBul(g.sifre)->ad, g.ad);
+    }
+    EXPECT_FALSE(etiketli.sifreyleBul("9999"));
+    EXPECT_TRUE(etiketli.sifreKullanimda("2222"));
+    EXPECT_FALSE(etiketli.sifreKullanimda("2222", "Hash"));
+}
+
+TEST_F(EtiketliDepoTest, OnlyTheRowsOfTheTagAreTriedAndTheTagAloneOpensNothing) {
+    ASSERT_EQ(etiketli.kaydet("Ali", "1234", kHepsi), Kayit::Eklendi);
+    // A row tagged under this key for another password is not tried, even
+    // when its code would match: the tag decides which rows are checked.
+    vt.calistir("Insert into Yava(Ad,Kod,P0) Values('Eski','5555','1')");
+    etiketYaz("Eski", SifreOzeti::aramaEtiketi("6666", anahtar));
+    EXPECT_FALSE(etiketli.sifreyleBul("5555"));
+    EXPECT_FALSE(etiketli.sifreKullanimda("5555"));
+    // A matching tag is no password: the salted hash still has to agree.
+    etiketYaz("Ali", SifreOzeti::aramaEtiketi("0000", anahtar));
+    EXPECT_FALSE(etiketli.sifreyleBul("0000"));
+}
+
+TEST_F(EtiketliDepoTest, AFileWithoutTheTagColumnGetsIt) {
+    vt.calistir("DROP TABLE Yava");
+    vt.calistir("CREATE TABLE Yava(Id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, Kod NVARCHAR(12) "
+                "UNIQUE, Ad NVARCHAR(25), P0 BOOLEAN, P1 BOOLEAN, P2 BOOLEAN, P3 BOOLEAN, "
+                "P4 BOOLEAN, P5 BOOLEAN DEFAULT (0), Active BOOLEAN DEFAULT (1))");
+    vt.calistir("Insert into Yava(Ad,Kod,P1) Values('Eski','1111','1')");
+    const std::optional<Kullanici> k = KullaniciDeposu(vt, anahtar).sifreyleBul("1111");
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->yetkiler, (Yetkiler{false, true, false, false, false}));
+    EXPECT_EQ(etiket("Eski"), SifreOzeti::aramaEtiketi("1111", anahtar));
 }
 
 TEST(IlkKullaniciTest, EntriesMustBeCompleteAndTheTwoPasswordsEqual) {

@@ -5,6 +5,7 @@
 #include "config/uygulamabaglami.h"
 #include "testortam.h"
 #include "util/bildirim.h"
+#include "util/sifreozeti.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,6 +60,23 @@ TEST_F(BaslangicTest, FirstStartMakesFoldersMarkerAndWritesTheDay) {
 
     EXPECT_FALSE(Baslangic::calistir(baglam, kBugun, true).ilkCalistirma);
     QObject::disconnect(&kt::Bildirim::merkez(), nullptr, nullptr, nullptr);
+}
+
+TEST_F(BaslangicTest, TheLoginKeyIsMadeOnceAndAnUnusableOneReplaced) {
+    Baslangic::calistir(baglam, kBugun, true);
+    const QString ilk =
+        IniDosya(yol("KuponTakip.ini")).deger("Yonetim", "GirisAnahtari").value_or("");
+    EXPECT_EQ(SifreOzeti::anahtarCoz(ilk).size(), 32);
+    EXPECT_EQ(baglam.ayarlar.GirisAnahtari, ilk);
+    Baslangic::calistir(baglam, kBugun, true);
+    EXPECT_EQ(baglam.ayarlar.GirisAnahtari, ilk) << "a second start keeps the key";
+
+    ayarYaz("Yonetim", "GirisAnahtari", "bozuk");
+    Baslangic::calistir(baglam, kBugun, true);
+    const QString yeni =
+        IniDosya(yol("KuponTakip.ini")).deger("Yonetim", "GirisAnahtari").value_or("");
+    EXPECT_EQ(SifreOzeti::anahtarCoz(yeni).size(), 32);
+    EXPECT_NE(yeni, ilk);
 }
 
 TEST_F(BaslangicTest, BackupOnlyOnANewDayAndRemovesTheFolderTwoWeeksBack) {

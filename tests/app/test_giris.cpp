@@ -64,12 +64,9 @@ TEST_F(GirisTest, LoginTable) {
         EXPECT_EQ(s.yetkiler, d.yetkiler) << d.yazilan;
         EXPECT_EQ(s.kullaniciAdi, d.etiket) << d.yazilan;
         EXPECT_FALSE(s.master);
-        // One more than the "say" of the query: the shipment screen corrects it later.
-        if (s.durum == Durum::Girdi)
-            EXPECT_EQ(s.siradakiSevkNo, 43) << d.yazilan;
-        else
-            EXPECT_FALSE(s.siradakiSevkNo.has_value()) << d.yazilan;
     }
+    // One more than the "say" of the query: the shipment screen corrects it later.
+    EXPECT_EQ(yonetici->siradakiSevkNo(), 43);
     EXPECT_EQ(yonetici->hataSayisi(), 0);
 }
 
@@ -112,8 +109,8 @@ TEST_F(GirisTest, MasterEntriesWhenConfiguredAndDisabledWhenEmpty) {
         EXPECT_EQ(s.etiket, "Master");
         EXPECT_EQ(s.yetkiler, (Yetkiler{true, true, true, true, true}));
         EXPECT_EQ(s.kullaniciAdi, "Master");
-        EXPECT_EQ(s.siradakiSevkNo, 3); // empty Sevk: ifnull gives 1, +1, +1
     }
+    EXPECT_EQ(yonetici->siradakiSevkNo(), 3); // empty Sevk: ifnull gives 1, +1, +1
     EXPECT_EQ(yonetici->girisYap("1234567").durum, Durum::Yanlis);
     EXPECT_EQ(yonetici->hataSayisi(), 2);
 }

@@ -7,6 +7,7 @@
 #include "db/veritabani.h"
 #include "modalpencere.h"
 #include "testortam.h"
+#include "util/hatalog.h"
 #include "util/sifreozeti.h"
 
 #include <QLabel>
@@ -51,6 +52,20 @@ protected:
     GirisDenetleyici* giris = nullptr;
     int sonlandirma = 0;
 };
+
+TEST_F(GirisEkraniTest, ACounterThatCannotBeReadDoesNotUndoTheLogin) {
+    KullaniciDeposu(vt).kaydet("Ali", "1234", {true, false, true, false, true});
+    baglam.siradakiSevkNo = 7;
+    vt.calistir("ALTER TABLE Sevk RENAME TO SevkEski");
+    yaz("1234");
+    EXPECT_EQ(acik(), (QList<bool>{true, false, true, false, true}));
+    EXPECT_EQ(bul<QLabel>("lblGiris")->text(), "Ali");
+    EXPECT_TRUE(bul<QLineEdit>("edtSifre")->text().isEmpty());
+    EXPECT_EQ(baglam.kullaniciAdi, "Ali");
+    EXPECT_EQ(baglam.siradakiSevkNo, 7) << "the counter keeps its value";
+    EXPECT_TRUE(
+        DosyaIcerigi(kt::HataLogDosyasi(klasor.yol(), QDate::currentDate())).contains("Sevk"));
+}
 
 TEST_F(GirisEkraniTest, RightsEnableExactlyTheAllowedButtonsAndLogoutDisablesThem) {
     KullaniciDeposu depo(vt);

@@ -105,6 +105,7 @@ protected:
 TEST_F(CariEkraniTest, ReloadsShowBalancesFootersAndTheCustomerList) {
     ac();
     EXPECT_EQ(ekran->windowTitle(), "CARI HESAP");
+    EXPECT_EQ(bul<QComboBox>("cmbFirma")->accessibleName(), "Firma") << "named after its label";
     EXPECT_EQ(baslik(), "Toplam Borç :");
     EXPECT_EQ(bakiye(), "1.300,50");
     EXPECT_FALSE(bul<QPushButton>("btnTumListe")->isEnabled());

@@ -48,6 +48,27 @@ protected:
     std::unique_ptr<TMusForm> form;
 };
 
+TEST_F(MusFormTest, EntryBoxesAreNamedAfterTheirRowLabels) {
+    const struct {
+        const char* sayfa;
+        const char* ad;
+        const char* nesne;
+    } kutular[] = {
+        {"MusteriSayfasi", "Müşteri Adı", "edtAd"},
+        {"MusteriSayfasi", "Kupon Birim Fiyat", "edtBirimFiyat"},
+        {"DesenSayfasi", "Müşteri Desen Kodu", "edtKod"},
+        {"DesenSayfasi", "Varyantı", "edtVaryant"},
+    };
+    for (const auto& k : kutular) {
+        QWidget* bulunan = nullptr;
+        for (QWidget* w : sayfa(k.sayfa)->findChildren<QWidget*>())
+            if (w->accessibleName() == QString::fromUtf8(k.ad))
+                bulunan = w;
+        ASSERT_NE(bulunan, nullptr) << k.ad;
+        EXPECT_EQ(bulunan->objectName(), k.nesne);
+    }
+}
+
 TEST_F(MusFormTest, CustomerAndPatternRoundTrip) {
     auto* ad = bul<QLineEdit>("MusteriSayfasi", "edtAd");
     form->activateWindow();

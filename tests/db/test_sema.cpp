@@ -32,7 +32,7 @@ const QList<QPair<QString, QStringList>> kBeklenen = {
     {"Yava",
      {kId, "Kod|NVARCHAR(12)|0||0", "Ad|NVARCHAR(25)|0||0", "P0|BOOLEAN|0||0", "P1|BOOLEAN|0||0",
       "P2|BOOLEAN|0||0", "P3|BOOLEAN|0||0", "P4|BOOLEAN|0||0", "P5|BOOLEAN|0|0|0",
-      "Active|BOOLEAN|0|1|0", "Tarih|DATE|0|" + kTarih + "|0"}},
+      "Active|BOOLEAN|0|1|0", "Tarih|DATE|0|" + kTarih + "|0", "Etiket|NVARCHAR(60)|0||0"}},
     {"Sevk",
      {kId, "Firma|NVARCHAR(90)|0||0", "SevkNo|INTEGER|0||0", "TopSayi|INTEGER|0||0",
       "Kupon|INTEGER|0||0", "Metraj|NUMERIC(8,2)|0||0", "Kg|NUMERIC(8,2)|0||0",

@@ -309,6 +309,16 @@ TEST_F(HamYazici, SinirdaBasilirFazlasiReddedilir) {
     QSignalSpy bildirim(&kt::Bildirim::merkez(), &kt::Bildirim::bildirimIstendi);
     // One line plus CR LF and the two closing pairs: 6 characters more.
     const QString fazla(TPZpl::HamSinir - 5, QLatin1Char('A'));
+    const QString sinir(TPZpl::HamSinir - 6, QLatin1Char('A'));
+    // The station asks the same question before it stores a roll.
+    EXPECT_FALSE(zpl.EtiketSigarMi({fazla}));
+    EXPECT_TRUE(zpl.EtiketSigarMi({sinir}));
+    // Under ^CI28 a Turkish letter is two bytes.
+    EXPECT_FALSE(zpl.EtiketSigarMi({QStringLiteral("^CI28"), sinir.left(sinir.size() - 8) + "Ş"}));
+    EXPECT_TRUE(zpl.EtiketSigarMi({QStringLiteral("^CI28"), sinir.left(sinir.size() - 9) + "Ş"}));
+    TPZpl seri;
+    seri.BaglantiYeri = TPZpl::btComPort;
+    EXPECT_TRUE(seri.EtiketSigarMi({fazla})) << "a port takes any length";
     EXPECT_FALSE(zpl.AnaDosyaYaz({fazla}));
     EXPECT_EQ(zpl.ErKod, TPZpl::BoyutBuyuk);
     // The refusal is queued: the print action is over before anyone shows it.
@@ -320,7 +330,6 @@ TEST_F(HamYazici, SinirdaBasilirFazlasiReddedilir) {
     EXPECT_TRUE(alinan.isEmpty());
     EXPECT_EQ(isSayisi, 0);
 
-    const QString sinir(TPZpl::HamSinir - 6, QLatin1Char('A'));
     ASSERT_TRUE(zpl.AnaDosyaYaz({sinir}));
     const QByteArray beklenen = sinir.toLatin1() + "\r\n\r\n\r\n";
     ASSERT_EQ(beklenen.size(), TPZpl::HamSinir);

@@ -17,6 +17,7 @@ struct YakalayanYazici : EtiketYazici {
         etiketler << satirlar;
         return true;
     }
+    bool sigarMi(const QStringList&) const override { return true; }
 };
 
 inline const QStringList TestSablonu{"^XA", "^FD{V00}^FS", "^FD{V13}^FS", "^FD{V14}^FS", "^XZ"};

@@ -11,10 +11,12 @@
 #include "station/metdlg.h"
 #include "testortam.h"
 #include "util/bildirim.h"
+#include "util/hatalog.h"
 #include "util/kayittablomodeli.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -31,6 +33,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -92,6 +96,17 @@ protected:
 
     template <typename T = QWidget> T* bul(const char* ad) {
         return form->findChild<T*>(QLatin1String(ad));
+    }
+    // The entry box a screen reader would announce by that name.
+    QComboBox* adiyla(const QString& ad) {
+        QComboBox* bulunan = nullptr;
+        for (QComboBox* k : form->findChildren<QComboBox*>()) {
+            if (k->accessibleName() != ad)
+                continue;
+            EXPECT_EQ(bulunan, nullptr) << "two boxes named " << ad.toStdString();
+            bulunan = k;
+        }
+        return bulunan;
     }
     QLabel* etiket(const char* ad) { return bul<QLabel>(ad); }
 
@@ -175,14 +190,28 @@ TEST_F(FormMakinaTest, HitechOkumasiYazdirirVeKaydeder) {
     EXPECT_EQ(etiket("lblDurumMetrePort")->text(), "Com4");
     EXPECT_EQ(bul<QComboBox>("cmbAlan1")->currentText(), "P-17");
     EXPECT_EQ(etiket("lblAlan1")->text(), "Parti No :");
+    // Every entry box is found by its row label.
+    const std::pair<const char*, const char*> adlar[] = {{"Müşteri", "cmbMusteri"},
+                                                         {"Müşteri Desen Kod", "cmbDesenKod"},
+                                                         {"Parti No", "cmbAlan1"},
+                                                         {"Varyant", "cmbAlan2"},
+                                                         {"Renk", "cmbAlan3"}};
+    for (const auto& [ad, nesne] : adlar) {
+        QComboBox* kutu = adiyla(QString::fromUtf8(ad));
+        ASSERT_NE(kutu, nullptr) << ad;
+        EXPECT_EQ(kutu->objectName(), nesne);
+    }
     kayitBekle("DESENVARYANTENTAMBURPARTICELIK583ALTIN0038.9038.9021/09/202114:17\r\n", "38.90",
                "38.90");
 }
 
 TEST_F(FormMakinaTest, Vos402TopSonuGosterileniKaydeder) {
     ac(QStringLiteral("Vos402"));
+    EXPECT_EQ(etiket("lblMetre")->text(), "00.00");
     sayac.yaz(Bayt({0x00, 0x04, 0xD2, 0x00}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return etiket("lblMetre")->text() == "12.34"; }, 3000));
+    // The task-bar button of the full-screen station carries the reading.
+    EXPECT_EQ(form->windowTitle(), "Metraj : 12.34");
     EXPECT_TRUE(stok().isEmpty()) << "a reading alone records nothing";
     // End of roll: the displayed 12.34 is recorded as 12.30.
     kayitBekle(Bayt({0xFF, 0x00, 0x00, 0x00}), "12.34", "12.30");
@@ -224,6 +253,33 @@ TEST_F(FormMakinaTest, BugunkuListedenSecilenTopSilinir) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !hucre(0, 0).isValid(); }, 3000));
     EXPECT_EQ(liste->rowCount(), 1) << "one empty row without rolls";
     EXPECT_EQ(etiket("lblDurumTopSayisi")->text(), "0");
+}
+
+TEST_F(FormMakinaTest, SilinemeyenTopKalirHataKaydaVeBildirimeGider) {
+    ac(QStringLiteral("HITECH"));
+    kayitBekle("DESENVARYANTENTAMBURPARTICELIK583ALTIN0038.9038.9021/09/202114:17\r\n", "38.90",
+               "38.90");
+    QSqlQuery q(vt.baglanti());
+    ASSERT_TRUE(q.exec("CREATE TRIGGER kilit BEFORE DELETE ON Stok BEGIN "
+                       "SELECT RAISE(ABORT,'kilitli kayit'); END"));
+    auto* tablo = bul<QTableView>("tblStokListesi");
+    const QAbstractItemModel* liste = tablo->model();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liste->index(0, 0).data().isValid(); }, 3000));
+    QTest::mouseClick(tablo->viewport(), Qt::LeftButton, {},
+                      tablo->visualRect(liste->index(0, 0)).center());
+    KuyruktakileriTeslimEt();
+    QSignalSpy bildirim(&kt::Bildirim::merkez(), &kt::Bildirim::bildirimIstendi);
+    ASSERT_TRUE(ModalPencereIle(
+        [&] { form->findChild<QAction*>("actSil")->trigger(); },
+        [](QWidget* w) { static_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click(); },
+        "QMessageBox"));
+    EXPECT_EQ(stok().size(), 1) << "the roll stays";
+    EXPECT_TRUE(DosyaIcerigi(kt::HataLogDosyasi(klasor.yol(), QDate::currentDate()))
+                    .contains("kilitli kayit"));
+    KuyruktakileriTeslimEt();
+    ASSERT_EQ(bildirim.count(), 1);
+    EXPECT_EQ(bildirim.at(0).at(0).toString(), "KAYIT YAPILAMADI");
+    EXPECT_EQ(bildirim.at(0).at(2).value<QColor>(), QColor(Qt::red));
 }
 
 TEST_F(FormMakinaTest, KayitIsaretiVarkenBeklerKalkincaBiter) {
@@ -322,6 +378,7 @@ TEST_F(FormMakinaTest, EtiketAyariAcikIstasyonaHemenYansir) {
     EXPECT_TRUE(etiket("lblAlan3")->text().isEmpty());
     EXPECT_TRUE(bul<QComboBox>("cmbAlan4")->isVisibleTo(form.get()));
     EXPECT_EQ(etiket("lblAlan4")->text(), "Top Boyu :");
+    EXPECT_EQ(adiyla("Top Boyu"), bul<QComboBox>("cmbAlan4")) << "the name follows the caption";
     EXPECT_FALSE(bul<QComboBox>("cmbAlan5")->isVisibleTo(form.get()));
 }
 
@@ -353,6 +410,102 @@ TEST_F(FormMakinaTest, BagliAlanYalnizRakamAlirEnterIlerler) {
     EXPECT_EQ(bildirim.at(1).at(0).toString(), "HATA");
     EXPECT_EQ(bildirim.at(1).at(1).toString(), " BOŞ OLMAMALI");
     EXPECT_TRUE(stok().isEmpty());
+}
+
+// Each red notice of the station, how it is brought about and how long it
+// stays (tenths of a second).
+struct IstasyonBildirimi {
+    const char* durum;
+    std::vector<std::tuple<QString, const char*, QString>> ayarlar; // section, key, value
+    bool yazdirBas;
+    const char* bagliAlanMetni; // typed into the bound field, or nullptr
+    const char* baslik;
+    const char* metin;
+    int sure;
+};
+
+TEST_F(FormMakinaTest, KirmiziBildirimlerinSuresi) {
+    const QString yok = klasor.dosya("Label/yok.zvos");
+    const std::vector<IstasyonBildirimi> tablo = {
+        {"template kind unknown at opening",
+         {{Bolum::Yazici, "Dil", "7"}},
+         false,
+         nullptr,
+         "",
+         "Seçili Etiket Tipi Yok",
+         100},
+        {"template file missing at opening",
+         {{Bolum::Ayar, "SeciliEtiket", yok}},
+         false,
+         nullptr,
+         "",
+         "Secili Yok",
+         100},
+        {"no template at the print action",
+         {{Bolum::Yazici, "Dil", "7"}},
+         true,
+         nullptr,
+         "",
+         "Seçili Etiket Yok",
+         100},
+        {"bound field 1 blank",
+         {{Bolum::Sistem, "BarkodTekil", "0"},
+          {Bolum::Sistem, "BarIndexStr", "Parti No"},
+          {Bolum::Text, "3", ""}},
+         true,
+         nullptr,
+         "HATA",
+         " BOŞ OLMAMALI",
+         100},
+        {"bound field 2 blank",
+         {{Bolum::Sistem, "BarkodTekil", "0"},
+          {Bolum::Sistem, "BarIndexStr", "Varyant"},
+          {Bolum::Text, "4", ""}},
+         true,
+         nullptr,
+         "HATA",
+         "DESEN BOŞ OLMAMALI",
+         100},
+        {"bound field not a number",
+         {{Bolum::Sistem, "BarkodTekil", "0"}, {Bolum::Sistem, "BarIndexStr", "Parti No"}},
+         false,
+         "47x",
+         "",
+         "SAYI OLMALI",
+         100},
+    };
+    for (const IstasyonBildirimi& d : tablo) {
+        SCOPED_TRACE(d.durum);
+        // The settings every case starts from, then the case's own.
+        yaz(Bolum::Yazici, "Dil", "1");
+        yaz(Bolum::Ayar, "SeciliEtiket", klasor.dosya("Label/t.zvos"));
+        yaz(Bolum::Sistem, "BarkodTekil", "1");
+        yaz(Bolum::Sistem, "BarIndexStr", "");
+        yaz(Bolum::Text, "3", "P-17");
+        yaz(Bolum::Text, "4", "V");
+        for (const auto& [bolum, anahtar, deger] : d.ayarlar)
+            yaz(bolum, anahtar, deger);
+        KuyruktakileriTeslimEt();
+        QSignalSpy bildirim(&kt::Bildirim::merkez(), &kt::Bildirim::bildirimIstendi);
+        ac(QStringLiteral("HITECH"));
+        if (d.bagliAlanMetni)
+            bul<QComboBox>("cmbAlan1")->setEditText(QString::fromLatin1(d.bagliAlanMetni));
+        if (d.yazdirBas)
+            bul<QPushButton>("btnYazdir")->click();
+        KuyruktakileriTeslimEt();
+        bool goruldu = false;
+        for (const QList<QVariant>& b : bildirim) {
+            if (b.at(1).toString() != QString::fromUtf8(d.metin))
+                continue;
+            goruldu = true;
+            EXPECT_EQ(b.at(0).toString(), QString::fromUtf8(d.baslik));
+            EXPECT_EQ(b.at(2).value<QColor>(), QColor(Qt::red));
+            EXPECT_EQ(b.at(3).toInt(), d.sure);
+        }
+        EXPECT_TRUE(goruldu) << d.metin;
+        EXPECT_TRUE(stok().isEmpty());
+        form.reset();
+    }
 }
 
 TEST_F(FormMakinaTest, YalnizKapatKapatirVeKutulariHatirlar) {

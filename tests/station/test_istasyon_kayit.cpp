@@ -1,6 +1,7 @@
 #include "config/ayarlar.h"
 #include "config/ayaryazici.h"
 #include "config/inidosya.h"
+#include "devices/tpzpl.h"
 #include "istasyonortami.h"
 #include "station/istasyonayarlari.h"
 #include "station/istasyondeposu.h"
@@ -9,6 +10,7 @@
 #include "util/bildirim.h"
 #include "util/hatalog.h"
 
+#include <QColor>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -267,6 +269,40 @@ TEST_F(IstasyonTest, FailedInsertPrintsNothingAndKeepsNothing) {
     // The transaction is over: the next action can write.
     vt.calistir("DROP TRIGGER dolu");
     EXPECT_EQ(y.yazdir(girdi).durum, Durum::Kaydedildi);
+}
+
+TEST_F(IstasyonTest, LabelTooLargeForThePrinterStoresNothing) {
+    b.ayarlar.KutularaKayit = true;
+    TPZpl zpl;
+    zpl.BaglantiYeri = TPZpl::btUSB;
+    TPZplEtiketYazici gercek(zpl);
+    YazdirIslemi y(b, gercek,
+                   {"^XA", "^FD{V00}^FS", "^FD" + QString(TPZpl::HamSinir, 'X') + "^FS", "^XZ"},
+                   YazdirIslemi::Saat{[this] { return ms; }, [this] { return simdi; }});
+    const YazdirSonucu s = y.yazdir(girdi);
+    EXPECT_EQ(s.durum, Durum::EtiketBuyuk);
+    EXPECT_EQ(s.metin, "BOYUT BUYUK. YAILAMAZ");
+    EXPECT_FALSE(s.yazdirildi);
+    EXPECT_EQ(sayi("select count(*) from Stok"), 0);
+    EXPECT_EQ(sayi("select count(*) from ListData"), 0);
+    EXPECT_FALSE(y.sogumada());
+    EXPECT_FALSE(y.kilitli()) << "a smaller label may follow";
+    EXPECT_EQ(s.topNoGostergesi, "1") << "the number stays free";
+}
+
+TEST_F(IstasyonTest, FailedNumberQueryIsLoggedAndTold) {
+    vt.calistir("ALTER TABLE Stok RENAME TO StokEski");
+    b.ayarlar.Dil = 7;        // the refusal still shows the number the roll would get
+    KuyruktakileriTeslimEt(); // notices an earlier action left queued are not this one's
+    QSignalSpy bildirim(&kt::Bildirim::merkez(), &kt::Bildirim::bildirimIstendi);
+    const YazdirSonucu s = islem().yazdir(girdi);
+    EXPECT_EQ(s.durum, Durum::KayitHatasi);
+    EXPECT_TRUE(s.topNoGostergesi.isEmpty());
+    EXPECT_TRUE(DosyaIcerigi(kt::HataLogDosyasi(klasor.yol(), QDate::currentDate()))
+                    .contains("no such table"));
+    KuyruktakileriTeslimEt();
+    ASSERT_EQ(bildirim.count(), 1);
+    EXPECT_EQ(bildirim.at(0).at(2).value<QColor>(), QColor(Qt::red));
 }
 
 TEST_F(IstasyonTest, RemembersLabelFieldValuesOnce) {

@@ -54,6 +54,21 @@ TEST_F(MakinaIstasyonuTest, CustomerGivesPatternCodesAndACodeGivesFieldsOneAndTw
     EXPECT_TRUE(istasyon.desenAlanlari("Akin Tekstil", "D-7").adlar.isEmpty());
 }
 
+TEST_F(MakinaIstasyonuTest, ThePatternCodeIsComparedByTheDatabase) {
+    // A server whose collation ignores case, played by SQLite's NOCASE: the
+    // code typed in small letters finds the pattern as the server would.
+    vt.calistir("DROP TABLE Desen");
+    vt.calistir("CREATE TABLE Desen(Id INTEGER PRIMARY KEY, MusteriAd TEXT COLLATE NOCASE, "
+                "Kod TEXT COLLATE NOCASE, DesenAd TEXT, Varyant TEXT)");
+    vt.calistir(
+        "insert into Desen(MusteriAd,Kod,DesenAd,Varyant) values "
+        "('Akin Tekstil','D-9A','Saten','Lacivert'),('Akin Tekstil','D-1','Poplin','Beyaz')");
+    MakinaIstasyonu istasyon(b);
+    const MakinaIstasyonu::DesenAlanlari a = istasyon.desenAlanlari("akin tekstil", " d-9a ");
+    EXPECT_EQ(a.adlar, QStringList{"Saten"});
+    EXPECT_EQ(a.varyantlar, QStringList{"Lacivert"});
+}
+
 TEST_F(MakinaIstasyonuTest, ADatabaseFailureGivesEmptyAnswersAndTheRedNotice) {
     MakinaIstasyonu istasyon(b);
     vt.calistir("DROP TABLE Desen");

@@ -37,6 +37,9 @@ TEST(StokAktarimEkrani, TransferOutSelectsWritesRemovesAndCopies) {
     });
     form.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.model()->rowCount() == 3; }, 5000));
+    // The entry boxes are named after their labels.
+    EXPECT_EQ(Bul<QComboBox>(&form, "cmbMusteri")->accessibleName(), "Müşteri");
+    EXPECT_EQ(Bul<QWidget>(&form, "dtTarih")->accessibleName(), "Tarih");
 
     Bul<QComboBox>(&form, "cmbMusteri")->setCurrentText("Akın Tekstil");
     Bul<QPushButton>(&form, "btnMusteriSec")->click();

@@ -25,6 +25,8 @@
 --     clients as a driver-specific type that not every client reads. MCari
 --     keeps its texts DD.MM.YYYY and "DD.MM.YYYY   HH:MM:SS" (three spaces).
 --   * Yava.Kod holds HASHBYTES('SHA1', password): 20 bytes, compared as bytes.
+--   * Yava.Etiket is the local file's login look-up tag; the server finds a
+--     user by Kod and leaves it empty.
 
 IF OBJECT_ID(N'dbo.Temp', N'U') IS NULL
 CREATE TABLE dbo.Temp (
@@ -85,7 +87,8 @@ CREATE TABLE dbo.Yava (
     P4     BIT NULL,
     P5     BIT NULL CONSTRAINT DF_Yava_P5 DEFAULT (0),
     Active BIT NULL CONSTRAINT DF_Yava_Active DEFAULT (1),
-    Tarih  DATE NULL CONSTRAINT DF_Yava_Tarih DEFAULT (CONVERT(DATE, GETDATE()))
+    Tarih  DATE NULL CONSTRAINT DF_Yava_Tarih DEFAULT (CONVERT(DATE, GETDATE())),
+    Etiket NVARCHAR(60) NULL
 );
 GO
 
