@@ -24,8 +24,10 @@
 #include "util/hatalog.h"
 #include "util/metin.h"
 #include "util/sescal.h"
+#include "util/sifreozeti.h"
 #include "util/vos_dialog.h"
 #include "util/yardim.h"
+#include "util/yardimkonulari.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -63,7 +65,8 @@ TForm_Admin::TForm_Admin(UygulamaBaglami& baglam, YonetimOrtami& ortam, QWidget*
 void TForm_Admin::sayfalariKur() {
     sekmeler_->setObjectName(QStringLiteral("tabSayfalar"));
     if (baglam_.veritabani) {
-        kullanici_ = new KullaniciSayfasi(*baglam_.veritabani, sekmeler_);
+        kullanici_ = new KullaniciSayfasi(*baglam_.veritabani, sekmeler_,
+                                          SifreOzeti::anahtarCoz(baglam_.ayarlar.GirisAnahtari));
         sekmeler_->addTab(kullanici_, QStringLiteral(" Kullanıcı "));
     } else {
         sekmeler_->addTab(new QWidget(sekmeler_), QStringLiteral(" Kullanıcı "));
@@ -99,7 +102,7 @@ void TForm_Admin::sayfalariKur() {
     connect(kayit, &QPushButton::clicked, this, &TForm_Admin::kaydet);
     connect(yardim, &QPushButton::clicked, this, [this] {
         kt::SesCal(QStringLiteral("Ok"));
-        kt::YardimAc(4 + sekmeler_->currentIndex(), this);
+        kt::YardimAc(kt::Yardim::AyarSayfasi(sekmeler_->currentIndex()), this);
     });
     connect(kapat, &QPushButton::clicked, this, [this] {
         kt::SesCal(QStringLiteral("CLK"));
@@ -408,7 +411,7 @@ void TForm_Admin::destek() {
 
 void TForm_Admin::yardimIndir() {
     // The pages come with the program; nothing is fetched from elsewhere.
-    kt::YardimSayfalariniKur(baglam_.programKlasoru);
+    ortam_.yardimSayfalariniKur();
     if (kt::YardimVar()) {
         genel_->dugme(QStringLiteral("btnYardimIndir"))->hide();
         return;

@@ -32,4 +32,6 @@ public:
     virtual void surumDenetle(std::function<void(const QString& metin)> guncel) = 0;
     // Closes the connection, removes the database file and ends the program.
     virtual void tumVerileriSilVeKapat() = 0;
+    // Copies the help pages that came with the program into the program folder.
+    virtual void yardimSayfalariniKur() = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "admin/yonetimdeposu.h"
 #include "app/agdurumu.h"
+#include "app/dagitimdosyalari.h"
 #include "app/durummetinleri.h"
 #include "app/gunlukyedek.h"
 #include "app/veritabaniacici.h"
@@ -12,6 +13,7 @@
 #include "util/sescal.h"
 #include "util/surec.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <stdexcept>
 
@@ -95,4 +97,9 @@ void YonetimBaglantisi::tumVerileriSilVeKapat() {
         logaYaz(dosya + QStringLiteral(": could not be deleted"));
     // Every open window's loop ends with the program's.
     kt::ProgramSonlandir(baglam_.programAdi);
+}
+
+void YonetimBaglantisi::yardimSayfalariniKur() {
+    DagitimDosyalari::kur(baglam_.programKlasoru, DagitimDosyalari::kaynakKlasorleri(
+                                                      QCoreApplication::applicationDirPath()));
 }

@@ -27,6 +27,7 @@ public:
     bool internetVar() override;
     void surumDenetle(std::function<void(const QString& metin)> guncel) override;
     void tumVerileriSilVeKapat() override;
+    void yardimSayfalariniKur() override;
 
 private:
     void logaYaz(const QString& mesaj) const;

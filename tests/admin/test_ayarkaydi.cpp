@@ -31,6 +31,7 @@ public:
     }
     void sesCal(const QString& ad) override { cagrilar << "ses:" + ad; }
     void tumVerileriSilVeKapat() override { cagrilar << "sil"; }
+    void yardimSayfalariniKur() override { cagrilar << "yardim"; }
     bool sunucuAc(Veritabani&, QString*) override { return false; }
     bool internetVar() override { return false; }
     void surumDenetle(std::function<void(const QString&)>) override {}

@@ -48,6 +48,7 @@ public:
     }
     void sesCal(const QString& ad) override { cagrilar << "ses:" + ad; }
     void tumVerileriSilVeKapat() override { cagrilar << "sil"; }
+    void yardimSayfalariniKur() override { cagrilar << "yardim"; }
     // A second SQLite file stands in for the server.
     bool sunucuAc(Veritabani& vt, QString* mesaj) override {
         cagrilar << "sunucuAc";
