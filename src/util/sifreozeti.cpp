@@ -1,7 +1,6 @@
 #include "util/sifreozeti.h"
 
 #include <QCryptographicHash>
-#include <QMessageAuthenticationCode>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -12,6 +11,7 @@ constexpr int kTuzBoyu = 16;
 constexpr int kAnahtarBoyu = 32;
 constexpr int kKimlikBoyu = 4;
 constexpr int kOzetBoyu = 32;
+constexpr int kEtiketBoyu = 2;
 const QString kOnEk = QStringLiteral("pbkdf2");
 
 QByteArray turet(const QString& sifre, const QByteArray& tuz, int yineleme) {
@@ -103,9 +103,11 @@ QString anahtarKimligi(const QByteArray& anahtar) {
 QString aramaEtiketi(const QString& sifre, const QByteArray& anahtar) {
     if (anahtar.isEmpty())
         return {};
-    const QByteArray mac =
-        QMessageAuthenticationCode::hash(sifre.toUtf8(), anahtar, QCryptographicHash::Sha256);
-    return anahtarKimligi(anahtar) + QString::fromLatin1(mac.toBase64());
+    // As slow as a stored hash and cut to two bytes: a tag narrows 50 users down
+    // to about one, but testing a guess against it costs what testing it against
+    // a stored hash costs, and a match only says which hash to try.
+    const QByteArray kisa = turet(sifre, anahtar, kYineleme).left(kEtiketBoyu);
+    return anahtarKimligi(anahtar) + QString::fromLatin1(kisa.toBase64());
 }
 
 } // namespace SifreOzeti

@@ -18,10 +18,12 @@ bool ozetMi(const QString& saklanan);
 bool dogrula(const QString& sifre, const QString& saklanan);
 
 // The login finds a user by the password alone. Trying every salted hash costs
-// one slow derivation per user; a keyed look-up tag beside the hash names the
-// one row worth trying. The key is the installation's (a setting, never in the
-// database), so the tags of a copied database cannot be tested without it:
-//   <key id>$<HMAC-SHA256(key, password) base64>
+// one slow derivation per user; a look-up tag beside the hash names the rows
+// worth trying. The tag is the first two bytes of a derivation as slow as the
+// stored hash, salted with the installation's key (a setting, never in the
+// database), so a copied database's tags cannot be tested without the key, and
+// with it a guess costs as much as against the hash itself:
+//   <key id>$<first 2 bytes of PBKDF2-SHA256(password, key) base64>
 // The key id (the start of the key's SHA-256) tells which key made a tag, so
 // rows tagged under another key are treated as untagged.
 

@@ -181,8 +181,13 @@ TEST_F(EtiketliDepoTest, TagsAreKeyedAndNeverStoredWithoutAKey) {
     const QString e = SifreOzeti::aramaEtiketi("1234", anahtar);
     EXPECT_TRUE(e.startsWith(SifreOzeti::anahtarKimligi(anahtar)));
     EXPECT_EQ(e, SifreOzeti::aramaEtiketi("1234", anahtar));
-    EXPECT_NE(e, SifreOzeti::aramaEtiketi("1235", anahtar));
-    EXPECT_NE(e.mid(9), SifreOzeti::aramaEtiketi("1234", baskaAnahtar).mid(9));
+    // Only two bytes of the slow derivation are kept: a filter, not a hash.
+    EXPECT_EQ(QByteArray::fromBase64(e.mid(9).toLatin1()).size(), 2);
+    // Fixed keys here: two-byte tags of random keys may meet by chance.
+    const QByteArray sabit(32, 'k');
+    EXPECT_NE(SifreOzeti::aramaEtiketi("1234", sabit), SifreOzeti::aramaEtiketi("1235", sabit));
+    EXPECT_NE(SifreOzeti::aramaEtiketi("1234", sabit).mid(9),
+              SifreOzeti::aramaEtiketi("1234", QByteArray(32, 'm')).mid(9));
     EXPECT_TRUE(SifreOzeti::aramaEtiketi("1234", {}).isEmpty());
 
     ASSERT_EQ(etiketli.kaydet("Ali", "1234", kHepsi), Kayit::Eklendi);
