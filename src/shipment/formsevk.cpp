@@ -295,8 +295,11 @@ QWidget* TFormSevk::dugmeKutusu() {
     });
     connect(yaziciAyarla, &QPushButton::clicked, this, [this] {
         const QString ad = yazicilar_->currentText();
-        if (!ad.isEmpty() && ad != QPrinterInfo::defaultPrinterName())
-            CupsYazici::varsayilanYap(ad);
+        if (!ad.isEmpty() && ad != QPrinterInfo::defaultPrinterName() &&
+            !CupsYazici::varsayilanYap(ad))
+            kt::HataBildir(QStringLiteral("YAZICI"),
+                           QStringLiteral("default printer not set: ") + ad,
+                           QStringLiteral("Varsayılan yazıcı değiştirilemedi"));
     });
     return kutu;
 }
