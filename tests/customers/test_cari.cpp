@@ -5,10 +5,9 @@
 #include "customers/caripara.h"
 #include "customers/caripdfyazici.h"
 #include "db/veritabani.h"
+#include "pdfkelimeleri.h"
 #include "testortam.h"
 
-#include <QProcess>
-#include <QRegularExpression>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -166,42 +165,6 @@ TEST(CariPara, AmountRule) {
         EXPECT_EQ(kt::OdemeTutari(QString::fromUtf8(d.metin)), d.beklenen) << d.metin;
 }
 
-// One word of `pdftotext -bbox`: its text, page and top-left corner.
-struct PdfKelime {
-    QString metin;
-    int sayfa;
-    double x;
-    double y;
-};
-
-QList<PdfKelime> PdfKelimeleri(const QString& dosya) {
-    QProcess p;
-    p.start("pdftotext", {"-bbox", dosya, "-"});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression kelime(
-        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re");
-    QList<PdfKelime> kelimeler;
-    int sayfa = 0;
-    for (auto it = kelime.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        if (m.captured(0) == "<page ")
-            ++sayfa;
-        else
-            kelimeler.append(
-                {m.captured(3), sayfa, m.captured(1).toDouble(), m.captured(2).toDouble()});
-    }
-    return kelimeler;
-}
-
-const PdfKelime* Bul(const QList<PdfKelime>& k, const QString& metin, int sayfa) {
-    for (const PdfKelime& w : k)
-        if (w.metin == metin && w.sayfa == sayfa)
-            return &w;
-    return nullptr;
-}
-
 TEST(CariPdf, LayoutPagesAndRowPositions) {
     TestProgramKlasoru klasor;
     QList<CariSatiri> satirlar;
@@ -236,12 +199,12 @@ TEST(CariPdf, LayoutPagesAndRowPositions) {
                              << y;
     };
     yerinde("AYŞE", 1, 200, 20);
-    EXPECT_EQ(Bul(k, "AYŞE", 2), nullptr); // the title is on the first page only
+    EXPECT_EQ(PdfKelimeBul(k, "AYŞE", 2), nullptr); // the title is on the first page only
     for (int sayfa = 1; sayfa <= 3; ++sayfa) {
         yerinde("SAYFA", sayfa, 50, 60);
         yerinde(QString::number(sayfa), sayfa, -1, 60);
     }
-    EXPECT_EQ(Bul(k, "SAYFA", 4), nullptr);
+    EXPECT_EQ(PdfKelimeBul(k, "SAYFA", 4), nullptr);
     yerinde("05.03.2024", 1, 480, 60);
     yerinde("Toplam", 2, 50, 72);
     yerinde("1.234,50", 3, -1, 72);
@@ -269,7 +232,7 @@ TEST(CariPdf, LayoutPagesAndRowPositions) {
         yerinde("0.00", s.sayfa, 440, s.y);
         yerinde("05.03.2024", s.sayfa, 500, s.y);
     }
-    EXPECT_EQ(Bul(k, "F60", 1), nullptr);
+    EXPECT_EQ(PdfKelimeBul(k, "F60", 1), nullptr);
 }
 
 } // namespace
