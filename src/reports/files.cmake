@@ -7,3 +7,7 @@ list(APPEND KT_CORE_SOURCES
     reports/sevkdetaypdfyazici.h reports/sevkdetaypdfyazici.cpp
     reports/smtpgonderici.h reports/smtpgonderici.cpp
 )
+list(APPEND KT_UI_SOURCES
+    reports/formrapor.h reports/formrapor.cpp
+    reports/formrdetay.h reports/formrdetay.cpp
+)

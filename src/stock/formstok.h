@@ -1,5 +1,7 @@
 #pragma once
 
+#include "export/kayitdosyasi.h"
+
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -19,9 +21,7 @@ class TFormStok : public QDialog {
     Q_OBJECT
 public:
     enum class DosyaTuru { Xls, Html };
-    // Asks for the file to write; nothing when the operator cancels.
-    using DosyaSecici = std::function<std::optional<QString>(
-        QWidget* ust, const QString& klasor, const QString& filtre, const QString& onerilen)>;
+    using DosyaSecici = kt::DosyaSecici;
 
     TFormStok(Veritabani& vt, const std::array<QString, 6>& dataBasliklari,
               const QString& programKlasoru, QWidget* parent = nullptr);
