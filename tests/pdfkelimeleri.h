@@ -1,17 +1,22 @@
 #pragma once
 
 #include <QList>
+#include <QSizeF>
 #include <QString>
 
-// One word of `pdftotext -bbox`: its text, page (from 1) and top-left corner in points.
+// One word of `pdftotext -bbox`: its text, page (1..) and box in points from
+// the page's top left.
 struct PdfKelime {
     QString metin;
-    int sayfa;
-    double x;
-    double y;
+    int sayfa = 0;
+    double x = 0;
+    double y = 0;
+    double x2 = 0;
+    double y2 = 0;
 };
 
-// The words of a PDF as poppler reads them; empty when pdftotext fails.
-QList<PdfKelime> PdfKelimeleri(const QString& dosya);
-// The first word of that text on that page; nullptr when there is none.
-const PdfKelime* PdfKelimeBul(const QList<PdfKelime>& kelimeler, const QString& metin, int sayfa);
+// The words of a PDF file; empty when pdftotext fails. sayfaSayisi and
+// sayfaBoyu, when given, receive the number of pages and the size in points
+// of the first page.
+QList<PdfKelime> PdfKelimeleri(const QString& dosya, int* sayfaSayisi = nullptr,
+                               QSizeF* sayfaBoyu = nullptr);

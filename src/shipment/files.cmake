@@ -17,3 +17,17 @@ list(APPEND KT_UI_SOURCES
     shipment/formsevk.h shipment/formsevk.cpp
     shipment/girispaneli.h shipment/girispaneli.cpp
 )
+# Shipment documents: drawn in core on any paged device; printing and the
+# grouping dialog are screens.
+list(APPEND KT_CORE_SOURCES
+    shipment/desengruplari.h shipment/desengruplari.cpp
+    shipment/mmkalem.h shipment/mmkalem.cpp
+    shipment/sayfalirapor.h shipment/sayfalirapor.cpp
+    shipment/standartceki.h shipment/standartceki.cpp
+    shipment/tn2data.h shipment/tn2data.cpp
+    shipment/tndata.h shipment/tndata.cpp
+)
+list(APPEND KT_UI_SOURCES
+    shipment/raporyazici.h shipment/raporyazici.cpp
+    shipment/tdlgx.h shipment/tdlgx.cpp
+)

@@ -165,6 +165,13 @@ TEST(CariPara, AmountRule) {
         EXPECT_EQ(kt::OdemeTutari(QString::fromUtf8(d.metin)), d.beklenen) << d.metin;
 }
 
+const PdfKelime* Bul(const QList<PdfKelime>& k, const QString& metin, int sayfa) {
+    for (const PdfKelime& w : k)
+        if (w.metin == metin && w.sayfa == sayfa)
+            return &w;
+    return nullptr;
+}
+
 TEST(CariPdf, LayoutPagesAndRowPositions) {
     TestProgramKlasoru klasor;
     QList<CariSatiri> satirlar;
@@ -199,12 +206,12 @@ TEST(CariPdf, LayoutPagesAndRowPositions) {
                              << y;
     };
     yerinde("AYŞE", 1, 200, 20);
-    EXPECT_EQ(PdfKelimeBul(k, "AYŞE", 2), nullptr); // the title is on the first page only
+    EXPECT_EQ(Bul(k, "AYŞE", 2), nullptr); // the title is on the first page only
     for (int sayfa = 1; sayfa <= 3; ++sayfa) {
         yerinde("SAYFA", sayfa, 50, 60);
         yerinde(QString::number(sayfa), sayfa, -1, 60);
     }
-    EXPECT_EQ(PdfKelimeBul(k, "SAYFA", 4), nullptr);
+    EXPECT_EQ(Bul(k, "SAYFA", 4), nullptr);
     yerinde("05.03.2024", 1, 480, 60);
     yerinde("Toplam", 2, 50, 72);
     yerinde("1.234,50", 3, -1, 72);
@@ -232,7 +239,7 @@ TEST(CariPdf, LayoutPagesAndRowPositions) {
         yerinde("0.00", s.sayfa, 440, s.y);
         yerinde("05.03.2024", s.sayfa, 500, s.y);
     }
-    EXPECT_EQ(PdfKelimeBul(k, "F60", 1), nullptr);
+    EXPECT_EQ(Bul(k, "F60", 1), nullptr);
 }
 
 } // namespace

@@ -27,6 +27,13 @@
 
 namespace {
 
+const PdfKelime* PdfKelimeBul(const QList<PdfKelime>& k, const QString& metin, int sayfa) {
+    for (const PdfKelime& w : k)
+        if (w.metin == metin && w.sayfa == sayfa)
+            return &w;
+    return nullptr;
+}
+
 class SevkRaporEkraniTest : public SevkRaporOrtami {
 protected:
     void SetUp() override {

@@ -1,4 +1,5 @@
 kt_add_test(NAME test_sevkiyat SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/test_ceki_listesi.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_kuponkurali.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_sevkdeposu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_sevklistesi.cpp
@@ -7,4 +8,7 @@ kt_add_test(NAME test_sevkiyat SOURCES
 add_executable(sevk_kayitci ${CMAKE_CURRENT_LIST_DIR}/sevk_kayitci.cpp)
 target_link_libraries(sevk_kayitci PRIVATE kt_core)
 add_dependencies(test_sevkiyat sevk_kayitci)
-kt_add_test(NAME test_sevkiyat_ekrani UI SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_sevkiyat_ekrani.cpp ${CMAKE_CURRENT_LIST_DIR}/../devices/ptycifti.cpp)
+kt_add_test(NAME test_sevkiyat_ekrani UI SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_sevkiyat_ekrani.cpp ${CMAKE_CURRENT_LIST_DIR}/test_tdlgx.cpp ${CMAKE_CURRENT_LIST_DIR}/../devices/ptycifti.cpp)
+# Printing through a private CUPS server: libcups keeps its first server for
+# the whole process.
+kt_add_test(NAME test_ceki_cups UI SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_ceki_cups.cpp)

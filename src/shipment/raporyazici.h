@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+class SayfaliRapor;
+
+// Where a packing list goes: the system default printer (one copy, one-sided,
+// no progress window) or a maximised print preview.
+namespace RaporYazici {
+
+// False, with the operator told, when the printer could not be opened.
+bool yazdir(const SayfaliRapor& rapor);
+void onizle(const SayfaliRapor& rapor, QWidget* ust);
+// [Ayar] RaporYazdir: on prints at once, off opens the preview.
+void cikar(const SayfaliRapor& rapor, bool hemenYazdir, QWidget* ust);
+
+} // namespace RaporYazici

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class TNData;
+
+// One roll as the standard packing list prints it; a roll whose metre text
+// is blank keeps its number and prints blank fields.
+struct CekiTopu {
+    QString metre;
+    QString kupon;
+    QString desen;
+    QString varyant;
+    QString kg;
+};
+
+// Lays the rolls out for TNData: each page shows 88 rolls, 1-44 in the left
+// half and 45-88 in the right, and every page is full, so the numbers run on
+// to the end of the page with blank fields.
+namespace StandartCeki {
+
+inline constexpr int EnCokTop = 440;
+inline constexpr int SayfaTopu = 88;
+inline constexpr int EnCokMetin = 180;
+
+// Lines to print for n rolls: 44 a page, one page per 88 rolls started.
+int satirSayisi(int topSayisi);
+// Fills the detail lists and the line count; the header texts stay the
+// caller's. False (and nothing changed) for more than EnCokTop rolls.
+bool doldur(const QList<CekiTopu>& toplar, TNData& rapor);
+
+} // namespace StandartCeki
