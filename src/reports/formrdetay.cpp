@@ -10,6 +10,10 @@
 #include "reports/sevkdetaypdfyazici.h"
 #include "reports/sevkrapordeposu.h"
 #include "reports/smtpgonderici.h"
+#include "shipment/raporyazici.h"
+#include "shipment/standartceki.h"
+#include "shipment/tdlgx.h"
+#include "shipment/tndata.h"
 #include "util/dugmeler.h"
 #include "util/hatabildirimi.h"
 #include "util/mesajgoster.h"
@@ -36,6 +40,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 
@@ -65,7 +70,11 @@ TFormRDetay::TFormRDetay(UygulamaBaglami& baglam, const SevkRaporSatiri& sevk, Q
       depo_(std::make_unique<SevkRaporDeposu>(*baglam.veritabani)),
       model_(new SevkDetayModeli(this)), izgara_(new QTableView(this)),
       silEylemi_(new QAction(QStringLiteral("Sil ==> "), this)), uyari_(new TVos_Dialog(this)),
-      dosyaSecici_(kt::KayitDosyasiSor), dosyaAcici_(kt::DosyayiAc), mailSorusu_(MailSor) {
+      dosyaSecici_(kt::KayitDosyasiSor), dosyaAcici_(kt::DosyayiAc), mailSorusu_(MailSor),
+      raporCikarici_([this](const SayfaliRapor& rapor, bool hemen) {
+          RaporYazici::cikar(rapor, hemen, this);
+      }),
+      desenliAcici_([](QDialog& dialog) { dialog.exec(); }) {
     setObjectName(QStringLiteral("TFormRDetay"));
     setWindowTitle(sevk_.firma + QStringLiteral("    SEVK NO: ") + sevk_.sevkNo +
                    QStringLiteral("    Detaylı Rapor"));
@@ -355,10 +364,42 @@ void TFormRDetay::yazdirTiklandi() {
     cekiListesiBas();
 }
 
+// The pattern-grouped list reads the rolls as this grid shows them.
 void TFormRDetay::desenliYazdirTiklandi() {
-    desenliCekiListesiAc();
+    QList<DesenTopu> toplar;
+    for (const SevkDetaySatiri& r : model_->kayitlar())
+        toplar.append({QString::number(r.metraj, 'f', 2), int(std::lround(r.kupon.toDouble())),
+                       r.desen, r.varyant, r.barkod});
+    TDlgx dialog(DesenGruplari::Kaynak::Detay, toplar,
+                 {sevk_.firma, sevk_.sevkNo, topSayi_->text(), metraj_->text(), kupon_->text(),
+                  baglam_.ayarlar.Sol[1]},
+                 this);
+    desenliAcici_(dialog);
 }
 
-void TFormRDetay::cekiListesiBas() {}
-
-void TFormRDetay::desenliCekiListesiAc() {}
+void TFormRDetay::cekiListesiBas() {
+    QList<CekiTopu> toplar;
+    for (const SevkDetaySatiri& r : model_->kayitlar())
+        toplar.append({QString::number(r.metraj, 'f', 2), r.kupon, r.desen, r.varyant,
+                       QString::number(r.kg, 'f', 2)});
+    TNData rapor;
+    if (!StandartCeki::doldur(toplar, rapor)) {
+        kt::MesajGoster(QString(), QStringLiteral(" 440 Top dan FAZLA Top Yazdirilamaz."), Qt::red,
+                        false, 10);
+        return;
+    }
+    const QDateTime simdi = QDateTime::currentDateTime();
+    rapor.sevkNo = sevk_.sevkNo;
+    rapor.musteri = sevk_.firma;
+    rapor.adres = adres_->text();
+    rapor.saat = simdi.toString(kt::UzunSaatBicimi);
+    rapor.tarih = simdi.toString(kt::KisaTarihBicimi);
+    rapor.metre = metraj_->text() + QStringLiteral(" Mt.");
+    // A shipment saved without weights prints no weight.
+    rapor.agirlik =
+        sevk_.kg == 0 ? QString() : QString::number(sevk_.kg, 'f', 2) + QStringLiteral(" Kg.");
+    rapor.gonderen = baglam_.ayarlar.SevkBaslik;
+    rapor.kupon = kupon_->text();
+    rapor.topSayisi = topSayi_->text();
+    raporCikarici_(rapor, baglam_.ayarlar.RaporYazdir);
+}

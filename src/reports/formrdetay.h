@@ -15,6 +15,7 @@ class QLabel;
 class QPushButton;
 class QTableView;
 class SevkDetayModeli;
+class SayfaliRapor;
 class SevkRaporDeposu;
 class TVos_Dialog;
 struct UygulamaBaglami;
@@ -28,6 +29,10 @@ public:
     enum class DosyaTuru { Xls, Html };
     // Asks whether the prepared workbook goes out by mail now.
     using MailSorusu = std::function<bool(QWidget* ust, const QString& alici)>;
+    // Where a packing list goes: hemen prints at once, otherwise a preview.
+    using RaporCikarici = std::function<void(const SayfaliRapor& rapor, bool hemen)>;
+    // Opens the pattern-grouped packing list dialog on this shipment's rolls.
+    using DesenliAcici = std::function<void(QDialog& dialog)>;
 
     TFormRDetay(UygulamaBaglami& baglam, const SevkRaporSatiri& sevk, QWidget* parent = nullptr);
     ~TFormRDetay() override;
@@ -45,6 +50,8 @@ public:
     void setDosyaSecici(kt::DosyaSecici secici) { dosyaSecici_ = std::move(secici); }
     void setDosyaAcici(kt::DosyaAcici acici) { dosyaAcici_ = std::move(acici); }
     void setMailSorusu(MailSorusu soru) { mailSorusu_ = std::move(soru); }
+    void setRaporCikarici(RaporCikarici c) { raporCikarici_ = std::move(c); }
+    void setDesenliAcici(DesenliAcici a) { desenliAcici_ = std::move(a); }
     const QList<SevkDetaySatiri>& toplar() const;
     // The customer's e-mail address; empty when no customer matched.
     QString musteriMaili() const { return mail_; }
@@ -57,9 +64,7 @@ private:
     std::optional<QString> dosyaAl(const QString& filtre, const QString& onerilen,
                                    const QString& uzanti, const QString& bosMesaj);
     void maliGonder(const QString& ekDosya);
-    // Both wait for the packing-list renderer.
     void cekiListesiBas();
-    void desenliCekiListesiAc();
 
     UygulamaBaglami& baglam_;
     SevkRaporSatiri sevk_;
@@ -78,5 +83,7 @@ private:
     kt::DosyaSecici dosyaSecici_;
     kt::DosyaAcici dosyaAcici_;
     MailSorusu mailSorusu_;
+    RaporCikarici raporCikarici_;
+    DesenliAcici desenliAcici_;
     bool gonderiliyor_ = false;
 };

@@ -8,6 +8,8 @@
 #include "reports/sevkdetaymodeli.h"
 #include "reports/sevkrapormodeli.h"
 #include "sevkraporortami.h"
+#include "shipment/tdlgx.h"
+#include "shipment/tndata.h"
 #include "util/izgaragruplari.h"
 #include "util/veriizgarasi.h"
 #include "util/vos_dialog.h"
@@ -407,10 +409,69 @@ TEST_F(SevkDetayEkraniTest, PdfExcelAndHtmlFiles) {
     EXPECT_EQ(acilan.size(), 4);
 }
 
+TEST_F(SevkDetayEkraniTest, PackingListsFromTheGrid) {
+    baglam.ayarlar.SevkBaslik = "VOSKAR TEKSTİL";
+    baglam.ayarlar.RaporYazdir = false;
+    baglam.ayarlar.Sol[1] = "RENK";
+    auto ekran = ac();
+    EXPECT_TRUE(bul<QPushButton>(ekran.get(), "btnYazdir")->isVisible());
+    EXPECT_FALSE(bul<QPushButton>(ekran.get(), "btnDYazdir")->isVisible());
+    bul<QComboBox>(ekran.get(), "cmbYazici")->setCurrentText("Ofis Lazer");
+    int cikan = 0;
+    ekran->setRaporCikarici([&](const SayfaliRapor& r, bool hemen) {
+        ++cikan;
+        EXPECT_FALSE(hemen);
+        const auto* ceki = dynamic_cast<const TNData*>(&r);
+        ASSERT_NE(ceki, nullptr);
+        EXPECT_EQ(ceki->sevkNo, "12");
+        EXPECT_EQ(ceki->musteri, "AYŞE TEKSTİL");
+        EXPECT_EQ(ceki->adres, "İzmir Cad. 5");
+        EXPECT_EQ(ceki->metre, "59.75 Mt.");
+        EXPECT_EQ(ceki->agirlik, "3.25 Kg.");
+        EXPECT_EQ(ceki->kupon, "3");
+        EXPECT_EQ(ceki->topSayisi, "3");
+        EXPECT_EQ(ceki->gonderen, "VOSKAR TEKSTİL");
+        EXPECT_EQ(ceki->satirSayisi, 44);
+        EXPECT_EQ(ceki->yarilar[0].metre.mid(0, 3), QStringList({"7.25", "40.00", "12.50"}));
+        EXPECT_EQ(ceki->yarilar[0].desen.mid(0, 3), QStringList({"Alfa", "Alfa", "Zeta"}));
+        EXPECT_EQ(ceki->yarilar[0].kg.value(2), "2.25");
+    });
+    bul<QPushButton>(ekran.get(), "btnYazdir")->click();
+    EXPECT_EQ(cikan, 1);
+
+    // The pattern-grouped dialog takes the grid's rolls in grid order.
+    int acilan = 0;
+    ekran->setDesenliAcici([&](QDialog& d) {
+        ++acilan;
+        auto& dlg = dynamic_cast<TDlgx&>(d);
+        dlg.Timer1Timer();
+        EXPECT_EQ(dlg.gruplar().baslik(0), "Alfa");
+        EXPECT_EQ(dlg.gruplar().topSayisi(0), 2);
+        EXPECT_EQ(dlg.gruplar().kupon(0), 2);
+        EXPECT_EQ(dlg.gruplar().baslik(1), "Zeta");
+    });
+    ekran->desenliYazdirTiklandi();
+    EXPECT_EQ(acilan, 1);
+
+    // Pattern-grouped lists switched on: "D-Yazdır" in place of "Yazdır".
+    baglam.ayarlar.CekiListesi = true;
+    auto desenli = ac();
+    EXPECT_FALSE(bul<QPushButton>(desenli.get(), "btnYazdir")->isVisible());
+    EXPECT_TRUE(bul<QPushButton>(desenli.get(), "btnDYazdir")->isVisible());
+
+    // Without a customer name nothing is printed.
+    sevkSatiri.firma = " ";
+    auto bos = ac();
+    bos->setRaporCikarici([&](const SayfaliRapor&, bool) { ++cikan; });
+    bos->yazdirTiklandi();
+    EXPECT_EQ(cikan, 1);
+}
+
 TEST_F(SevkDetayEkraniTest, LabelPrinterIsRefused) {
     auto ekran = ac();
     auto* yazici = bul<QComboBox>(ekran.get(), "cmbYazici");
     yazici->setCurrentText("Zebra GC420d");
+    ekran->setRaporCikarici([](const SayfaliRapor&, bool) { ADD_FAILURE() << "printed"; });
     ekran->yazdirTiklandi();
     auto* uyari = bul<TVos_Dialog>(ekran.get(), "uyari");
     EXPECT_TRUE(uyari->gorunurMu());
