@@ -306,7 +306,9 @@ void TFormRDetay::mailAt() {
     }
     baglam_.ayarlar.MailDosya = *gecici;
     baglam_.mailAlici = mail_;
-    if (mailSorusu_(this, mail_))
+    // Without a mail server the prepared file is all this screen does.
+    if (!SmtpGonderici::SunucuAdresi(baglam_.ayarlar.MailHost).isEmpty() &&
+        mailSorusu_(this, mail_))
         maliGonder(*gecici);
 }
 

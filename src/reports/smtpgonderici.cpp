@@ -119,6 +119,9 @@ bool SmtpGonderici::gonder(const Mesaj& mesaj) {
     // is still used whenever the server offers it.
     curl_easy_setopt(h, CURLOPT_USE_SSL,
                      sifre.isEmpty() ? long(CURLUSESSL_TRY) : long(CURLUSESSL_ALL));
+    const QByteArray sertifika = QFile::encodeName(sertifikaDosyasi_);
+    if (!sertifika.isEmpty())
+        curl_easy_setopt(h, CURLOPT_CAINFO, sertifika.constData());
     if (!kullanici.isEmpty()) {
         curl_easy_setopt(h, CURLOPT_USERNAME, kullanici.constData());
         curl_easy_setopt(h, CURLOPT_PASSWORD, sifre.constData());

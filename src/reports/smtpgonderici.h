@@ -34,6 +34,9 @@ public:
     QString hata() const { return hata_; }
     QString ayrinti() const { return ayrinti_; }
 
+    // Checks the server's certificate against the authorities of that file
+    // in place of the system's (a server with the plant's own authority).
+    void setSertifikaDosyasi(const QString& dosya) { sertifikaDosyasi_ = dosya; }
     // Seconds to wait for the connection and for the whole transfer.
     void setZamanAsimi(long baglanti, long toplam) {
         baglantiSuresi_ = baglanti;
@@ -45,6 +48,7 @@ private:
 
     QString hata_;
     QString ayrinti_;
+    QString sertifikaDosyasi_;
     long baglantiSuresi_ = 15;
     long toplamSure_ = 120;
 };

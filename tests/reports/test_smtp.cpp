@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QTcpServer>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -136,6 +137,48 @@ TEST(SmtpGonderici, HeaderTextsCannotAddLines) {
     const QJsonObject o = sunucu.mesaj(0, hata);
     EXPECT_EQ(o.value("subject").toString(), "Sevk Bcc: kotu@baska.com");
     EXPECT_EQ(o.value("rcpt").toArray().size(), 3);
+}
+
+TEST(SmtpGonderici, StartTlsAndLoginWhenTheServerOffersThem) {
+    YerelSmtp sunucu;
+    QString hata;
+    ASSERT_TRUE(sunucu.baslat(hata, true)) << hata.toStdString();
+    TestProgramKlasoru klasor;
+    const QString ek = klasor.dosya("a.xls");
+    DosyaYazTest(ek, QByteArray(5000, 'x'));
+    SmtpGonderici::Mesaj m = OrnekMesaj(ek, sunucu.port());
+    m.kullanici = "sevk";
+    m.sifre = "gizli";
+
+    // The server's certificate is checked: an unknown authority is refused.
+    SmtpGonderici g;
+    EXPECT_FALSE(g.gonder(m));
+    EXPECT_EQ(g.hata(), "Mail sunucusuyla güvenli bağlantı kurulamadı.");
+
+    g.setSertifikaDosyasi(sunucu.sertifika());
+    m.sifre = "yanlis";
+    EXPECT_FALSE(g.gonder(m));
+    EXPECT_EQ(g.hata(), "Mail sunucusu kullanıcı adını veya şifreyi kabul etmedi.");
+    EXPECT_EQ(sunucu.mesajSayisi(), 0);
+
+    m.sifre = "gizli";
+    ASSERT_TRUE(g.gonder(m)) << g.ayrinti().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucu.mesajSayisi() == 1; }, 10000));
+    const QJsonObject o = sunucu.mesaj(0, hata);
+    ASSERT_FALSE(o.isEmpty()) << hata.toStdString();
+    EXPECT_TRUE(o.value("tls").toBool());
+    EXPECT_EQ(o.value("login").toString(), "sevk");
+    EXPECT_EQ(QByteArray::fromBase64(
+                  o.value("ekler").toArray()[0].toObject().value("veri").toString().toLatin1()),
+              QByteArray(5000, 'x'));
+
+    // Without a password STARTTLS is still taken when offered (the server
+    // takes no mail before it).
+    ASSERT_TRUE(g.gonder(OrnekMesaj(ek, sunucu.port()))) << g.ayrinti().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucu.mesajSayisi() == 2; }, 10000));
+    const QJsonObject acik = sunucu.mesaj(1, hata);
+    EXPECT_TRUE(acik.value("tls").toBool());
+    EXPECT_EQ(acik.value("login").toString(), "");
 }
 
 } // namespace

@@ -12,8 +12,12 @@ public:
     YerelSmtp();
     ~YerelSmtp();
 
-    // Starts the server; false (and why) when aiosmtpd is missing or it does not come up.
-    bool baslat(QString& hata);
+    // Starts the server; false (and why) when aiosmtpd is missing or it does
+    // not come up. guvenli: STARTTLS with a fresh self-signed certificate for
+    // 127.0.0.1 (sertifika()), required before mail, and AUTH, which takes
+    // the user "sevk" with the password "gizli".
+    bool baslat(QString& hata, bool guvenli = false);
+    QString sertifika() const;
     quint16 port() const { return port_; }
     int mesajSayisi() const;
     // Message n (from 0) read with python's email package: envelope, headers,
