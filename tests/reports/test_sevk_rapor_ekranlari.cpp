@@ -1,6 +1,8 @@
 // The shipment list and detail screens on a real SQLite file.
 #include "config/uygulamabaglami.h"
+#include "devices/cupsyazici.h"
 #include "modalpencere.h"
+#include "ozelcups.h"
 #include "pdfkelimeleri.h"
 #include "pythonokuyucu.h"
 #include "reports/formrapor.h"
@@ -465,6 +467,22 @@ TEST_F(SevkDetayEkraniTest, PackingListsFromTheGrid) {
     bos->setRaporCikarici([&](const SayfaliRapor&, bool) { ++cikan; });
     bos->yazdirTiklandi();
     EXPECT_EQ(cikan, 1);
+}
+
+TEST_F(SevkDetayEkraniTest, PrinterButtonMakesTheChosenPrinterTheDefault) {
+    OzelCups cups;
+    QString hata;
+    ASSERT_TRUE(cups.Baslat(hata)) << hata.toStdString();
+    ASSERT_TRUE(cups.KuyrukEkle("Ofis", QString()));
+    ASSERT_TRUE(cups.KuyrukEkle("Depo", QString()));
+    ASSERT_TRUE(CupsYazici::varsayilanYap("Ofis"));
+    auto ekran = ac();
+    auto* yazici = bul<QComboBox>(ekran.get(), "cmbYazici");
+    EXPECT_EQ(yazici->currentText(), "Ofis");
+    EXPECT_GE(yazici->findText("Depo"), 0);
+    yazici->setCurrentText("Depo");
+    bul<QPushButton>(ekran.get(), "btnYaziciAyarla")->click();
+    EXPECT_EQ(CupsYazici::varsayilanAd(), "Depo");
 }
 
 TEST_F(SevkDetayEkraniTest, LabelPrinterIsRefused) {
