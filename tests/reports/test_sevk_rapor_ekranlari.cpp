@@ -496,6 +496,12 @@ TEST_F(SevkDetayEkraniTest, LabelPrinterIsRefused) {
     EXPECT_EQ(yazici->lineEdit()->selectedText(), "Zebra GC420d");
 }
 
+// The prepared workbook and the "uis*.tmp" that reserved its name.
+void GeciciSil(const QString& xls) {
+    QFile::remove(xls);
+    QFile::remove(xls.left(xls.lastIndexOf(u'.')) + ".tmp");
+}
+
 TEST_F(SevkDetayEkraniTest, MailPreparesTheWorkbookAndSendsItOnce) {
     YerelSmtp sunucu;
     QString hata;
@@ -533,13 +539,13 @@ TEST_F(SevkDetayEkraniTest, MailPreparesTheWorkbookAndSendsItOnce) {
               DosyaIcerigi(gecici));
     QTest::qWait(300);
     EXPECT_EQ(sunucu.mesajSayisi(), 1);
-    QFile::remove(gecici);
+    GeciciSil(gecici);
 
     // Declined: prepared, nothing sent.
     ekran->setMailSorusu([](QWidget*, const QString&) { return false; });
     ekran->mailAt();
     EXPECT_NE(baglam.ayarlar.MailDosya, gecici);
-    QFile::remove(baglam.ayarlar.MailDosya);
+    GeciciSil(baglam.ayarlar.MailDosya);
     EXPECT_EQ(sunucu.mesajSayisi(), 1);
 }
 
