@@ -5,6 +5,7 @@
 
 #include <QSqlRecord>
 #include <QVariant>
+#include <cmath>
 
 namespace {
 
@@ -24,8 +25,9 @@ SevkRaporSatiri SatirOku(const QSqlQuery& q) {
     r.id = q.value(QStringLiteral("Id")).toLongLong();
     r.firma = Metin(q, "Firma");
     r.sevkNo = Metin(q, "SevkNo");
-    r.topSayi = q.value(QStringLiteral("TopSayi")).toLongLong();
-    r.kupon = q.value(QStringLiteral("Kupon")).toLongLong();
+    // A server may hand counts back as decimals ("3.00").
+    r.topSayi = std::llround(q.value(QStringLiteral("TopSayi")).toDouble());
+    r.kupon = std::llround(q.value(QStringLiteral("Kupon")).toDouble());
     r.metrajMetni = Metin(q, "AMetraj");
     r.metraj = q.value(QStringLiteral("Metraj")).toDouble();
     r.kgMetni = Metin(q, "AKg");
