@@ -61,8 +61,10 @@ QString IkiOndalik(const QVariant& deger, bool virgul) {
 QList<SevkRaporSatiri> SevkRaporDeposu::liste(const QString& sqliteSonu,
                                               const QString& sqlServerSonu,
                                               const QVariantList& degerler, bool ilkBin) const {
+    // The statements carry ListeSiniri as text: "top 1000", "LIMIT 1000".
+    static_assert(ListeSiniri == 1000);
     const QString sunucuBasi =
-        ilkBin ? QStringLiteral("select top %1 ").arg(ListeSiniri) : QStringLiteral("select ");
+        ilkBin ? QStringLiteral("select top 1000 ") : QStringLiteral("select ");
     QSqlQuery q = vt_.calistir(kSqliteSutunlari + sqliteSonu,
                                sunucuBasi + kSqlServerSutunlari + sqlServerSonu, degerler);
     QList<SevkRaporSatiri> satirlar;
@@ -82,12 +84,12 @@ QList<SevkRaporSatiri> SevkRaporDeposu::aralik(const QDate& bas, const QDate& so
 }
 
 QList<SevkRaporSatiri> SevkRaporDeposu::sonlar() const {
-    return liste(QStringLiteral("order by Id desc LIMIT %1").arg(ListeSiniri),
-                 QStringLiteral("order by Id desc "), {}, true);
+    return liste(QStringLiteral("order by Id desc LIMIT 1000"), QStringLiteral("order by Id desc "),
+                 {}, true);
 }
 
 QList<SevkRaporSatiri> SevkRaporDeposu::dahaEskiler(qint64 enEskiId) const {
-    return liste(QStringLiteral("where Id<? order by Id desc LIMIT %1").arg(ListeSiniri),
+    return liste(QStringLiteral("where Id<? order by Id desc LIMIT 1000"),
                  QStringLiteral("where Id<? order by Id desc "), {enEskiId}, true);
 }
 
