@@ -1,24 +1,15 @@
 // The shipment reports' core on a real SQLite file: the list and detail
 // statements, deleting, the detail rules, the exported files and the PDF.
+#include "dosyaokuma.h"
 #include "export/xlsyazici.h"
-#include "pdfkelimeleri.h"
-#include "pythonokuyucu.h"
 #include "reports/sevkdetayi.h"
 #include "reports/sevkdetaypdfyazici.h"
 #include "reports/sevkrapordeposu.h"
 #include "sevkraporortami.h"
 
-#include <QJsonArray>
 #include <cmath>
 
 namespace {
-
-const PdfKelime* PdfKelimeBul(const QList<PdfKelime>& k, const QString& metin, int sayfa) {
-    for (const PdfKelime& w : k)
-        if (w.metin == metin && w.sayfa == sayfa)
-            return &w;
-    return nullptr;
-}
 
 using SevkRaporDeposuTest = SevkRaporOrtami;
 
@@ -195,29 +186,6 @@ TEST(SevkDetayi, TotalsComeFromTheRolls) {
     EXPECT_EQ(bos.topSayisi, "0");
 }
 
-// Every sheet's name and rows as texts; numbers marked with '#'.
-const char* const XlsBetigi = R"(
-import json, sys, xlrd
-book = xlrd.open_workbook(sys.argv[1])
-out = {"sheets": []}
-for sheet in book.sheets():
-    rows = [[("#%g" % c.value) if c.ctype == xlrd.XL_CELL_NUMBER else c.value
-             for c in sheet.row(r)] for r in range(sheet.nrows)]
-    out["sheets"].append({"name": sheet.name, "rows": rows})
-print(json.dumps(out))
-)";
-
-QList<QStringList> Satirlar(const QJsonValue& sayfa) {
-    QList<QStringList> satirlar;
-    for (const QJsonValue& satir : sayfa.toObject().value("rows").toArray()) {
-        QStringList hucreler;
-        for (const QJsonValue& h : satir.toArray())
-            hucreler << h.toString();
-        satirlar << hucreler;
-    }
-    return satirlar;
-}
-
 TEST_F(SevkRaporDeposuTest, WorkbooksReadBackWithXlrd) {
     top(5, 1, "B1", 12.5, 1, "Zeta", "Ç", 2.25);
     top(5, 2, "B2", 40, 2, "Alfa", "B", 0);
@@ -242,9 +210,9 @@ TEST_F(SevkRaporDeposuTest, WorkbooksReadBackWithXlrd) {
         kt::XlsYazici yazici;
         ASSERT_TRUE(yazici.yaz(SevkDetayi::DisaAktarimListesi(d, c.kgGizli), dosya));
         QString hata;
-        const auto okunan = PythonOkuyucu::oku(XlsBetigi, dosya, "xlrd", hata);
+        const auto okunan = XlsOku(dosya, hata);
         ASSERT_TRUE(okunan) << hata.toStdString();
-        const QList<QStringList> s = Satirlar(okunan->value("sheets").toArray().at(0));
+        const QList<QStringList> s = okunan->value(0).satirlar;
         ASSERT_EQ(s.size(), 4);
         EXPECT_EQ(s[0], c.baslik);
         EXPECT_EQ(s[1], c.ilk); // by position in the shipment, not by pattern
@@ -259,12 +227,11 @@ TEST_F(SevkRaporDeposuTest, WorkbooksReadBackWithXlrd) {
     kt::XlsYazici duz(QStringLiteral("False"));
     ASSERT_TRUE(duz.yaz(SevkDetayi::TopIzgarasi(d), dosya));
     QString hata;
-    const auto okunan = PythonOkuyucu::oku(XlsBetigi, dosya, "xlrd", hata);
+    const auto okunan = XlsOku(dosya, hata);
     ASSERT_TRUE(okunan) << hata.toStdString();
-    const QJsonArray sayfalar = okunan->value("sheets").toArray();
-    ASSERT_EQ(sayfalar.size(), 1);
-    EXPECT_EQ(sayfalar[0].toObject().value("name").toString(), "False");
-    const QList<QStringList> s = Satirlar(sayfalar[0]);
+    ASSERT_EQ(okunan->size(), 1);
+    EXPECT_EQ(okunan->at(0).ad, "False");
+    const QList<QStringList> s = okunan->at(0).satirlar;
     ASSERT_EQ(s.size(), 3);
     EXPECT_EQ(s[0], QStringList({"Nm", "Metraj", "Kupon", "Desen", "Varyant", "Barkod", "Kg."}));
     EXPECT_EQ(s[1], QStringList({"1", "40.00", "2", "Alfa", "B", "B2", "0.00"}));

@@ -1,10 +1,9 @@
 // The shipment list and detail screens on a real SQLite file.
 #include "config/uygulamabaglami.h"
 #include "devices/cupsyazici.h"
+#include "dosyaokuma.h"
 #include "modalpencere.h"
 #include "ozelcups.h"
-#include "pdfkelimeleri.h"
-#include "pythonokuyucu.h"
 #include "reports/formrapor.h"
 #include "reports/formrdetay.h"
 #include "reports/sevkdetaymodeli.h"
@@ -30,13 +29,6 @@
 #include <QTreeView>
 
 namespace {
-
-const PdfKelime* PdfKelimeBul(const QList<PdfKelime>& k, const QString& metin, int sayfa) {
-    for (const PdfKelime& w : k)
-        if (w.metin == metin && w.sayfa == sayfa)
-            return &w;
-    return nullptr;
-}
 
 class SevkRaporEkraniTest : public SevkRaporOrtami {
 protected:
@@ -197,30 +189,15 @@ TEST_F(SevkRaporEkraniTest, DeleteAsksAndKeepsLedgerAndStock) {
     EXPECT_EQ(gorunen(izgara), QStringList({"8"}));
 }
 
-// Every sheet's rows as texts; numbers marked with '#'.
-const char* const XlsBetigi = R"(
-import json, sys, xlrd
-book = xlrd.open_workbook(sys.argv[1])
-out = {"sheets": []}
-for sheet in book.sheets():
-    rows = [[("#%g" % c.value) if c.ctype == xlrd.XL_CELL_NUMBER else c.value
-             for c in sheet.row(r)] for r in range(sheet.nrows)]
-    out["sheets"].append({"name": sheet.name, "rows": rows})
-print(json.dumps(out))
-)";
-
-QList<QStringList> IlkSayfa(const QJsonObject& o, QString* ad = nullptr) {
-    const QJsonObject sayfa = o.value("sheets").toArray().at(0).toObject();
+QList<QStringList> IlkSayfa(const QString& dosya, QString* ad = nullptr) {
+    QString hata;
+    const auto okunan = XlsOku(dosya, hata);
+    EXPECT_TRUE(okunan) << hata.toStdString();
+    if (!okunan || okunan->isEmpty())
+        return {};
     if (ad)
-        *ad = sayfa.value("name").toString();
-    QList<QStringList> satirlar;
-    for (const QJsonValue& satir : sayfa.value("rows").toArray()) {
-        QStringList hucreler;
-        for (const QJsonValue& h : satir.toArray())
-            hucreler << h.toString();
-        satirlar << hucreler;
-    }
-    return satirlar;
+        *ad = okunan->at(0).ad;
+    return okunan->at(0).satirlar;
 }
 
 TEST_F(SevkRaporEkraniTest, ListExportsAsShown) {
@@ -242,10 +219,7 @@ TEST_F(SevkRaporEkraniTest, ListExportsAsShown) {
     ekran.disaAktar(TFormRapor::DosyaTuru::Xls);
     EXPECT_EQ(onerilen, "Sevk_" + bugun.toString("dd_MM_yyyy"));
     ASSERT_EQ(acilan, QStringList({klasor.dosya("Temp/liste.xls")}));
-    QString hata;
-    const auto okunan = PythonOkuyucu::oku(XlsBetigi, acilan[0], "xlrd", hata);
-    ASSERT_TRUE(okunan) << hata.toStdString();
-    const QList<QStringList> s = IlkSayfa(*okunan);
+    const QList<QStringList> s = IlkSayfa(acilan[0]);
     ASSERT_EQ(s.size(), 3);
     EXPECT_EQ(s[0], QStringList({"Firma", "Sevk No", "Top Sayısı", "Kupon", "Metraj", "Kg",
                                  "Sevk Tarihi", "Sevk Saatı", "Sevkitcı"}));
@@ -374,10 +348,8 @@ TEST_F(SevkDetayEkraniTest, PdfExcelAndHtmlFiles) {
     ekran->disaAktar(TFormRDetay::DosyaTuru::Xls);
     ASSERT_EQ(acilan.value(1), klasor.dosya("Temp/rapor.xls"));
     EXPECT_EQ(onerilen.value(1), "AYŞE TEKSTİL_Sevk_12");
-    QString hata, sayfaAdi;
-    auto okunan = PythonOkuyucu::oku(XlsBetigi, acilan[1], "xlrd", hata);
-    ASSERT_TRUE(okunan) << hata.toStdString();
-    QList<QStringList> s = IlkSayfa(*okunan);
+    QString sayfaAdi;
+    QList<QStringList> s = IlkSayfa(acilan[1]);
     ASSERT_EQ(s.size(), 5);
     EXPECT_EQ(s[0], QStringList({"No", "Metraj", "Kupon", "Kg", "Barkod", "Desen", "Varyant"}));
     EXPECT_EQ(s[1], QStringList({"#1", "12,50", "1", "2,25", "B1", "Zeta", "A"}));
@@ -388,9 +360,7 @@ TEST_F(SevkDetayEkraniTest, PdfExcelAndHtmlFiles) {
     ad = "duz.xls";
     ekran->disaAktar(TFormRDetay::DosyaTuru::Xls);
     ASSERT_EQ(acilan.value(2), klasor.dosya("Temp/duz.xls"));
-    okunan = PythonOkuyucu::oku(XlsBetigi, acilan[2], "xlrd", hata);
-    ASSERT_TRUE(okunan) << hata.toStdString();
-    s = IlkSayfa(*okunan, &sayfaAdi);
+    s = IlkSayfa(acilan[2], &sayfaAdi);
     EXPECT_EQ(sayfaAdi, "False");
     ASSERT_EQ(s.size(), 4);
     EXPECT_EQ(s[1], QStringList({"1", "7.25", "0", "Alfa", "A", "B3", "0.00"}));
