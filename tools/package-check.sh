@@ -77,7 +77,7 @@ depends=$(field Depends)
 recommends=$(field Recommends)
 echo "Depends: $depends"
 echo "Recommends: $recommends"
-for p in libqt6sql6-sqlite libqt6core6 libqt6widgets6 libqt6multimedia6 libcups2; do
+for p in libqt6sql6-sqlite libqt6core6 libqt6widgets6 libqt6multimedia6 libcups2 libcurl4; do
     grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || fail "Depends lacks $p"
 done
 for p in libqt6sql6-odbc tdsodbc; do

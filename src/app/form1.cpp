@@ -12,6 +12,7 @@
 #include "customers/formcari.h"
 #include "customers/musform.h"
 #include "db/kayitisareti.h"
+#include "reports/formrapor.h"
 #include "shipment/formsevk.h"
 #include "station/formmakina.h"
 #include "stock/form_stokal.h"
@@ -357,6 +358,8 @@ void TForm1::dugmeleriBagla() {
                 if (giris == QStringLiteral("Stok Rapor"))
                     return new TFormStok(*baglam_.veritabani, baglam_.ayarlar.Sol,
                                          baglam_.programKlasoru, ust);
+                if (giris == QStringLiteral("Sevk Rapor"))
+                    return new TFormRapor(baglam_, ust);
                 if (giris == QStringLiteral("Cari Hesap"))
                     return new TFormCari(*baglam_.veritabani, baglam_.kullaniciAdi,
                                          baglam_.programKlasoru, ust);

@@ -20,6 +20,10 @@ struct UygulamaBaglami {
     QString kullaniciAdi;
     qint64 siradakiSevkNo = 0;
     qint64 siradakiTopNo = 0;
+    // The shipment the detail report shows; the mail attachment itself is
+    // ayarlar.MailDosya, its recipient mailAlici.
+    QString raporSevkNo;
+    QString mailAlici;
     QString urunAdi;
     QString dosyaSurumu;
     // The open database; owned by the main window.

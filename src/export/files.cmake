@@ -8,3 +8,6 @@ list(APPEND KT_CORE_SOURCES
     export/paylasilanmetinler.h export/paylasilanmetinler.cpp
     export/xlsyazici.h export/xlsyazici.cpp
 )
+list(APPEND KT_UI_SOURCES
+    export/kayitdosyasi.h export/kayitdosyasi.cpp
+)

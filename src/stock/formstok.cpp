@@ -4,6 +4,7 @@
 #include "db/veritabani.h"
 #include "export/htmlyazici.h"
 #include "export/izgaratablosu.h"
+#include "export/kayitdosyasi.h"
 #include "export/xlsyazici.h"
 #include "stock/stokdeposu.h"
 #include "stock/stoktablomodeli.h"
@@ -16,17 +17,13 @@
 #include "util/yardim.h"
 #include "util/yardimkonulari.h"
 
-#include <QApplication>
 #include <QDate>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 
 TFormStok::TFormStok(Veritabani& vt, const std::array<QString, 6>& dataBasliklari,
@@ -34,8 +31,7 @@ TFormStok::TFormStok(Veritabani& vt, const std::array<QString, 6>& dataBasliklar
     : QDialog(parent), depo_(std::make_unique<StokDeposu>(vt)), sqlite_(vt.sqliteMi()),
       dataBasliklari_(dataBasliklari), programKlasoru_(programKlasoru),
       model_(new StokTabloModeli(dataBasliklari, this)), izgara_(new VeriIzgarasi(this)),
-      durum_(new QLabel(this)), dosyaSecici_(kt::KayitDosyasiSor),
-      dosyaAcici_([](const QString& yol) { QDesktopServices::openUrl(QUrl::fromLocalFile(yol)); }) {
+      durum_(new QLabel(this)), dosyaSecici_(kt::KayitDosyasiSor), dosyaAcici_(kt::DosyayiAc) {
     setObjectName(QStringLiteral("TFormStok"));
     setWindowTitle(QStringLiteral("STOK DURUMU"));
     durum_->setObjectName(QStringLiteral("lblDurum"));
@@ -123,44 +119,25 @@ void TFormStok::silTiklandi() {
 
 void TFormStok::disaAktar(DosyaTuru tur) {
     const bool xls = tur == DosyaTuru::Xls;
-    const QString uzanti = xls ? QStringLiteral(".xls") : QStringLiteral(".html");
-    const QString klasor = QDir(programKlasoru_).filePath(QStringLiteral("Temp"));
-    QDir().mkpath(klasor);
-    const std::optional<QString> secilen = dosyaSecici_(
-        this, klasor,
-        xls ? QStringLiteral("Excel ( XLS Format ) (*.xls)")
-            : QStringLiteral("Web Format ( html Format ) (*.html)"),
-        QStringLiteral("Stok") + QDate::currentDate().toString(QStringLiteral("dd_MM_yyyy")));
-    if (!secilen)
+    const std::optional<QString> dosya = kt::KayitDosyasiAl(
+        this, dosyaSecici_,
+        {QDir(programKlasoru_).filePath(QStringLiteral("Temp")),
+         xls ? QStringLiteral("Excel ( XLS Format ) (*.xls)")
+             : QStringLiteral("Web Format ( html Format ) (*.html)"),
+         QStringLiteral("Stok") + QDate::currentDate().toString(QStringLiteral("dd_MM_yyyy")),
+         xls ? QStringLiteral(".xls") : QStringLiteral(".html"),
+         QStringLiteral("Dosya Adi Verilmedi\nKayit Edilemiyor")});
+    if (!dosya)
         return;
-    if (secilen->trimmed().isEmpty()) {
-        QMessageBox::information(this, windowTitle(),
-                                 QStringLiteral("Dosya Adi Verilmedi\nKayit Edilemiyor"));
-        return;
-    }
-    // The extension is added once: "Stok.xls" stays "Stok.xls".
-    QString dosya = *secilen;
-    if (!dosya.endsWith(uzanti, Qt::CaseInsensitive))
-        dosya += uzanti;
-
-    const QString baslik = windowTitle();
-    setWindowTitle(QStringLiteral("LÜTFEN BEKLEYINIZ ...          DOSYA  ===> ") +
-                   (xls ? QStringLiteral("XLS") : QStringLiteral("html")));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     const kt::DisaAktarimTablosu tablo =
         kt::IzgaraTablosu(*izgara_->gruplar(), izgara_->gorunenSutunlar());
     std::unique_ptr<kt::DisaAktarici> yazici;
     if (xls)
         yazici = std::make_unique<kt::XlsYazici>();
     else
-        yazici = std::make_unique<kt::HtmlYazici>(baslik);
-    const bool yazildi = yazici->yaz(tablo, dosya);
-    QApplication::restoreOverrideCursor();
-    setWindowTitle(baslik);
-    if (!yazildi) {
-        kt::HataBildir(QStringLiteral("DOSYA YAZILAMADI"), yazici->hata(), yazici->hata());
-        return;
-    }
-    if (QFileInfo::exists(dosya))
-        dosyaAcici_(dosya);
+        yazici = std::make_unique<kt::HtmlYazici>(windowTitle());
+    kt::TabloyuYaz(this, *yazici, tablo, *dosya,
+                   QStringLiteral("LÜTFEN BEKLEYINIZ ...          DOSYA  ===> ") +
+                       (xls ? QStringLiteral("XLS") : QStringLiteral("html")),
+                   dosyaAcici_);
 }

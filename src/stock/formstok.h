@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/dosyasecici.h"
+#include "export/kayitdosyasi.h"
 
 #include <QDialog>
 #include <array>

@@ -20,8 +20,9 @@ QMap<int, QString> OzetleriHesapla(const QAbstractItemModel& model, const QList<
             break;
         case OzetTanimi::Tur::Toplam: {
             double toplam = 0;
+            const int kaynak = t.kaynak < 0 ? t.sutun : t.kaynak;
             for (int satir : satirlar)
-                toplam += model.index(satir, t.sutun).data(HamDegerRolu).toDouble();
+                toplam += model.index(satir, kaynak).data(HamDegerRolu).toDouble();
             sonuc.insert(t.sutun, SayiBicimle(toplam, t.bicim));
             break;
         }

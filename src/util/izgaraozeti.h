@@ -14,7 +14,8 @@ struct OzetTanimi {
     enum class Tur { Sayi, Toplam, Metin };
     int sutun = 0;
     Tur tur = Tur::Metin;
-    QString bicim; // number pattern, or the text itself for Metin
+    QString bicim;   // number pattern, or the text itself for Metin
+    int kaynak = -1; // the column a Toplam adds up; -1 for its own column
 };
 
 // The summaries of the given rows of a model, by column. Sums are taken from

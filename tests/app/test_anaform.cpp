@@ -99,6 +99,7 @@ TEST_F(AnaFormTest, ReportMenuHasItsThreeEntries) {
     for (QAction* a : menu->actions())
         girisler << a->text();
     EXPECT_EQ(girisler, (QStringList{"Sevk Rapor", "Stok Rapor", "Cari Hesap"}));
+    EXPECT_EQ(acilanEkran([&] { menu->actions().at(0)->trigger(); }), "Sevkiyat Raporu");
     EXPECT_EQ(acilanEkran([&] { menu->actions().at(1)->trigger(); }), "STOK DURUMU");
     EXPECT_EQ(acilanEkran([&] { menu->actions().at(2)->trigger(); }), "CARI HESAP");
 }

@@ -1,0 +1,55 @@
+#include "export/kayitdosyasi.h"
+
+#include "export/disaaktarici.h"
+#include "util/hatabildirimi.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+#include <QWidget>
+
+namespace kt {
+
+void DosyayiAc(const QString& yol) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(yol));
+}
+
+std::optional<QString> KayitDosyasiAl(QWidget* ekran, const DosyaSecici& secici,
+                                      const KayitDosyasiIstegi& istek) {
+    QDir().mkpath(istek.klasor);
+    const std::optional<QString> secilen =
+        secici(ekran, istek.klasor, istek.filtre, istek.onerilen);
+    if (!secilen)
+        return std::nullopt;
+    if (secilen->trimmed().isEmpty()) {
+        QMessageBox::information(ekran, ekran->windowTitle(), istek.bosMesaj);
+        return std::nullopt;
+    }
+    // The extension is added once: "Sevk.xls" stays "Sevk.xls".
+    QString dosya = *secilen;
+    if (!dosya.endsWith(istek.uzanti, Qt::CaseInsensitive))
+        dosya += istek.uzanti;
+    return dosya;
+}
+
+bool TabloyuYaz(QWidget* ekran, DisaAktarici& yazici, const DisaAktarimTablosu& tablo,
+                const QString& dosya, const QString& beklemeBasligi, const DosyaAcici& acici) {
+    const QString baslik = ekran->windowTitle();
+    ekran->setWindowTitle(beklemeBasligi);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool yazildi = yazici.yaz(tablo, dosya);
+    QApplication::restoreOverrideCursor();
+    ekran->setWindowTitle(baslik);
+    if (!yazildi) {
+        HataBildir(QStringLiteral("DOSYA YAZILAMADI"), yazici.hata(), yazici.hata());
+        return false;
+    }
+    if (QFileInfo::exists(dosya))
+        acici(dosya);
+    return true;
+}
+
+} // namespace kt

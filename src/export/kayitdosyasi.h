@@ -1,0 +1,39 @@
+#pragma once
+
+#include "export/disaaktarimtablosu.h"
+#include "util/dosyasecici.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace kt {
+
+class DisaAktarici;
+
+// Opens a written file with its application.
+using DosyaAcici = std::function<void(const QString&)>;
+
+void DosyayiAc(const QString& yol);
+
+// What a report's file export asks for.
+struct KayitDosyasiIstegi {
+    QString klasor; // created when missing
+    QString filtre;
+    QString onerilen;
+    QString uzanti;   // ".xls": added unless the name already ends with it
+    QString bosMesaj; // shown when the name is blank
+};
+// The chosen file with its extension; nothing when cancelled or blank (blank
+// names tell the operator).
+std::optional<QString> KayitDosyasiAl(QWidget* ekran, const DosyaSecici& secici,
+                                      const KayitDosyasiIstegi& istek);
+
+// Writes the table with the busy caption and cursor on the screen meanwhile,
+// then opens the file; a failure is logged and shown. Whether it was written.
+bool TabloyuYaz(QWidget* ekran, DisaAktarici& yazici, const DisaAktarimTablosu& tablo,
+                const QString& dosya, const QString& beklemeBasligi, const DosyaAcici& acici);
+
+} // namespace kt

@@ -1,0 +1,13 @@
+list(APPEND KT_CORE_SOURCES
+    reports/sevkraporsatiri.h
+    reports/sevkrapordeposu.h reports/sevkrapordeposu.cpp
+    reports/sevkrapormodeli.h reports/sevkrapormodeli.cpp
+    reports/sevkdetayi.h reports/sevkdetayi.cpp
+    reports/sevkdetaymodeli.h reports/sevkdetaymodeli.cpp
+    reports/sevkdetaypdfyazici.h reports/sevkdetaypdfyazici.cpp
+    reports/smtpgonderici.h reports/smtpgonderici.cpp
+)
+list(APPEND KT_UI_SOURCES
+    reports/formrapor.h reports/formrapor.cpp
+    reports/formrdetay.h reports/formrdetay.cpp
+)

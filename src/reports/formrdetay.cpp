@@ -1,0 +1,407 @@
+#include "reports/formrdetay.h"
+
+#include "config/uygulamabaglami.h"
+#include "db/kayitdene.h"
+#include "devices/cupsyazici.h"
+#include "export/htmlyazici.h"
+#include "export/xlsyazici.h"
+#include "reports/sevkdetayi.h"
+#include "reports/sevkdetaymodeli.h"
+#include "reports/sevkdetaypdfyazici.h"
+#include "reports/sevkrapordeposu.h"
+#include "reports/smtpgonderici.h"
+#include "shipment/raporyazici.h"
+#include "shipment/standartceki.h"
+#include "shipment/tdlgx.h"
+#include "shipment/tndata.h"
+#include "util/dugmeler.h"
+#include "util/hatabildirimi.h"
+#include "util/mesajgoster.h"
+#include "util/surec.h"
+#include "util/vos_dialog.h"
+#include "util/yardim.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTableView>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+QLabel* Deger(const char* ad, QWidget* ust) {
+    auto* l = new QLabel(ust);
+    l->setObjectName(QString::fromLatin1(ad));
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+QString Tarih(const QString& yyyyAaGg) {
+    const QDate d = QDate::fromString(yyyyAaGg, QStringLiteral("yyyy-MM-dd"));
+    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : yyyyAaGg;
+}
+
+bool MailSor(QWidget* ust, const QString& alici) {
+    return QMessageBox::question(ust, QStringLiteral("XLS Olarak Mail At"),
+                                 QStringLiteral("Dosya hazırlandı.\n%1 adresine şimdi mail "
+                                                "olarak gönderilsin mi?")
+                                     .arg(alici)) == QMessageBox::Yes;
+}
+
+} // namespace
+
+TFormRDetay::TFormRDetay(UygulamaBaglami& baglam, const SevkRaporSatiri& sevk, QWidget* parent)
+    : QDialog(parent), baglam_(baglam), sevk_(sevk),
+      depo_(std::make_unique<SevkRaporDeposu>(*baglam.veritabani)),
+      model_(new SevkDetayModeli(this)), izgara_(new QTableView(this)),
+      silEylemi_(new QAction(QStringLiteral("Sil ==> "), this)), uyari_(new TVos_Dialog(this)),
+      dosyaSecici_(kt::KayitDosyasiSor), dosyaAcici_(kt::DosyayiAc), mailSorusu_(MailSor),
+      raporCikarici_([this](const SayfaliRapor& rapor, bool hemen) {
+          RaporYazici::cikar(rapor, hemen, this);
+      }),
+      desenliAcici_([](QDialog& dialog) { dialog.exec(); }) {
+    setObjectName(QStringLiteral("TFormRDetay"));
+    setWindowTitle(sevk_.firma + QStringLiteral("    SEVK NO: ") + sevk_.sevkNo +
+                   QStringLiteral("    Detaylı Rapor"));
+    baglam_.raporSevkNo = sevk_.sevkNo;
+    uyari_->setObjectName(QStringLiteral("uyari"));
+    kur();
+    resize(1000, 650);
+    QTimer::singleShot(300, this, &TFormRDetay::yukle);
+}
+
+TFormRDetay::~TFormRDetay() = default;
+
+const QList<SevkDetaySatiri>& TFormRDetay::toplar() const {
+    return model_->kayitlar();
+}
+
+void TFormRDetay::kur() {
+    auto* duzen = new QVBoxLayout(this);
+    duzen->addLayout(bilgiKutusu());
+    izgara_->setObjectName(QStringLiteral("izgaraToplar"));
+    izgara_->setModel(model_);
+    izgara_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    izgara_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    izgara_->setSelectionMode(QAbstractItemView::SingleSelection);
+    izgara_->verticalHeader()->hide();
+    izgara_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    silEylemi_->setObjectName(QStringLiteral("mnuTopSil"));
+    izgara_->addAction(silEylemi_);
+    izgara_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(izgara_, &QTableView::pressed, this,
+            [this](const QModelIndex& hucre) { satirSecildi(hucre.row()); });
+    connect(izgara_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& hucre) { satirSecildi(hucre.row()); });
+    connect(silEylemi_, &QAction::triggered, this, &TFormRDetay::topSilTiklandi);
+    duzen->addWidget(izgara_, 1);
+    dugmeleriKur();
+}
+
+QLayout* TFormRDetay::bilgiKutusu() {
+    auto* kutu = new QHBoxLayout;
+    auto* sol = new QFormLayout;
+    auto* sag = new QFormLayout;
+    auto* sevkNo = Deger("lblSevkNo", this);
+    auto* musteri = Deger("lblMusteri", this);
+    topSayi_ = Deger("lblTopSayi", this);
+    metraj_ = Deger("lblMetraj", this);
+    auto* kg = Deger("lblKg", this);
+    kupon_ = Deger("lblKupon", this);
+    auto* tarih = Deger("lblTarih", this);
+    adres_ = Deger("lblAdres", this);
+    adres_->setWordWrap(true);
+    sevkNo->setText(sevk_.sevkNo);
+    musteri->setText(sevk_.firma);
+    topSayi_->setText(QString::number(sevk_.topSayi));
+    metraj_->setText(QString::number(sevk_.metraj, 'f', 2));
+    kg->setText(QString::number(sevk_.kg, 'f', 2));
+    kupon_->setText(QString::number(sevk_.kupon));
+    tarih->setText(Tarih(sevk_.tarih) + QStringLiteral("  ") + sevk_.saat);
+    sol->addRow(QStringLiteral("Sevk No :"), sevkNo);
+    sol->addRow(QStringLiteral("Müşteri :"), musteri);
+    sol->addRow(QStringLiteral("Adres :"), adres_);
+    sol->addRow(QStringLiteral("SEVK Tarıhı :"), tarih);
+    sag->addRow(QStringLiteral("Top Sayı :"), topSayi_);
+    sag->addRow(QStringLiteral("Toplam Metraj :"), metraj_);
+    sag->addRow(QStringLiteral("Toplam Ağırlık :"), kg);
+    sag->addRow(QStringLiteral("Kupon Sayısı :"), kupon_);
+    kutu->addLayout(sol, 2);
+    kutu->addLayout(sag, 1);
+    return kutu;
+}
+
+void TFormRDetay::dugmeleriKur() {
+    QHBoxLayout* satir = kt::DugmeSatiri(
+        this,
+        {
+            {"btnYazdir", QStringLiteral("Yazdır"), QStringLiteral("PRINT"),
+             [this] { yazdirTiklandi(); }},
+            {"btnDYazdir", QStringLiteral("D-Yazdır"), QStringLiteral("PRINT"),
+             [this] { desenliYazdirTiklandi(); }},
+            {"btnPdf", QStringLiteral("Pdf"), QStringLiteral("Pdf"), [this] { pdfYaz(); }},
+            {"btnExcel", QStringLiteral("Excel"), QStringLiteral("E"),
+             [this] { disaAktar(DosyaTuru::Xls); }},
+            {"btnHtml", QStringLiteral("Html"), QStringLiteral("H"),
+             [this] { disaAktar(DosyaTuru::Html); }},
+            {"btnMail", QStringLiteral("XLS Olarak Mail At"), QString(), [this] { mailAt(); }},
+        });
+    const bool desenli = baglam_.ayarlar.CekiListesi;
+    findChild<QPushButton*>(QStringLiteral("btnYazdir"))->setVisible(!desenli);
+    findChild<QPushButton*>(QStringLiteral("btnDYazdir"))->setVisible(desenli);
+    mailDugmesi_ = findChild<QPushButton*>(QStringLiteral("btnMail"));
+
+    yazicilar_ = new QComboBox(this);
+    yazicilar_->setObjectName(QStringLiteral("cmbYazici"));
+    yazicilar_->setEditable(true);
+    yazicilar_->addItems(QPrinterInfo::availablePrinterNames());
+    yazicilar_->setCurrentText(QPrinterInfo::defaultPrinterName());
+    satir->addWidget(yazicilar_, 1);
+    QHBoxLayout* sag = kt::DugmeSatiri(
+        this, {
+                  {"btnYaziciAyarla", QStringLiteral("Yazıcı"), QStringLiteral("Printset"),
+                   [this] { yaziciyiVarsayilanYap(); }},
+                  {"btnYardim", QStringLiteral("Yardım"), QStringLiteral("Help"),
+                   [this] { kt::YardimAc(16, this); }},
+                  {"btnKapat", QStringLiteral("Kapat"), QStringLiteral("K"), [this] { accept(); }},
+              });
+    satir->addLayout(sag);
+    static_cast<QVBoxLayout*>(layout())->addLayout(satir);
+}
+
+void TFormRDetay::yukle() {
+    QList<SevkMusterisi> musteriler;
+    QList<SevkDetaySatiri> toplar;
+    const QString no = sevk_.sevkNo;
+    const bool virgul = baglam_.ayarlar.Ex_Nokta;
+    if (!kt::KayitDene([&] {
+            musteriler = depo_->musteriler();
+            toplar = depo_->detaylar(no, virgul);
+        }))
+        return;
+    const std::optional<SevkMusterisi> m = SevkDetayi::MusteriEslestir(musteriler, sevk_.firma);
+    adres_->setText(m ? m->adres : QStringLiteral("Belirtilmemiş"));
+    mail_ = m ? m->mail.trimmed() : QString();
+    const SevkDetayi::Toplamlar t = SevkDetayi::ToplamlariHesapla(toplar);
+    model_->setKayitlar(std::move(toplar));
+    metraj_->setText(t.metraj);
+    kupon_->setText(t.kupon);
+    topSayi_->setText(t.topSayisi);
+    satirSecildi(-1);
+}
+
+void TFormRDetay::satirSecildi(int satir) {
+    const SevkDetaySatiri* r = model_->kayit(satir);
+    silEylemi_->setText(QStringLiteral("Sil ==> ") + (r ? r->barkod : QString()));
+    silEylemi_->setEnabled(r != nullptr);
+}
+
+void TFormRDetay::topSilTiklandi() {
+    const QString metin = silEylemi_->text();
+    const qsizetype ok = metin.indexOf(QStringLiteral("> "));
+    const QString barkod = ok < 0 ? QString() : metin.mid(ok + 2, 16).trimmed();
+    if (barkod.isEmpty())
+        return;
+    if (QMessageBox::question(this, windowTitle(),
+                              u'\'' + barkod + u'\'' +
+                                  QStringLiteral(" Barkodlu TOP silmek istedigine emin misin?")) !=
+        QMessageBox::Yes)
+        return;
+    const QString no = sevk_.sevkNo;
+    if (kt::KayitDene([&] { depo_->topSil(no, barkod); }))
+        yukle();
+}
+
+std::optional<QString> TFormRDetay::dosyaAl(const QString& filtre, const QString& onerilen,
+                                            const QString& uzanti, const QString& bosMesaj) {
+    return kt::KayitDosyasiAl(this, dosyaSecici_,
+                              {QDir(baglam_.programKlasoru).filePath(QStringLiteral("Temp")),
+                               filtre, onerilen, uzanti, bosMesaj});
+}
+
+void TFormRDetay::pdfYaz() {
+    const QString firma = SevkDetayi::DosyaAdiParcasi(sevk_.firma);
+    std::optional<QString> dosya =
+        dosyaAl(QStringLiteral("Pdf ( PDF Format ) (*.pdf)"),
+                firma + u'_' + sevk_.sevkNo + QStringLiteral(".pdf"), QStringLiteral(".pdf"),
+                QStringLiteral("Dosya ismi Verilmedi\nKayit Edemiyor"));
+    if (!dosya)
+        return;
+    const QString baslik = windowTitle();
+    setWindowTitle(QStringLiteral("PLEASE WAIT ...          DOSYA  ===> PDF"));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    SevkDetayPdfYazici yazici;
+    const bool yazildi = yazici.yaz(*dosya,
+                                    {sevk_.firma, topSayi_->text(), kupon_->text(), sevk_.sevkNo,
+                                     metraj_->text(), QString::number(sevk_.kg, 'f', 2),
+                                     QDateTime::currentDateTime(), baglam_.ayarlar.Ex_Nokta},
+                                    model_->kayitlar());
+    QApplication::restoreOverrideCursor();
+    setWindowTitle(baslik);
+    if (!yazildi) {
+        kt::HataBildir(QStringLiteral("DOSYA YAZILAMADI"), yazici.hata(), yazici.hata());
+        return;
+    }
+    dosyaAcici_(*dosya);
+}
+
+void TFormRDetay::disaAktar(DosyaTuru tur) {
+    const bool xls = tur == DosyaTuru::Xls;
+    const std::optional<QString> dosya =
+        dosyaAl(xls ? QStringLiteral("Excel ( XLS Format ) (*.xls)")
+                    : QStringLiteral("Web Format ( html Format ) (*.html)"),
+                SevkDetayi::DosyaAdiParcasi(sevk_.firma) + QStringLiteral("_Sevk_") + sevk_.sevkNo,
+                xls ? QStringLiteral(".xls") : QStringLiteral(".html"),
+                QStringLiteral("Dosya Adi Verilmedi\nKayit Edilemiyor"));
+    if (!dosya)
+        return;
+    const QList<SevkDetaySatiri>& toplar = model_->kayitlar();
+    const bool duzgun = baglam_.ayarlar.ExcelDuzgun;
+    std::unique_ptr<kt::DisaAktarici> yazici;
+    if (!xls)
+        yazici = std::make_unique<kt::HtmlYazici>(windowTitle());
+    else if (duzgun)
+        yazici = std::make_unique<kt::XlsYazici>();
+    else
+        yazici = std::make_unique<kt::XlsYazici>(QStringLiteral("False"));
+    const kt::DisaAktarimTablosu tablo =
+        xls && !duzgun ? SevkDetayi::TopIzgarasi(toplar)
+                       : SevkDetayi::DisaAktarimListesi(toplar, baglam_.ayarlar.Ex_Kg);
+    kt::TabloyuYaz(this, *yazici, tablo, *dosya,
+                   xls ? QStringLiteral("LÜTFEN BEKLEYINIZ ...          DOSYA  ===> XLS")
+                       : QStringLiteral("LÜTFEN BEKLEYİNİZ ...          DOSYA  ===> html"),
+                   dosyaAcici_);
+}
+
+void TFormRDetay::mailAt() {
+    if (gonderiliyor_)
+        return;
+    const QString sorun = SevkDetayi::MailAdresiSorunu(mail_);
+    if (!sorun.isEmpty()) {
+        kt::MesajGoster(QStringLiteral("MAIL ADRESI HATALI"), sorun, Qt::red, true, 20);
+        return;
+    }
+    QString hata;
+    const std::optional<QString> gecici =
+        SevkDetayi::MailDosyasiHazirla(model_->kayitlar(), baglam_.ayarlar.Ex_Kg,
+                                       baglam_.programKlasoru, sevk_.firma, sevk_.sevkNo, hata);
+    if (!gecici) {
+        kt::HataBildir(QStringLiteral("DOSYA YAZILAMADI"), hata, hata);
+        return;
+    }
+    baglam_.ayarlar.MailDosya = *gecici;
+    baglam_.mailAlici = mail_;
+    // Without a mail server the prepared file is all this screen does.
+    if (!SmtpGonderici::SunucuAdresi(baglam_.ayarlar.MailHost).isEmpty() &&
+        mailSorusu_(this, mail_))
+        maliGonder(*gecici);
+}
+
+// The transfer runs off the window's thread; the button stays disabled until
+// it ends, so one press sends one message.
+void TFormRDetay::maliGonder(const QString& ekDosya) {
+    gonderiliyor_ = true;
+    mailDugmesi_->setEnabled(false);
+    const QString baslik = windowTitle();
+    setWindowTitle(QStringLiteral("LÜTFEN BEKLEYINIZ ...          MAIL GÖNDERİLİYOR"));
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    const SmtpGonderici::Mesaj mesaj =
+        SevkDetayi::SevkMaili(baglam_.ayarlar, sevk_.firma, sevk_.sevkNo, mail_, ekDosya);
+    SmtpGonderici gonderici;
+    bool gitti = false;
+    QThread* is = QThread::create([&] { gitti = gonderici.gonder(mesaj); });
+    is->start();
+    while (!is->wait(QDeadlineTimer(20)))
+        kt::Bekle(0);
+    delete is;
+    QApplication::restoreOverrideCursor();
+    setWindowTitle(baslik);
+    mailDugmesi_->setEnabled(true);
+    gonderiliyor_ = false;
+    if (!gitti) {
+        kt::HataBildir(QStringLiteral("MAIL GÖNDERİLEMEDİ"),
+                       gonderici.hata() + QStringLiteral(" ") + gonderici.ayrinti(),
+                       gonderici.hata());
+        return;
+    }
+    kt::MesajGoster(QStringLiteral("MAIL"), QStringLiteral("MAIL GÖNDERİLDİ: ") + mail_, Qt::green,
+                    true, 20);
+}
+
+void TFormRDetay::yaziciyiVarsayilanYap() {
+    const QString ad = yazicilar_->currentText();
+    if (!ad.isEmpty() && ad != QPrinterInfo::defaultPrinterName())
+        CupsYazici::varsayilanYap(ad);
+}
+
+void TFormRDetay::yazdirTiklandi() {
+    if (sevk_.firma.trimmed().isEmpty())
+        return;
+    // A label printer cannot take a packing list.
+    if (yazicilar_->currentText().contains(QStringLiteral("GC420"))) {
+        uyari_->setBaslik(QStringLiteral("Yanlış Yazıcı Seçilmiş"));
+        uyari_->setMesaj(QStringLiteral("Lütfen Doğru Yazıcıyı Seçiniz!"));
+        uyari_->setTur(TVos_Dialog::MesajTuru::Uyari);
+        uyari_->goster();
+        if (QLineEdit* kutu = yazicilar_->lineEdit())
+            kutu->selectAll();
+        yazicilar_->setFocus();
+        return;
+    }
+    cekiListesiBas();
+}
+
+// The pattern-grouped list reads the rolls as this grid shows them.
+void TFormRDetay::desenliYazdirTiklandi() {
+    QList<DesenTopu> toplar;
+    for (const SevkDetaySatiri& r : model_->kayitlar())
+        toplar.append({QString::number(r.metraj, 'f', 2), int(std::lround(r.kupon.toDouble())),
+                       r.desen, r.varyant, r.barkod});
+    TDlgx dialog(DesenGruplari::Kaynak::Detay, toplar,
+                 {sevk_.firma, sevk_.sevkNo, topSayi_->text(), metraj_->text(), kupon_->text(),
+                  baglam_.ayarlar.Sol[1]},
+                 this);
+    desenliAcici_(dialog);
+}
+
+void TFormRDetay::cekiListesiBas() {
+    QList<CekiTopu> toplar;
+    for (const SevkDetaySatiri& r : model_->kayitlar())
+        toplar.append({QString::number(r.metraj, 'f', 2), r.kupon, r.desen, r.varyant,
+                       QString::number(r.kg, 'f', 2)});
+    TNData rapor;
+    if (!StandartCeki::doldur(toplar, rapor)) {
+        kt::MesajGoster(QString(), QStringLiteral(" 440 Top dan FAZLA Top Yazdirilamaz."), Qt::red,
+                        false, 10);
+        return;
+    }
+    const QDateTime simdi = QDateTime::currentDateTime();
+    rapor.sevkNo = sevk_.sevkNo;
+    rapor.musteri = sevk_.firma;
+    rapor.adres = adres_->text();
+    rapor.saat = simdi.toString(kt::UzunSaatBicimi);
+    rapor.tarih = simdi.toString(kt::KisaTarihBicimi);
+    rapor.metre = metraj_->text() + QStringLiteral(" Mt.");
+    // A shipment saved without weights prints no weight.
+    rapor.agirlik =
+        sevk_.kg == 0 ? QString() : QString::number(sevk_.kg, 'f', 2) + QStringLiteral(" Kg.");
+    rapor.gonderen = baglam_.ayarlar.SevkBaslik;
+    rapor.kupon = kupon_->text();
+    rapor.topSayisi = topSayi_->text();
+    raporCikarici_(rapor, baglam_.ayarlar.RaporYazdir);
+}

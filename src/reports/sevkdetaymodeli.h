@@ -1,0 +1,16 @@
+#pragma once
+
+#include "reports/sevkraporsatiri.h"
+#include "util/kayittablomodeli.h"
+
+// The roll grid of the detail report: running number, then the rolls in the
+// order of the detail statement; one empty row when there is none.
+class SevkDetayModeli : public KayitTabloModeli<SevkDetaySatiri> {
+public:
+    enum Sutun { Nm, Metraj, Kupon, Desen, Varyant, Barkod, Kg };
+
+    explicit SevkDetayModeli(QObject* ust = nullptr);
+
+protected:
+    QVariant deger(const SevkDetaySatiri& r, int sutun) const override;
+};

@@ -1,0 +1,133 @@
+#include "reports/sevkdetaypdfyazici.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <iterator>
+
+namespace {
+
+constexpr double kSatirAraligi = 12;
+constexpr double kSayfaSonu = 800;
+constexpr double kSol = 20;
+constexpr double kSag = 570;
+
+QFont YaziTipi(const QString& aile, double punto, bool kalin, bool egik) {
+    QFont f(aile);
+    f.setPointSizeF(punto);
+    f.setBold(kalin);
+    f.setItalic(egik);
+    return f;
+}
+
+// Positions give the top of the text; QPainter writes on the baseline.
+void Yaz(QPainter& p, double x, double y, const QString& metin) {
+    p.drawText(QPointF(x, y + QFontMetricsF(p.font()).ascent()), metin);
+}
+
+QString Virgullu(const QString& metin, bool virgul) {
+    return virgul ? QString(metin).replace(u'.', u',') : metin;
+}
+
+} // namespace
+
+bool SevkDetayPdfYazici::yaz(const QString& dosya, const Bilgi& bilgi,
+                             const QList<SevkDetaySatiri>& satirlar) {
+    QPdfWriter pdf(dosya);
+    pdf.setResolution(72); // one unit is one point
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    pdf.setCreator(QStringLiteral("KuponTakip"));
+    QPainter p;
+    if (!p.begin(&pdf)) {
+        hata_ = QStringLiteral("PDF dosyası açılamadı: ") + dosya;
+        return false;
+    }
+    ilkSayfaBasligi(p, bilgi);
+    int sayfa = 1;
+    sayfaBasligi(p, bilgi, sayfa, 40);
+    // The running position moves before each row: a row is written while the
+    // position before it has not passed y 800.
+    double konum = 136 - kSatirAraligi;
+    int sayfadaki = 0;
+    for (int i = 0; i < satirlar.size(); ++i) {
+        if (konum > kSayfaSonu) {
+            pdf.newPage();
+            sayfaBasligi(p, bilgi, ++sayfa, 60);
+            konum = 98 - kSatirAraligi;
+            sayfadaki = 0;
+        }
+        konum += kSatirAraligi;
+        satirYaz(p, satirlar[i], i + 1, konum, sayfadaki++ % 2 == 1, bilgi.virgul);
+    }
+    p.end();
+    return true;
+}
+
+void SevkDetayPdfYazici::ilkSayfaBasligi(QPainter& p, const Bilgi& bilgi) const {
+    p.setPen(Qt::black);
+    p.setFont(YaziTipi(QStringLiteral("Arial"), 20, true, false));
+    Yaz(p, 200, 20, QStringLiteral("SEVKIYAT RAPORU"));
+    p.setFont(YaziTipi(QStringLiteral("Arial"), 11, true, false));
+    const struct {
+        const char* sol;
+        QString solDeger;
+        double sagX;
+        const char* sag;
+        QString sagDeger;
+    } satirlar[] = {
+        {"Müsteri", bilgi.musteri, 417, "Sevk No :", bilgi.sevkNo},
+        {"Top Sayi", bilgi.topSayisi, 385, "Toplam Metraj :", Virgullu(bilgi.metraj, bilgi.virgul)},
+        {"Kupon Sayisi", bilgi.kupon, 400, "Toplam Kg. :", Virgullu(bilgi.kg, bilgi.virgul)},
+    };
+    double y = 60;
+    for (const auto& s : satirlar) {
+        Yaz(p, 30, y, QString::fromUtf8(s.sol));
+        Yaz(p, 104, y, QStringLiteral(":"));
+        Yaz(p, 115, y, s.solDeger);
+        Yaz(p, s.sagX, y, QString::fromUtf8(s.sag));
+        Yaz(p, 480, y, s.sagDeger);
+        y += 15;
+    }
+}
+
+void SevkDetayPdfYazici::sayfaBasligi(QPainter& p, const Bilgi& bilgi, int sayfa,
+                                      double ustY) const {
+    p.setPen(Qt::black);
+    p.setFont(YaziTipi(QStringLiteral("Arial"), 10, false, true));
+    Yaz(p, 30, ustY, QStringLiteral("SAYFA ") + QString::number(sayfa));
+    Yaz(p, 480, ustY, bilgi.zaman.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+    // Page 1: page line y 40, rules 115 and 130, headings 118; later pages 60, 75, 90, 78.
+    const double ilkCizgi = sayfa == 1 ? 115 : ustY + 15;
+    p.drawLine(QPointF(kSol, ilkCizgi), QPointF(kSag, ilkCizgi));
+    p.drawLine(QPointF(kSol, ilkCizgi + 15), QPointF(kSag, ilkCizgi + 15));
+    p.setPen(QColor(0, 0, 139));
+    p.setFont(YaziTipi(QStringLiteral("Times New Roman"), 10, true, true));
+    const struct {
+        double x;
+        const char* metin;
+    } basliklar[] = {{20, " No"},     {50, "Barkod No"}, {150, "Desen"}, {270, "Varyant"},
+                     {390, "Metraj"}, {460, "Kg"},       {530, "Kupon"}};
+    for (const auto& b : basliklar)
+        Yaz(p, b.x, ilkCizgi + 3, QString::fromUtf8(b.metin));
+    p.setPen(Qt::black);
+    p.setFont(YaziTipi(QStringLiteral("Arial"), 7, false, false));
+}
+
+void SevkDetayPdfYazici::satirYaz(QPainter& p, const SevkDetaySatiri& r, int siraNo, double y,
+                                  bool bantli, bool virgul) const {
+    if (bantli)
+        p.fillRect(QRectF(kSol, y - 1, kSag - kSol, kSatirAraligi), QColor(235, 235, 235));
+    const double xler[] = {20, 50, 150, 270, 390, 460, 530};
+    const QString metinler[] = {QString::number(siraNo),
+                                r.barkod,
+                                r.desen,
+                                r.varyant,
+                                Virgullu(QString::number(r.metraj, 'f', 2), virgul),
+                                Virgullu(QString::number(r.kg, 'f', 2), virgul),
+                                r.kupon};
+    for (size_t i = 0; i < std::size(xler); ++i)
+        Yaz(p, xler[i], y, metinler[i]);
+}

@@ -1,0 +1,7 @@
+kt_add_test(NAME test_sevk_rapor SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/test_sevk_rapor.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_smtp.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/yerelsmtp.cpp)
+kt_add_test(NAME test_sevk_rapor_ekranlari UI SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/test_sevk_rapor_ekranlari.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/yerelsmtp.cpp)
