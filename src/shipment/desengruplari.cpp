@@ -97,8 +97,9 @@ bool DesenGruplari::aktar(int disOge) {
     if (disOge < 0 || disOge >= disarida_.size())
         return false;
     const QString desen = toplar_[disarida_[disOge]].desen;
+    // Only a free block: a block holding a blank pattern still has rolls to print.
     int k = 0;
-    while (k < BlokSayisi && bloklar_[size_t(k)].dolu && !baslik(k).trimmed().isEmpty())
+    while (k < BlokSayisi && bloklar_[size_t(k)].dolu)
         ++k;
     if (k == BlokSayisi)
         return false;

@@ -5,19 +5,28 @@
 #include "devices/cupsyazici.h"
 #include "devices/istasyonportlari.h"
 #include "devices/seriport.h"
+#include "export/htmlyazici.h"
+#include "export/izgaratablosu.h"
+#include "export/xlsyazici.h"
 #include "shipment/barkodgirisi.h"
 #include "shipment/genellistemodeli.h"
 #include "shipment/girispaneli.h"
 #include "shipment/kuponkurali.h"
+#include "shipment/raporyazici.h"
 #include "shipment/sevkarsivi.h"
 #include "shipment/sevkdeposu.h"
 #include "shipment/sevkkaydi.h"
 #include "shipment/sevksayaclari.h"
+#include "shipment/standartceki.h"
+#include "shipment/tdlgx.h"
+#include "shipment/tndata.h"
 #include "shipment/topekleyici.h"
 #include "util/bildirim.h"
+#include "util/dosya.h"
 #include "util/dugmeler.h"
 #include "util/hatabildirimi.h"
 #include "util/sescal.h"
+#include "util/surec.h"
 #include "util/veriizgarasi.h"
 #include "util/veripaketihatasi.h"
 #include "util/vos_dialog.h"
@@ -27,7 +36,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -38,12 +52,14 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString MusteriSecilmediBasligi = QStringLiteral("Müsteri Seçimi Yapilmamis");
 const QString MusteriSecilmediMetni = QStringLiteral(" Müsteri Seçin\rSonra Sevkiyat Yapin ..");
+const QString CiktiIcinMusteriMetni = QStringLiteral(" Müsteri Seçin\rSonra Cikti Aliniz ..");
 const QString KirmiziStil = QStringLiteral("background-color: #ff6060;");
 
 QLabel* Etiket(const QString& metin, const QString& ad, QWidget* ust) {
@@ -71,7 +87,17 @@ public:
 
 TFormSevk::TFormSevk(UygulamaBaglami& baglam, QWidget* parent)
     : QDialog(parent), baglam_(baglam), depo_(std::make_unique<SevkDeposu>(*baglam.veritabani)),
-      vos_(new TVos_Dialog(this)) {
+      vos_(new TVos_Dialog(this)), raporCikarici_([this](const SayfaliRapor& rapor, bool hemen) {
+          RaporYazici::cikar(rapor, hemen, this);
+      }),
+      dosyaSecici_(
+          [](QWidget* ust, const QString& klasor, const QString& filtre) -> std::optional<QString> {
+              const QString ad = QFileDialog::getSaveFileName(ust, QString(), klasor, filtre);
+              if (ad.isNull())
+                  return std::nullopt;
+              return ad;
+          }),
+      dosyaAcici_([](const QString& yol) { QDesktopServices::openUrl(QUrl::fromLocalFile(yol)); }) {
     setObjectName(QStringLiteral("FormSevk"));
     setWindowTitle(QStringLiteral("Sevkiyat"));
     auto* duzen = new QVBoxLayout(this);
@@ -199,6 +225,17 @@ void TFormSevk::sayfalariKur() {
         {{GenelListeModeli::Kupon, kt::OzetTanimi::Tur::Toplam, QStringLiteral("Toplam # Kupon")},
          {GenelListeModeli::SiraNo, kt::OzetTanimi::Tur::Sayi, QStringLiteral("Toplam # Adet")},
          {GenelListeModeli::Kg, kt::OzetTanimi::Tur::Toplam, QStringLiteral("#.## Kg.")}});
+    auto* aktarma = new QHBoxLayout;
+    auto* excel = Dugme(QStringLiteral("&Excel"), QStringLiteral("AdvGlowButton5"), genel);
+    auto* html = Dugme(QStringLiteral("&Html"), QStringLiteral("AdvGlowButton6"), genel);
+    kt::DugmeIpucu(excel->icon(), excel, QStringLiteral("E"), false);
+    kt::DugmeIpucu(html->icon(), html, QStringLiteral("H"), false);
+    aktarma->addStretch(1);
+    aktarma->addWidget(excel);
+    aktarma->addWidget(html);
+    connect(excel, &QPushButton::clicked, this, &TFormSevk::AdvGlowButton5Click);
+    connect(html, &QPushButton::clicked, this, &TFormSevk::AdvGlowButton6Click);
+    d->addLayout(aktarma);
     d->addWidget(genelIzgara_);
     sayfalar_->addTab(genel, QStringLiteral("Genel List"));
     girisBasligi_ = Etiket({}, QStringLiteral("lblGirisBasligi"), this);
@@ -215,10 +252,16 @@ QWidget* TFormSevk::dugmeKutusu() {
     yazicilar_ = new QComboBox(kutu);
     yazicilar_->setObjectName(QStringLiteral("cmbYazici"));
     auto* yaziciAyarla = Dugme(QStringLiteral("Yazıcı"), QStringLiteral("ButtonPrintSet"), kutu);
+    yazdir_ = Dugme(QStringLiteral("&Yazdır"), QStringLiteral("AdvGlowButton14"), kutu);
+    dYazdir_ = Dugme(QStringLiteral("&D-Yazdır"), QStringLiteral("AdvGlowButton8"), kutu);
     listele_->hide();
     kayit_->hide();
+    yazdir_->hide();
+    dYazdir_->hide();
     d->addWidget(listele_);
     d->addWidget(kayit_);
+    d->addWidget(yazdir_);
+    d->addWidget(dYazdir_);
     d->addStretch(1);
     d->addWidget(new QLabel(QStringLiteral("Yazıcı :"), kutu));
     d->addWidget(yazicilar_, 1);
@@ -228,6 +271,10 @@ QWidget* TFormSevk::dugmeKutusu() {
     kt::DugmeIpucu(kapat->icon(), kapat, QStringLiteral("K"), false);
     kt::DugmeIpucu(kayit_->icon(), kayit_, QStringLiteral("S"), false);
     kt::DugmeIpucu(yaziciAyarla->icon(), yaziciAyarla, QStringLiteral("Printset"), false);
+    kt::DugmeIpucu(yazdir_->icon(), yazdir_, QStringLiteral("PRINT"), false);
+    kt::DugmeIpucu(dYazdir_->icon(), dYazdir_, QStringLiteral("PRINT"), false);
+    connect(yazdir_, &QPushButton::clicked, this, &TFormSevk::AdvGlowButton14Click);
+    connect(dYazdir_, &QPushButton::clicked, this, &TFormSevk::AdvGlowButton8Click);
     yazicilar_->addItems(QPrinterInfo::availablePrinterNames());
     yazicilar_->setCurrentText(QPrinterInfo::defaultPrinterName());
     connect(listele_, &QPushButton::clicked, this, &TFormSevk::AdvGlowButton3Click);
@@ -417,6 +464,9 @@ void TFormSevk::sonucuGoster(const EklemeSonucu& s) {
     sonOkunanEtiketi_->show();
     topSayisiEtiketi_->show();
     listele_->show();
+    const bool desenli = baglam_.ayarlar.CekiListesi;
+    dYazdir_->setVisible(desenli);
+    yazdir_->setVisible(!desenli);
     toplamlariYaz();
 }
 
@@ -450,16 +500,20 @@ void TFormSevk::sesCal(int no) const {
         kt::SesDosyasiCal(a.S[size_t(no - 1)]);
 }
 
-void TFormSevk::musteriSecilmediUyarisi() {
-    vos_->setBaslik(MusteriSecilmediBasligi);
-    vos_->setMesaj(MusteriSecilmediMetni);
+void TFormSevk::musteriSecilmediUyarisi(const QString& metin) {
+    vosGoster(MusteriSecilmediBasligi, metin);
+}
+
+void TFormSevk::vosGoster(const QString& baslik, const QString& metin) {
+    vos_->setBaslik(baslik);
+    vos_->setMesaj(metin);
     vos_->setTur(TVos_Dialog::MesajTuru::Uyari);
     vos_->goster();
 }
 
 void TFormSevk::AdvGlowButton3Click() {
     if (musteri_->currentText().trimmed().isEmpty()) {
-        musteriSecilmediUyarisi();
+        musteriSecilmediUyarisi(MusteriSecilmediMetni);
         return;
     }
     kt::SesCal(QStringLiteral("Clk"));
@@ -478,7 +532,7 @@ void TFormSevk::AdvGlowButton3Click() {
 void TFormSevk::AdvGlowButton2Click() {
     if (musteri_->currentText().trimmed().isEmpty()) {
         musteri_->setFocus();
-        musteriSecilmediUyarisi();
+        musteriSecilmediUyarisi(MusteriSecilmediMetni);
         musteri_->setStyleSheet(KirmiziStil);
         return;
     }
@@ -503,7 +557,7 @@ void TFormSevk::AdvGlowButton2Click() {
     case Durum::Kaydedildi:
         break;
     case Durum::MusteriSecilmedi:
-        musteriSecilmediUyarisi();
+        musteriSecilmediUyarisi(MusteriSecilmediMetni);
         kayit_->setEnabled(true);
         return;
     case Durum::StoktaYok:
@@ -563,4 +617,130 @@ void TFormSevk::closeEvent(QCloseEvent* olay) {
 
 void TFormSevk::reject() {
     close();
+}
+
+namespace {
+
+QList<CekiTopu> CekiToplari(const QList<HazirTop>& hazir) {
+    QList<CekiTopu> l;
+    l.reserve(hazir.size());
+    for (const HazirTop& h : hazir)
+        l.append({h.top.mt, QString::number(h.top.kupon), h.top.desen, h.top.varyant, h.top.kg});
+    return l;
+}
+
+QList<DesenTopu> DesenToplari(const QList<HazirTop>& hazir) {
+    QList<DesenTopu> l;
+    l.reserve(hazir.size());
+    for (const HazirTop& h : hazir)
+        l.append({h.top.mt, h.top.kupon, h.top.desen, h.top.varyant, h.top.barkod});
+    return l;
+}
+
+} // namespace
+
+void TFormSevk::AdvGlowButton14Click() {
+    std::optional<MesgulImleci> imlec(std::in_place);
+    if (musteri_->currentText().trimmed().isEmpty()) {
+        musteriSecilmediUyarisi(MusteriSecilmediMetni);
+        return;
+    }
+    kt::SesCal(QStringLiteral("Clk"));
+    const QList<HazirTop> hazir = liste_.SevkeHazirla();
+    // The reader's focus timer would pull the focus back from the preview.
+    const bool odakAcikti = odak_.isActive();
+    odak_.stop();
+    toplamlariYaz();
+    kayit_->show();
+    TNData rapor;
+    if (!StandartCeki::doldur(CekiToplari(hazir), rapor)) {
+        kt::Bildirim::goster(QString(), QStringLiteral(" 440 Top dan FAZLA Top Ekleyemezsiniz."),
+                             TopEkleyici::Kirmizi, 10);
+        if (baglam_.ayarlar.SesVer)
+            kt::SesDosyasiCal(baglam_.ayarlar.S[0]);
+    } else {
+        const QDateTime simdi = QDateTime::currentDateTime();
+        rapor.sevkNo = QString::number(baglam_.siradakiSevkNo);
+        rapor.musteri = musteri_->currentText();
+        rapor.adres = adres_->text();
+        rapor.saat = simdi.toString(kt::UzunSaatBicimi);
+        rapor.tarih = simdi.toString(kt::KisaTarihBicimi);
+        rapor.metre = metraj_->text() + QStringLiteral(" Mt.");
+        rapor.agirlik = kg_->text() + QStringLiteral(" Kg.");
+        rapor.gonderen = baglam_.ayarlar.SevkBaslik;
+        rapor.kupon = kupon_->text();
+        rapor.topSayisi = topSayisi_->text();
+        imlec.reset();
+        raporCikarici_(rapor, baglam_.ayarlar.RaporYazdir);
+    }
+    if (odakAcikti)
+        odak_.start();
+}
+
+void TFormSevk::AdvGlowButton8Click() {
+    std::optional<MesgulImleci> imlec(std::in_place);
+    if (musteri_->currentText().trimmed().isEmpty()) {
+        musteriSecilmediUyarisi(CiktiIcinMusteriMetni);
+        return;
+    }
+    kt::SesCal(QStringLiteral("Clk"));
+    const QList<HazirTop> hazir = liste_.SevkeHazirla();
+    if (hazir.isEmpty() || hazir.front().top.mt.trimmed().isEmpty()) {
+        vosGoster(QStringLiteral("Listeden Urun Secilmemis."),
+                  QStringLiteral(" Listeden ürün seciniz.\rSonra Citi Aliniz .."));
+        return;
+    }
+    toplamlariYaz();
+    TDlgx dlg(DesenGruplari::Kaynak::Sevkiyat, DesenToplari(hazir),
+              {musteri_->currentText(), QString::number(baglam_.siradakiSevkNo), topSayisi_->text(),
+               metraj_->text(), kupon_->text(), baglam_.ayarlar.Sol[1]},
+              this);
+    imlec.reset();
+    dlg.exec();
+}
+
+void TFormSevk::AdvGlowButton5Click() {
+    genelListeyiAktar(true);
+}
+
+void TFormSevk::AdvGlowButton6Click() {
+    genelListeyiAktar(false);
+}
+
+void TFormSevk::genelListeyiAktar(bool xls) {
+    const QString klasor = QDir(baglam_.programKlasoru).filePath(QStringLiteral("Temp"));
+    QDir().mkpath(klasor);
+    const std::optional<QString> secilen =
+        dosyaSecici_(this, klasor,
+                     xls ? QStringLiteral("Excel ( XLS Format ) (*.xls)")
+                         : QStringLiteral("Web Dosyasi ( HTML Format ) (*.html)"));
+    if (!secilen)
+        return;
+    if (!kt::DosyaAdiGecerli(*secilen)) {
+        kt::Bildirim::goster(QStringLiteral("HATA"),
+                             xls ? QStringLiteral("Kayit Edilmedi\rDosya Adi Hatali")
+                                 : QStringLiteral("Kayit Edilemedi\rDosya Adi Hatali"),
+                             TopEkleyici::Kirmizi, 15);
+        return;
+    }
+    QString dosya = *secilen;
+    // A spreadsheet name keeps an extension already given; a web page always gets one.
+    if (!xls || !dosya.contains(QStringLiteral(".xls"), Qt::CaseInsensitive))
+        dosya += xls ? QStringLiteral(".xls") : QStringLiteral(".html");
+    std::optional<MesgulImleci> imlec(std::in_place);
+    const kt::DisaAktarimTablosu tablo =
+        kt::IzgaraTablosu(*genelIzgara_->gruplar(), genelIzgara_->gorunenSutunlar());
+    std::unique_ptr<kt::DisaAktarici> yazici;
+    if (xls)
+        yazici = std::make_unique<kt::XlsYazici>();
+    else
+        yazici = std::make_unique<kt::HtmlYazici>(windowTitle());
+    const bool yazildi = yazici->yaz(tablo, dosya);
+    imlec.reset();
+    if (!yazildi) {
+        kt::HataBildir(QStringLiteral("DOSYA YAZILAMADI"), yazici->hata(), yazici->hata());
+        return;
+    }
+    if (QFileInfo::exists(dosya))
+        dosyaAcici_(dosya);
 }

@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class GenelListeModeli;
 class GirisPaneli;
@@ -14,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class SayfaliRapor;
 class SeriPort;
 class SevkDeposu;
 class TVos_Dialog;
@@ -37,9 +40,24 @@ public:
     int gunlukSayi() const { return gunluk_; }
     void setMusteriYuklemeSuresi(int ms) { musteriZamani_.setInterval(ms); }
 
-    void AdvGlowButton4Click(); // add the roll in the barcode field
-    void AdvGlowButton2Click(); // save
-    void AdvGlowButton3Click(); // general list
+    // Where the standard packing list goes: hemenYazdir prints at once, else
+    // the preview. Tests take the report here instead.
+    using RaporCikarici = std::function<void(const SayfaliRapor& rapor, bool hemenYazdir)>;
+    void setRaporCikarici(RaporCikarici c) { raporCikarici_ = std::move(c); }
+    // The save dialog of the general-list exports: (parent, folder, filter) to
+    // the chosen path, nullopt on cancel.
+    using DosyaSecici =
+        std::function<std::optional<QString>(QWidget*, const QString&, const QString&)>;
+    void setDosyaSecici(DosyaSecici s) { dosyaSecici_ = std::move(s); }
+    void setDosyaAcici(std::function<void(const QString&)> a) { dosyaAcici_ = std::move(a); }
+
+    void AdvGlowButton4Click();  // add the roll in the barcode field
+    void AdvGlowButton2Click();  // save
+    void AdvGlowButton3Click();  // general list
+    void AdvGlowButton14Click(); // standard packing list
+    void AdvGlowButton8Click();  // pattern-grouped packing list
+    void AdvGlowButton5Click();  // general list to a spreadsheet
+    void AdvGlowButton6Click();  // general list to a web page
 
 protected:
     void closeEvent(QCloseEvent* olay) override;
@@ -63,7 +81,9 @@ private:
     void dahilDegisti(int nm, bool dahil, int listeNo);
     void toplamlariYaz();
     void sesCal(int no) const;
-    void musteriSecilmediUyarisi();
+    void musteriSecilmediUyarisi(const QString& metin);
+    void vosGoster(const QString& baslik, const QString& metin);
+    void genelListeyiAktar(bool xls);
     void durum(int panel, const QString& metin, const QColor& renk = {});
     bool kapatilabilir();
 
@@ -95,10 +115,15 @@ private:
     GenelListeModeli* genelModel_ = nullptr;
     QPushButton* kayit_ = nullptr;
     QPushButton* listele_ = nullptr;
+    QPushButton* yazdir_ = nullptr;
+    QPushButton* dYazdir_ = nullptr;
     QComboBox* yazicilar_ = nullptr;
     std::array<QLabel*, 14> paneller_{};
     SeriPort* port_ = nullptr;
     TVos_Dialog* vos_ = nullptr;
     QTimer odak_;
     QTimer musteriZamani_;
+    RaporCikarici raporCikarici_;
+    DosyaSecici dosyaSecici_;
+    std::function<void(const QString&)> dosyaAcici_;
 };

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr double MmInc = 25.4;
-constexpr double IcBosluk = 0.5; // mm between a column's edge and its text
+constexpr double IcBosluk = 0.8; // mm between a column's edge and its text
 
 } // namespace
 

@@ -97,7 +97,7 @@ void TNData::sutunBasligiCiz(MmKalem& kalem) const {
     const double y = BaslikYuksekligi;
     kalem.cerceve({0, y, Genislik, SutunBasligiYuksekligi});
     kalem.cizgi(Yarisi, y, Yarisi, y + SutunBasligiYuksekligi);
-    const QFont yazi = MmKalem::yazi(7.5, true);
+    const QFont yazi = MmKalem::yazi(7, true);
     for (double x0 : {0.0, Yarisi})
         for (const Sutun& s : Sutunlar)
             kalem.metin({x0 + s.x, y, s.genislik, SutunBasligiYuksekligi},

@@ -348,6 +348,15 @@ TEST(DesenGruplari, AnEmptyPatternIsAPatternToo) {
     EXPECT_EQ(g.topSayisi(0), 2);
     EXPECT_EQ(g.baslik(1), QStringLiteral("X"));
     EXPECT_EQ(g.topSayisi(1), 1);
+
+    // Bringing a pattern in never pushes out the blank pattern's rolls.
+    for (const char* d : {"P1", "P2", "P3", "P4"})
+        l.append({"9", 1, d, "a", "b"});
+    DesenGruplari h(DesenGruplari::Kaynak::Detay, l);
+    h.grupla();
+    ASSERT_EQ(h.disOgeleri().size(), 1);
+    EXPECT_FALSE(h.aktar(0));
+    EXPECT_EQ(h.topSayisi(0), 2);
 }
 
 TEST(DesenCekiPdf, BlocksTitleAndSignaturesLandOnTheirPages) {

@@ -4,10 +4,15 @@
 #include "sevkortami.h"
 #include "shipment/formsevk.h"
 #include "shipment/girispaneli.h"
+#include "shipment/tdlgx.h"
+#include "shipment/tn2data.h"
+#include "shipment/tndata.h"
 #include "testortam.h"
 #include "util/bildirim.h"
+#include "util/vos_dialog.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -245,3 +250,196 @@ TEST_F(SevkEkrani, KeyboardReaderModeHasTheLockButton) {
 }
 
 } // namespace
+
+namespace {
+
+// What the standard print handed over, copied before the report goes away.
+struct Cikti {
+    int adet = 0;
+    bool hemen = false;
+    TNData rapor;
+};
+
+void Yakala(TFormSevk& form, Cikti& c) {
+    form.setRaporCikarici([&c](const SayfaliRapor& r, bool hemen) {
+        ++c.adet;
+        c.hemen = hemen;
+        c.rapor = dynamic_cast<const TNData&>(r);
+    });
+}
+
+} // namespace
+
+TEST_F(SevkEkrani, StandardListCarriesTheIncludedRollsAndFollowsRaporYazdir) {
+    StokaEkle(vt, "10000000004", "15", "Akın Tekstil", "0", "Ç-2", "Mavi");
+    b.ayarlar.SevkBaslik = QStringLiteral("VOSKAR");
+    b.ayarlar.RaporYazdir = false;
+    Ac();
+    Cikti c;
+    Yakala(*form, c);
+    auto* yazdir = form->findChild<QPushButton*>("AdvGlowButton14");
+    auto* dYazdir = form->findChild<QPushButton*>("AdvGlowButton8");
+    EXPECT_FALSE(yazdir->isVisibleTo(form.get()));
+    // Without a customer nothing is printed.
+    Barkod()->setText("10000000001");
+    form->AdvGlowButton14Click();
+    EXPECT_EQ(c.adet, 0);
+
+    Musteri()->setEditText("Akın Tekstil");
+    for (const char* barkod : {"10000000002", "10000000003", "10000000004"})
+        Barkod()->setText(QString::fromLatin1(barkod));
+    EXPECT_TRUE(yazdir->isVisibleTo(form.get()));
+    EXPECT_FALSE(dYazdir->isVisibleTo(form.get()));
+    // The excluded roll is left out and the numbers close up.
+    form->findChild<GirisPaneli*>("AdvColumnGrid1")
+        ->item(1, GirisPaneli::X)
+        ->setCheckState(Qt::Unchecked);
+    yazdir->click();
+    ASSERT_EQ(c.adet, 1);
+    EXPECT_FALSE(c.hemen) << "RaporYazdir off opens the preview";
+    const TNData& r = c.rapor;
+    EXPECT_EQ(r.satirSayisi, 44);
+    EXPECT_EQ(r.musteri, "Akın Tekstil");
+    EXPECT_EQ(r.gonderen, "VOSKAR");
+    EXPECT_EQ(r.adres, "Adres 1");
+    EXPECT_EQ(r.sevkNo, QString::number(b.siradakiSevkNo));
+    EXPECT_EQ(r.topSayisi, "2");
+    EXPECT_EQ(r.metre, form->findChild<QLabel*>("lblMetraj")->text() + " Mt.");
+    EXPECT_EQ(r.yarilar[0].desen.mid(0, 3), (QStringList{"D-1", "Ç-2", " "}));
+    EXPECT_EQ(r.yarilar[0].no[2], "3");
+    EXPECT_EQ(r.yarilar[0].kg[0], "7.30");
+    EXPECT_EQ(r.yarilar[0].kg[1], " ") << "a zero weight prints blank";
+    EXPECT_EQ(r.yarilar[1].no[0], "45");
+
+    b.ayarlar.RaporYazdir = true;
+    yazdir->click();
+    EXPECT_TRUE(c.hemen);
+}
+
+TEST_F(SevkEkrani, MoreThan440RollsAreRefusedForTheStandardList) {
+    vt.calistir("delete from Stok");
+    for (int i = 1; i <= 441; ++i)
+        StokaEkle(vt, QString::number(30000000000LL + i), "10");
+    Ac();
+    Cikti c;
+    Yakala(*form, c);
+    Musteri()->setEditText("Akın Tekstil");
+    for (int i = 1; i <= 441; ++i)
+        Barkod()->setText(QString::number(30000000000LL + i));
+    ASSERT_EQ(form->liste().sonNo(), 441);
+    form->AdvGlowButton14Click();
+    EXPECT_EQ(c.adet, 0);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return bildirimler.contains("| 440 Top dan FAZLA Top Ekleyemezsiniz."); }, 3000));
+    // One roll fewer prints five pages.
+    form->findChild<GirisPaneli*>("AdvColumnGrid1")
+        ->item(0, GirisPaneli::X)
+        ->setCheckState(Qt::Unchecked);
+    form->AdvGlowButton14Click();
+    ASSERT_EQ(c.adet, 1);
+    EXPECT_EQ(c.rapor.satirSayisi, 220);
+    EXPECT_EQ(c.rapor.yarilar[1].no.back(), "440");
+}
+
+TEST_F(SevkEkrani, PatternGroupedListOpensTheDialogWithTheIncludedRolls) {
+    StokaEkle(vt, "10000000004", "15", "Akın Tekstil", "1", "Ç-2", "Mavi");
+    b.ayarlar.CekiListesi = true;
+    b.ayarlar.Sol[1] = QStringLiteral("RENK");
+    Ac();
+    Musteri()->setEditText("Akın Tekstil");
+    for (const char* barkod : {"10000000001", "10000000004", "10000000002"})
+        Barkod()->setText(QString::fromLatin1(barkod));
+    auto* dYazdir = form->findChild<QPushButton*>("AdvGlowButton8");
+    EXPECT_TRUE(dYazdir->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->findChild<QPushButton*>("AdvGlowButton14")->isVisibleTo(form.get()));
+    QList<TN2Data> basilan;
+    const bool acildi = ModalPencereIle(
+        [&] { dYazdir->click(); },
+        [&](QWidget* w) {
+            auto* d = static_cast<TDlgx*>(w);
+            d->setYazdirici([&](const TN2Data& r) { basilan.append(r); });
+            auto* ceki = d->findChild<QPushButton*>("AdvGlowButton2");
+            ASSERT_TRUE(QTest::qWaitFor([ceki] { return ceki->isEnabled(); }, 5000));
+            ceki->click();
+        },
+        "TDlgx");
+    ASSERT_TRUE(acildi);
+    ASSERT_EQ(basilan.size(), 1);
+    const TN2Data& r = basilan.front();
+    EXPECT_EQ(r.bloklar[0].desen, "D-1");
+    EXPECT_EQ(r.bloklar[0].no, (QStringList{"1", "2"}));
+    EXPECT_EQ(r.bloklar[1].desen, "Ç-2");
+    EXPECT_EQ(r.bloklar[1].no, (QStringList{"1", " "}));
+    EXPECT_EQ(r.varyantBasligi, "RENK");
+    EXPECT_EQ(r.topSayisi, " 3");
+    EXPECT_EQ(r.musteri, "  Akın Tekstil");
+}
+
+TEST_F(SevkEkrani, PatternGroupedListNeedsAnIncludedRoll) {
+    b.ayarlar.CekiListesi = true;
+    Ac();
+    Musteri()->setEditText("Akın Tekstil");
+    Barkod()->setText("10000000001");
+    form->findChild<GirisPaneli*>("AdvColumnGrid1")
+        ->item(0, GirisPaneli::X)
+        ->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(
+        ModalPencereIle([&] { form->AdvGlowButton8Click(); }, [](QWidget*) {}, "TDlgx", 1000))
+        << "no dialog without an included roll";
+    auto* vos = form->findChild<TVos_Dialog*>();
+    ASSERT_TRUE(vos && vos->gorunurMu());
+    EXPECT_EQ(vos->pencere()->findChild<QLabel*>("lblBaslik")->text(), "Listeden Urun Secilmemis.");
+}
+
+TEST_F(SevkEkrani, GeneralListExportsFollowTheFileNameRules) {
+    Ac();
+    Musteri()->setEditText("Akın Tekstil");
+    Okut("10000000001\r\n");
+    Okut("10000000002\r\n");
+    form->AdvGlowButton3Click();
+    struct Durum {
+        bool xls;
+        QString secilen;
+        QString yazilan; // empty: refused
+    };
+    const QString t = klasor.dosya("Temp/");
+    const QList<Durum> durumlar{
+        {true, t + "liste", t + "liste.xls"},
+        {true, t + "liste2.xls", t + "liste2.xls"},
+        {false, t + "sayfa", t + "sayfa.html"},
+        {false, t + "sayfa2.html", t + "sayfa2.html.html"},
+        {true, t + " ", {}},
+        {false, t, {}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.secilen.toStdString());
+        QString klasorAdi;
+        QStringList acilan;
+        bildirimler.clear();
+        form->setDosyaSecici([&](QWidget*, const QString& k, const QString&) {
+            klasorAdi = k;
+            return std::optional<QString>(d.secilen);
+        });
+        form->setDosyaAcici([&](const QString& yol) { acilan << yol; });
+        if (d.xls)
+            form->findChild<QPushButton*>("AdvGlowButton5")->click();
+        else
+            form->findChild<QPushButton*>("AdvGlowButton6")->click();
+        EXPECT_EQ(QDir(klasorAdi), QDir(klasor.dosya("Temp")));
+        if (d.yazilan.isEmpty()) {
+            EXPECT_TRUE(acilan.isEmpty());
+            ASSERT_TRUE(QTest::qWaitFor([this] { return !bildirimler.isEmpty(); }, 3000));
+            EXPECT_EQ(bildirimler.front(), d.xls ? "HATA|Kayit Edilmedi\rDosya Adi Hatali"
+                                                 : "HATA|Kayit Edilemedi\rDosya Adi Hatali");
+            continue;
+        }
+        EXPECT_EQ(acilan, QStringList{d.yazilan});
+        EXPECT_TRUE(QFileInfo(d.yazilan).size() > 0);
+    }
+    EXPECT_TRUE(DosyaIcerigi(t + "sayfa.html").contains("10000000002"));
+    // Cancelling writes nothing.
+    form->setDosyaSecici([](QWidget*, const QString&, const QString&) { return std::nullopt; });
+    const int once = int(QDir(t).entryList(QDir::Files).size());
+    form->findChild<QPushButton*>("AdvGlowButton5")->click();
+    EXPECT_EQ(QDir(t).entryList(QDir::Files).size(), once);
+}

@@ -1,7 +1,11 @@
 // The pattern-grouped packing list dialog: print runs, the question between
-// runs, and clearing and bringing in patterns on the detail screen's variant.
+// runs, and clearing and bringing in patterns on the detail screen's variant;
+// and the print preview both lists can open in.
+#include "modalpencere.h"
+#include "shipment/raporyazici.h"
 #include "shipment/tdlgx.h"
 #include "shipment/tn2data.h"
+#include "shipment/tndata.h"
 
 #include <QAction>
 #include <QLabel>
@@ -109,4 +113,20 @@ TEST(TDlgx2, ClearAndBringInThenPrintWithoutAsking) {
     EXPECT_EQ(a.sorulan, 0);
     EXPECT_EQ(Desenler(a.basilan[0]), (QStringList{"P1", "P7", "P3", "P4", "P5"}));
     EXPECT_EQ(Desenler(a.basilan[1]), (QStringList{"P6", "", "", "", ""}));
+}
+
+TEST(RaporYazici, PreviewOpensMaximisedWithThePages) {
+    TNData rapor;
+    rapor.satirSayisi = 88;
+    QString baslik;
+    bool buyuk = false;
+    ASSERT_TRUE(ModalPencereIle([&] { RaporYazici::onizle(rapor, nullptr); },
+                                [&](QWidget* w) {
+                                    baslik = w->windowTitle();
+                                    buyuk = w->windowState().testFlag(Qt::WindowMaximized);
+                                    w->close();
+                                },
+                                "QPrintPreviewDialog"));
+    EXPECT_EQ(baslik, SayfaliRapor::isAdi());
+    EXPECT_TRUE(buyuk);
 }
