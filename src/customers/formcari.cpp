@@ -5,9 +5,8 @@
 #include "customers/caritablomodeli.h"
 #include "customers/formpara.h"
 #include "db/kayitdene.h"
-#include "export/htmlyazici.h"
 #include "export/izgaratablosu.h"
-#include "export/xlsyazici.h"
+#include "export/kayitdosyasi.h"
 #include "util/dugmeler.h"
 #include "util/form_dikkat.h"
 #include "util/hatabildirimi.h"
@@ -293,11 +292,8 @@ bool TFormCari::dosyaYaz(DosyaTuru tur, const QString& dosya, const QString& say
     }
     const kt::DisaAktarimTablosu tablo =
         kt::IzgaraTablosu(*izgara_->gruplar(), izgara_->gorunenSutunlar());
-    std::unique_ptr<kt::DisaAktarici> yazici;
-    if (tur == DosyaTuru::Xls)
-        yazici = std::make_unique<kt::XlsYazici>();
-    else
-        yazici = std::make_unique<kt::HtmlYazici>(sayfaBasligi);
+    const std::unique_ptr<kt::DisaAktarici> yazici =
+        kt::ListeYazici(tur == DosyaTuru::Xls, sayfaBasligi);
     if (yazici->yaz(tablo, dosya))
         return true;
     kt::HataBildir(QStringLiteral("DOSYA YAZILAMADI"), yazici->hata(), yazici->hata());

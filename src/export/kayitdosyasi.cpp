@@ -1,6 +1,8 @@
 #include "export/kayitdosyasi.h"
 
 #include "export/disaaktarici.h"
+#include "export/htmlyazici.h"
+#include "export/xlsyazici.h"
 #include "util/hatabildirimi.h"
 
 #include <QApplication>
@@ -12,6 +14,17 @@
 #include <QWidget>
 
 namespace kt {
+
+std::unique_ptr<DisaAktarici> ListeYazici(bool xls, const QString& sayfaBasligi) {
+    if (xls)
+        return std::make_unique<XlsYazici>();
+    return std::make_unique<HtmlYazici>(sayfaBasligi);
+}
+
+QString ListeBeklemeBasligi(bool xls) {
+    return QStringLiteral("LÜTFEN BEKLEYINIZ ...          DOSYA  ===> ") +
+           (xls ? QStringLiteral("XLS") : QStringLiteral("html"));
+}
 
 void DosyayiAc(const QString& yol) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(yol));

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "export/disaaktarici.h"
 #include "export/disaaktarimtablosu.h"
 #include "util/dosyasecici.h"
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QWidget;
 
 namespace kt {
-
-class DisaAktarici;
 
 // Opens a written file with its application.
 using DosyaAcici = std::function<void(const QString&)>;
@@ -30,6 +30,12 @@ struct KayitDosyasiIstegi {
 // names tell the operator).
 std::optional<QString> KayitDosyasiAl(QWidget* ekran, const DosyaSecici& secici,
                                       const KayitDosyasiIstegi& istek);
+
+// The writer of a shown list: an Excel 97-2003 workbook or a web page with the
+// given title.
+std::unique_ptr<DisaAktarici> ListeYazici(bool xls, const QString& sayfaBasligi);
+// The screen's caption while a list is written.
+QString ListeBeklemeBasligi(bool xls);
 
 // Writes the table with the busy caption and cursor on the screen meanwhile,
 // then opens the file; a failure is logged and shown. Whether it was written.

@@ -2,9 +2,8 @@
 
 #include "config/uygulamabaglami.h"
 #include "db/kayitdene.h"
-#include "export/htmlyazici.h"
 #include "export/izgaratablosu.h"
-#include "export/xlsyazici.h"
+#include "export/kayitdosyasi.h"
 #include "reports/formrdetay.h"
 #include "reports/sevkrapordeposu.h"
 #include "reports/sevkrapormodeli.h"
@@ -219,13 +218,6 @@ void TFormRapor::disaAktar(DosyaTuru tur) {
         return;
     const kt::DisaAktarimTablosu tablo =
         kt::IzgaraTablosu(*izgara_->gruplar(), izgara_->gorunenSutunlar());
-    std::unique_ptr<kt::DisaAktarici> yazici;
-    if (xls)
-        yazici = std::make_unique<kt::XlsYazici>();
-    else
-        yazici = std::make_unique<kt::HtmlYazici>(windowTitle());
-    kt::TabloyuYaz(this, *yazici, tablo, *dosya,
-                   QStringLiteral("LÜTFEN BEKLEYINIZ ...          DOSYA  ===> ") +
-                       (xls ? QStringLiteral("XLS") : QStringLiteral("html")),
-                   dosyaAcici_);
+    kt::TabloyuYaz(this, *kt::ListeYazici(xls, windowTitle()), tablo, *dosya,
+                   kt::ListeBeklemeBasligi(xls), dosyaAcici_);
 }

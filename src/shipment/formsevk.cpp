@@ -5,9 +5,8 @@
 #include "devices/cupsyazici.h"
 #include "devices/istasyonportlari.h"
 #include "devices/seriport.h"
-#include "export/htmlyazici.h"
 #include "export/izgaratablosu.h"
-#include "export/xlsyazici.h"
+#include "export/kayitdosyasi.h"
 #include "shipment/barkodgirisi.h"
 #include "shipment/genellistemodeli.h"
 #include "shipment/girispaneli.h"
@@ -740,11 +739,7 @@ void TFormSevk::genelListeyiAktar(bool xls) {
     std::optional<MesgulImleci> imlec(std::in_place);
     const kt::DisaAktarimTablosu tablo =
         kt::IzgaraTablosu(*genelIzgara_->gruplar(), genelIzgara_->gorunenSutunlar());
-    std::unique_ptr<kt::DisaAktarici> yazici;
-    if (xls)
-        yazici = std::make_unique<kt::XlsYazici>();
-    else
-        yazici = std::make_unique<kt::HtmlYazici>(windowTitle());
+    const std::unique_ptr<kt::DisaAktarici> yazici = kt::ListeYazici(xls, windowTitle());
     const bool yazildi = yazici->yaz(tablo, dosya);
     imlec.reset();
     if (!yazildi) {

@@ -2,10 +2,8 @@
 
 #include "db/kayitdene.h"
 #include "db/veritabani.h"
-#include "export/htmlyazici.h"
 #include "export/izgaratablosu.h"
 #include "export/kayitdosyasi.h"
-#include "export/xlsyazici.h"
 #include "stock/stokdeposu.h"
 #include "stock/stoktablomodeli.h"
 #include "util/dugmeler.h"
@@ -131,13 +129,6 @@ void TFormStok::disaAktar(DosyaTuru tur) {
         return;
     const kt::DisaAktarimTablosu tablo =
         kt::IzgaraTablosu(*izgara_->gruplar(), izgara_->gorunenSutunlar());
-    std::unique_ptr<kt::DisaAktarici> yazici;
-    if (xls)
-        yazici = std::make_unique<kt::XlsYazici>();
-    else
-        yazici = std::make_unique<kt::HtmlYazici>(windowTitle());
-    kt::TabloyuYaz(this, *yazici, tablo, *dosya,
-                   QStringLiteral("LÜTFEN BEKLEYINIZ ...          DOSYA  ===> ") +
-                       (xls ? QStringLiteral("XLS") : QStringLiteral("html")),
-                   dosyaAcici_);
+    kt::TabloyuYaz(this, *kt::ListeYazici(xls, windowTitle()), tablo, *dosya,
+                   kt::ListeBeklemeBasligi(xls), dosyaAcici_);
 }
