@@ -1,5 +1,7 @@
 #include "customers/caripdfyazici.h"
 
+#include "util/pdfyazi.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -14,19 +16,6 @@ constexpr double kSatirAraligi = 12;
 constexpr double kIlkSatir = 108;
 constexpr double kSayfaSonu = 800;
 
-QFont YaziTipi(const QString& aile, double punto, bool kalin, bool egik) {
-    QFont f(aile);
-    f.setPointSizeF(punto);
-    f.setBold(kalin);
-    f.setItalic(egik);
-    return f;
-}
-
-// Positions give the top of the text; QPainter writes on the baseline.
-void Yaz(QPainter& p, double x, double y, const QString& metin) {
-    p.drawText(QPointF(x, y + QFontMetricsF(p.font()).ascent()), metin);
-}
-
 } // namespace
 
 bool CariPdfYazici::yaz(const QString& dosya, const Bilgi& bilgi,
@@ -40,8 +29,8 @@ bool CariPdfYazici::yaz(const QString& dosya, const Bilgi& bilgi,
         hata_ = QStringLiteral("PDF dosyası açılamadı: ") + dosya;
         return false;
     }
-    p.setFont(YaziTipi(QStringLiteral("Arial"), 20, true, false));
-    Yaz(p, 200, 20, bilgi.baslik);
+    p.setFont(kt::PdfYaziTipi(QStringLiteral("Arial"), 20, true, false));
+    kt::PdfYaz(p, 200, 20, bilgi.baslik);
     int sayfa = 1;
     sayfaBasligi(p, bilgi, sayfa);
     // The running position moves before each row, so a page holds rows up to y 804.
@@ -61,23 +50,23 @@ bool CariPdfYazici::yaz(const QString& dosya, const Bilgi& bilgi,
 
 void CariPdfYazici::sayfaBasligi(QPainter& p, const Bilgi& bilgi, int sayfa) const {
     p.setPen(Qt::black);
-    p.setFont(YaziTipi(QStringLiteral("Arial"), 10, false, true));
-    Yaz(p, 50, 60, QStringLiteral("SAYFA ") + QString::number(sayfa));
-    Yaz(p, 480, 60, bilgi.zaman.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
-    Yaz(p, 50, 72, QStringLiteral("Toplam Borç : ") + bilgi.bakiye);
+    p.setFont(kt::PdfYaziTipi(QStringLiteral("Arial"), 10, false, true));
+    kt::PdfYaz(p, 50, 60, QStringLiteral("SAYFA ") + QString::number(sayfa));
+    kt::PdfYaz(p, 480, 60, bilgi.zaman.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+    kt::PdfYaz(p, 50, 72, QStringLiteral("Toplam Borç : ") + bilgi.bakiye);
     p.drawLine(QPointF(30, 85), QPointF(570, 85));
     p.drawLine(QPointF(30, 100), QPointF(560, 100));
     p.setPen(QColor(0, 0, 139));
-    p.setFont(YaziTipi(QStringLiteral("Times New Roman"), 10, true, true));
+    p.setFont(kt::PdfYaziTipi(QStringLiteral("Times New Roman"), 10, true, true));
     const struct {
         double x;
         const char* metin;
     } basliklar[] = {{30, "Sıra"},       {80, "Firma"},        {170, "Sevk No"}, {250, "Açıklama"},
                      {360, "Borç Para"}, {440, "Ödenen Para"}, {500, "Tarih"}};
     for (const auto& b : basliklar)
-        Yaz(p, b.x, 88, QString::fromUtf8(b.metin));
+        kt::PdfYaz(p, b.x, 88, QString::fromUtf8(b.metin));
     p.setPen(Qt::black);
-    p.setFont(YaziTipi(QStringLiteral("Arial"), 7, false, false));
+    p.setFont(kt::PdfYaziTipi(QStringLiteral("Arial"), 7, false, false));
 }
 
 void CariPdfYazici::satirYaz(QPainter& p, const CariSatiri& r, int siraNo, double y) const {
@@ -88,5 +77,5 @@ void CariPdfYazici::satirYaz(QPainter& p, const CariSatiri& r, int siraNo, doubl
         QString::number(siraNo), r.firmaAd,  r.sevkNo, r.aciklama, r.tutarMetni,
         r.aTutarMetni,           r.tarihSaat};
     for (size_t i = 0; i < std::size(xler); ++i)
-        Yaz(p, xler[i], y, metinler[i]);
+        kt::PdfYaz(p, xler[i], y, metinler[i]);
 }

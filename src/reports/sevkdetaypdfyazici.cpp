@@ -1,5 +1,7 @@
 #include "reports/sevkdetaypdfyazici.h"
 
+#include "util/pdfyazi.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -14,19 +16,6 @@ constexpr double kSatirAraligi = 12;
 constexpr double kSayfaSonu = 800;
 constexpr double kSol = 20;
 constexpr double kSag = 570;
-
-QFont YaziTipi(const QString& aile, double punto, bool kalin, bool egik) {
-    QFont f(aile);
-    f.setPointSizeF(punto);
-    f.setBold(kalin);
-    f.setItalic(egik);
-    return f;
-}
-
-// Positions give the top of the text; QPainter writes on the baseline.
-void Yaz(QPainter& p, double x, double y, const QString& metin) {
-    p.drawText(QPointF(x, y + QFontMetricsF(p.font()).ascent()), metin);
-}
 
 QString Virgullu(const QString& metin, bool virgul) {
     return virgul ? QString(metin).replace(u'.', u',') : metin;
@@ -68,9 +57,9 @@ bool SevkDetayPdfYazici::yaz(const QString& dosya, const Bilgi& bilgi,
 
 void SevkDetayPdfYazici::ilkSayfaBasligi(QPainter& p, const Bilgi& bilgi) const {
     p.setPen(Qt::black);
-    p.setFont(YaziTipi(QStringLiteral("Arial"), 20, true, false));
-    Yaz(p, 200, 20, QStringLiteral("SEVKIYAT RAPORU"));
-    p.setFont(YaziTipi(QStringLiteral("Arial"), 11, true, false));
+    p.setFont(kt::PdfYaziTipi(QStringLiteral("Arial"), 20, true, false));
+    kt::PdfYaz(p, 200, 20, QStringLiteral("SEVKIYAT RAPORU"));
+    p.setFont(kt::PdfYaziTipi(QStringLiteral("Arial"), 11, true, false));
     const struct {
         const char* sol;
         QString solDeger;
@@ -84,11 +73,11 @@ void SevkDetayPdfYazici::ilkSayfaBasligi(QPainter& p, const Bilgi& bilgi) const 
     };
     double y = 60;
     for (const auto& s : satirlar) {
-        Yaz(p, 30, y, QString::fromUtf8(s.sol));
-        Yaz(p, 104, y, QStringLiteral(":"));
-        Yaz(p, 115, y, s.solDeger);
-        Yaz(p, s.sagX, y, QString::fromUtf8(s.sag));
-        Yaz(p, 480, y, s.sagDeger);
+        kt::PdfYaz(p, 30, y, QString::fromUtf8(s.sol));
+        kt::PdfYaz(p, 104, y, QStringLiteral(":"));
+        kt::PdfYaz(p, 115, y, s.solDeger);
+        kt::PdfYaz(p, s.sagX, y, QString::fromUtf8(s.sag));
+        kt::PdfYaz(p, 480, y, s.sagDeger);
         y += 15;
     }
 }
@@ -96,24 +85,24 @@ void SevkDetayPdfYazici::ilkSayfaBasligi(QPainter& p, const Bilgi& bilgi) const 
 void SevkDetayPdfYazici::sayfaBasligi(QPainter& p, const Bilgi& bilgi, int sayfa,
                                       double ustY) const {
     p.setPen(Qt::black);
-    p.setFont(YaziTipi(QStringLiteral("Arial"), 10, false, true));
-    Yaz(p, 30, ustY, QStringLiteral("SAYFA ") + QString::number(sayfa));
-    Yaz(p, 480, ustY, bilgi.zaman.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+    p.setFont(kt::PdfYaziTipi(QStringLiteral("Arial"), 10, false, true));
+    kt::PdfYaz(p, 30, ustY, QStringLiteral("SAYFA ") + QString::number(sayfa));
+    kt::PdfYaz(p, 480, ustY, bilgi.zaman.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
     // Page 1: page line y 40, rules 115 and 130, headings 118; later pages 60, 75, 90, 78.
     const double ilkCizgi = sayfa == 1 ? 115 : ustY + 15;
     p.drawLine(QPointF(kSol, ilkCizgi), QPointF(kSag, ilkCizgi));
     p.drawLine(QPointF(kSol, ilkCizgi + 15), QPointF(kSag, ilkCizgi + 15));
     p.setPen(QColor(0, 0, 139));
-    p.setFont(YaziTipi(QStringLiteral("Times New Roman"), 10, true, true));
+    p.setFont(kt::PdfYaziTipi(QStringLiteral("Times New Roman"), 10, true, true));
     const struct {
         double x;
         const char* metin;
     } basliklar[] = {{20, " No"},     {50, "Barkod No"}, {150, "Desen"}, {270, "Varyant"},
                      {390, "Metraj"}, {460, "Kg"},       {530, "Kupon"}};
     for (const auto& b : basliklar)
-        Yaz(p, b.x, ilkCizgi + 3, QString::fromUtf8(b.metin));
+        kt::PdfYaz(p, b.x, ilkCizgi + 3, QString::fromUtf8(b.metin));
     p.setPen(Qt::black);
-    p.setFont(YaziTipi(QStringLiteral("Arial"), 7, false, false));
+    p.setFont(kt::PdfYaziTipi(QStringLiteral("Arial"), 7, false, false));
 }
 
 void SevkDetayPdfYazici::satirYaz(QPainter& p, const SevkDetaySatiri& r, int siraNo, double y,
@@ -129,5 +118,5 @@ void SevkDetayPdfYazici::satirYaz(QPainter& p, const SevkDetaySatiri& r, int sir
                                 Virgullu(QString::number(r.kg, 'f', 2), virgul),
                                 r.kupon};
     for (size_t i = 0; i < std::size(xler); ++i)
-        Yaz(p, xler[i], y, metinler[i]);
+        kt::PdfYaz(p, xler[i], y, metinler[i]);
 }

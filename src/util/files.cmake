@@ -15,6 +15,7 @@ list(APPEND KT_CORE_SOURCES
     util/sayibicimi.h util/sayibicimi.cpp
     util/surec.h util/surec.cpp
     util/paketalani.h
+    util/pdfyazi.h util/pdfyazi.cpp
     util/veripaketi.h util/veripaketi.cpp
     util/veripaketihatasi.h
     util/veripaketiokuyucu.h util/veripaketiokuyucu.cpp
