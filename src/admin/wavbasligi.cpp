@@ -2,19 +2,7 @@
 
 #include "util/kucuksonlu.h"
 
-#include <QtEndian>
-
-namespace {
-
-quint16 oku16(const QByteArray& b, int konum) {
-    return qFromLittleEndian<quint16>(b.constData() + konum);
-}
-
-quint32 oku32(const QByteArray& b, int konum) {
-    return qFromLittleEndian<quint32>(b.constData() + konum);
-}
-
-} // namespace
+#include <QDataStream>
 
 QByteArray WavBasligi::olustur(const Bicim& b, quint32 veriBoyu) {
     const quint16 blok = quint16(b.kanal * b.bit / 8);
@@ -39,11 +27,22 @@ std::optional<WavBasligi::Bilgi> WavBasligi::oku(const QByteArray& d) {
     if (d.size() < Boyut || !d.startsWith("RIFF") || d.mid(8, 8) != "WAVEfmt " ||
         d.mid(36, 4) != "data")
         return std::nullopt;
+    // A stream rather than pointer reads: the compiler cannot prove the size
+    // check above for raw reads and warns under the sanitizers.
+    QDataStream akis(d);
+    akis.setByteOrder(QDataStream::LittleEndian);
+    akis.skipRawData(20);
+    quint16 kanal = 0;
+    quint32 ornekHizi = 0;
+    quint32 saniyeBaytlari = 0;
+    quint16 blok = 0;
+    quint16 bit = 0;
     Bilgi b;
-    b.tur = oku16(d, 20);
-    b.bicim.kanal = oku16(d, 22);
-    b.bicim.ornekHizi = int(oku32(d, 24));
-    b.bicim.bit = oku16(d, 34);
-    b.veriBoyu = oku32(d, 40);
+    akis >> b.tur >> kanal >> ornekHizi >> saniyeBaytlari >> blok >> bit;
+    akis.skipRawData(4); // "data"
+    akis >> b.veriBoyu;
+    b.bicim.kanal = kanal;
+    b.bicim.ornekHizi = int(ornekHizi);
+    b.bicim.bit = bit;
     return b;
 }
