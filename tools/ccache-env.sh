@@ -7,8 +7,3 @@ export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file
 # out lets build/, build-deb/ and other clones share (gdb may then name another
 # clone's folder as an object's compile folder).
 export CCACHE_NOHASHDIR=1
-# Qt Test puts the test's source and build folders on every test's command line
-# for QFINDTESTDATA, which our tests do not use (they take their folders from
-# the generated kaynakklasoru.h); hashed, they would make each clone compile
-# every test file again.
-export CCACHE_IGNOREOPTIONS="-DQT_TESTCASE_BUILDDIR=* -DQT_TESTCASE_SOURCEDIR=*"
