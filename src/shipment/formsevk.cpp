@@ -124,6 +124,10 @@ QWidget* TFormSevk::musteriKutusu() {
         Dugme(QStringLiteral("Müşteri Kontrol YOK"), QStringLiteral("btnMusteriKontrol"), kutu);
     kontrol_->setCheckable(true);
     kontrol_->hide();
+    // These boxes have no row label of their own; they are named after what
+    // they hold so that screen readers and automation find them.
+    musteri_->setAccessibleName(QStringLiteral("Müşteri"));
+    adres_->setAccessibleName(QStringLiteral("Sevk Adresi"));
     d->addWidget(musteri_, 2);
     d->addWidget(adres_, 2);
     d->addWidget(new QLabel(QStringLiteral("Mail Adresi :"), kutu));
@@ -156,6 +160,7 @@ QWidget* TFormSevk::barkodKutusu() {
     barkod_->setObjectName(QStringLiteral("Edit_Barkod"));
     barkod_->setMaxLength(BarkodGirisi::EnCokKarakter);
     barkod_->installEventFilter(this);
+    barkod_->setAccessibleName(QStringLiteral("Barkod"));
     kilit_ = Dugme(QStringLiteral("Barkod"), QStringLiteral("Button_Bat"), kutu);
     kilit_->setCheckable(true);
     kilit_->setToolTip(QStringLiteral("Kayıt Silme "));

@@ -262,6 +262,14 @@ TEST_F(SevkEkrani, LongTotalsKeepTheWindowWithinTheScreen) {
     EXPECT_LE(form->sizeHint().width(), 1024);
 }
 
+// The boxes without a row label are found by name as well.
+TEST_F(SevkEkrani, EntryBoxesHaveAccessibleNames) {
+    Ac();
+    EXPECT_EQ(Musteri()->accessibleName(), "Müşteri");
+    EXPECT_EQ(Barkod()->accessibleName(), "Barkod");
+    EXPECT_EQ(form->findChild<QLineEdit*>("Edit_Adres")->accessibleName(), "Sevk Adresi");
+}
+
 } // namespace
 
 namespace {
