@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <cmath>
 
 QList<PdfKelime> PdfKelimeleri(const QString& dosya, int* sayfaSayisi, QSizeF* sayfaBoyu) {
     QProcess p;
@@ -28,4 +29,14 @@ QList<PdfKelime> PdfKelimeleri(const QString& dosya, int* sayfaSayisi, QSizeF* s
     if (sayfaSayisi)
         *sayfaSayisi = sayfa;
     return kelimeler;
+}
+
+::testing::AssertionResult KelimeYerinde(const QList<PdfKelime>& kelimeler, const QString& metin,
+                                         int sayfa, double x, double y) {
+    for (const PdfKelime& w : kelimeler)
+        if (w.metin == metin && w.sayfa == sayfa && std::abs(w.y - y) <= 2.5 &&
+            (x < 0 || std::abs(w.x - x) <= 1.5))
+            return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << metin.toStdString() << " on page " << sayfa << " at " << x << "," << y;
 }

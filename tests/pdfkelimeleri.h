@@ -3,6 +3,7 @@
 #include <QList>
 #include <QSizeF>
 #include <QString>
+#include <gtest/gtest.h>
 
 // One word of `pdftotext -bbox`: its text, page (1..) and box in points from
 // the page's top left.
@@ -20,3 +21,8 @@ struct PdfKelime {
 // of the first page.
 QList<PdfKelime> PdfKelimeleri(const QString& dosya, int* sayfaSayisi = nullptr,
                                QSizeF* sayfaBoyu = nullptr);
+
+// Whether a word of that text stands on that page at the point (within 1.5
+// points across and 2.5 down); x < 0 checks the line only.
+::testing::AssertionResult KelimeYerinde(const QList<PdfKelime>& kelimeler, const QString& metin,
+                                         int sayfa, double x, double y);

@@ -21,9 +21,7 @@ constexpr double kSayfaSonu = 800;
 bool CariPdfYazici::yaz(const QString& dosya, const Bilgi& bilgi,
                         const QList<CariSatiri>& satirlar) {
     QPdfWriter pdf(dosya);
-    pdf.setResolution(72); // one unit is one point
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    pdf.setCreator(QStringLiteral("KuponTakip"));
+    kt::PdfSayfasiKur(pdf);
     QPainter p;
     if (!p.begin(&pdf)) {
         hata_ = QStringLiteral("PDF dosyası açılamadı: ") + dosya;

@@ -16,10 +16,7 @@ namespace SayfaParcalari {
 
 QPushButton* dugme(const QString& metin, const QString& ad, const QString& ipucuKodu,
                    QWidget* ust) {
-    auto* d = new QPushButton(metin, ust);
-    d->setObjectName(ad);
-    kt::DugmeIpucu(QIcon(), d, ipucuKodu, false);
-    return d;
+    return kt::IpucluDugme(qPrintable(ad), metin, ipucuKodu, ust);
 }
 
 Dugmeler dugmeler(QWidget* ust) {

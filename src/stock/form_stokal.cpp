@@ -20,13 +20,6 @@
 
 namespace {
 
-QPushButton* Dugme(const char* ad, const QString& metin, const QString& ipucu, QWidget* ust) {
-    auto* dugme = new QPushButton(metin, ust);
-    dugme->setObjectName(QString::fromLatin1(ad));
-    kt::DugmeIpucu(QIcon(), dugme, ipucu, false);
-    return dugme;
-}
-
 const QColor Kirmizi(255, 150, 150);
 const QColor Yesil(150, 230, 150);
 
@@ -37,7 +30,8 @@ TForm_StokAl::TForm_StokAl(Veritabani& vt, const std::array<QString, 6>& dataBas
     : QDialog(parent), vt_(vt), depo_(std::make_unique<StokAktarimDeposu>(vt)),
       stok_(new AktarimTabloModeli(dataBasliklari, this)),
       gelen_(new AktarimTabloModeli(dataBasliklari, this)), gelenPaneli_(new QWidget(this)),
-      kayit_(Dugme("btnKayit", QStringLiteral("Kayıt"), QStringLiteral("S"), gelenPaneli_)),
+      kayit_(
+          kt::IpucluDugme("btnKayit", QStringLiteral("Kayıt"), QStringLiteral("S"), gelenPaneli_)),
       dosyaSecici_(kt::AcilacakDosyaSor) {
     setObjectName(QStringLiteral("TForm_StokAl"));
     setWindowTitle(QStringLiteral("GELEN DATALARI STOKA AL"));
@@ -70,18 +64,15 @@ VeriIzgarasi* TForm_StokAl::izgaraKur(const char* ad, AktarimTabloModeli* model,
 }
 
 void TForm_StokAl::dugmeleriKur() {
-    auto* goster =
-        Dugme("btnDataGoster", QStringLiteral("Data Göster"), QStringLiteral("AC"), this);
-    auto* yardim = Dugme("btnYardim", QStringLiteral("Yardım"), QStringLiteral("Help"), this);
-    auto* kapat = Dugme("btnKapat", QStringLiteral("Kapat"), QStringLiteral("K"), this);
-    connect(goster, &QPushButton::clicked, this, &TForm_StokAl::dataGosterTiklandi);
-    connect(yardim, &QPushButton::clicked, this,
-            [this] { kt::YardimAc(kt::Yardim::StokGiris, this); });
-    connect(kapat, &QPushButton::clicked, this, &QDialog::accept);
-    auto* satir = new QHBoxLayout;
-    satir->addStretch(1);
-    for (QPushButton* d : {goster, yardim, kapat})
-        satir->addWidget(d);
+    QHBoxLayout* satir = kt::DugmeSatiri(
+        this, {
+                  {"btnDataGoster", QStringLiteral("Data Göster"), QStringLiteral("AC"),
+                   [this] { dataGosterTiklandi(); }},
+                  {"btnYardim", QStringLiteral("Yardım"), QStringLiteral("Help"),
+                   [this] { kt::YardimAc(kt::Yardim::StokGiris, this); }},
+                  {"btnKapat", QStringLiteral("Kapat"), QStringLiteral("K"), [this] { accept(); }},
+              });
+    satir->insertStretch(0, 1);
     static_cast<QVBoxLayout*>(layout())->addLayout(satir);
 }
 

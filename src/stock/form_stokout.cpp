@@ -24,17 +24,6 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton* Dugme(const char* ad, const QString& metin, const QString& ipucu, QWidget* ust) {
-    auto* dugme = new QPushButton(metin, ust);
-    dugme->setObjectName(QString::fromLatin1(ad));
-    kt::DugmeIpucu(QIcon(), dugme, ipucu, false);
-    return dugme;
-}
-
-} // namespace
-
 TForm_StokOut::TForm_StokOut(Veritabani& vt, const std::array<QString, 6>& dataBasliklari,
                              const QString& programKlasoru, QWidget* parent)
     : QDialog(parent), vt_(vt), depo_(std::make_unique<StokAktarimDeposu>(vt)),
@@ -69,8 +58,10 @@ QLayout* TForm_StokOut::seciciSatiri() {
     tarih_->setObjectName(QStringLiteral("dtTarih"));
     tarih_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     tarih_->setCalendarPopup(true);
-    auto* musteriSec = Dugme("btnMusteriSec", QStringLiteral("SEÇ"), QStringLiteral("bul"), this);
-    auto* tarihSec = Dugme("btnTarihSec", QStringLiteral("SEÇ"), QStringLiteral("bul"), this);
+    auto* musteriSec =
+        kt::IpucluDugme("btnMusteriSec", QStringLiteral("SEÇ"), QStringLiteral("bul"), this);
+    auto* tarihSec =
+        kt::IpucluDugme("btnTarihSec", QStringLiteral("SEÇ"), QStringLiteral("bul"), this);
     connect(musteriSec, &QPushButton::clicked, this,
             [this] { model_->musteriyeGoreSec(musteri_->currentText()); });
     connect(tarihSec, &QPushButton::clicked, this,
@@ -91,17 +82,16 @@ QLayout* TForm_StokOut::seciciSatiri() {
 }
 
 void TForm_StokOut::dugmeleriKur() {
-    kayit_ = Dugme("btnKayit", QStringLiteral("Kayıt"), QStringLiteral("s"), this);
-    auto* yardim = Dugme("btnYardim", QStringLiteral("Yardım"), QStringLiteral("Help"), this);
-    auto* kapat = Dugme("btnKapat", QStringLiteral("Kapat"), QStringLiteral("K"), this);
-    connect(kayit_, &QPushButton::clicked, this, &TForm_StokOut::kayitTiklandi);
-    connect(yardim, &QPushButton::clicked, this,
-            [this] { kt::YardimAc(kt::Yardim::StokCikis, this); });
-    connect(kapat, &QPushButton::clicked, this, &QDialog::accept);
-    auto* satir = new QHBoxLayout;
-    satir->addStretch(1);
-    for (QPushButton* d : {kayit_, yardim, kapat})
-        satir->addWidget(d);
+    QHBoxLayout* satir = kt::DugmeSatiri(
+        this,
+        {
+            {"btnKayit", QStringLiteral("Kayıt"), QStringLiteral("s"), [this] { kayitTiklandi(); }},
+            {"btnYardim", QStringLiteral("Yardım"), QStringLiteral("Help"),
+             [this] { kt::YardimAc(kt::Yardim::StokCikis, this); }},
+            {"btnKapat", QStringLiteral("Kapat"), QStringLiteral("K"), [this] { accept(); }},
+        });
+    satir->insertStretch(0, 1);
+    kayit_ = findChild<QPushButton*>(QStringLiteral("btnKayit"));
     static_cast<QVBoxLayout*>(layout())->addLayout(satir);
 }
 

@@ -97,13 +97,19 @@ QCursor Imlec(int no) {
     return Imlecler().value(no, QCursor(Qt::ArrowCursor));
 }
 
+QPushButton* IpucluDugme(const char* ad, const QString& metin, const QString& ipucuKodu,
+                         QWidget* ust) {
+    auto* dugme = new QPushButton(metin, ust);
+    dugme->setObjectName(QString::fromLatin1(ad));
+    if (!ipucuKodu.isEmpty())
+        DugmeIpucu(QIcon(), dugme, ipucuKodu, false);
+    return dugme;
+}
+
 QHBoxLayout* DugmeSatiri(QWidget* ust, const QList<DugmeTanimi>& dugmeler) {
     auto* satir = new QHBoxLayout;
     for (const DugmeTanimi& d : dugmeler) {
-        auto* dugme = new QPushButton(d.metin, ust);
-        dugme->setObjectName(QString::fromLatin1(d.ad));
-        if (!d.ipucuKodu.isEmpty())
-            DugmeIpucu(QIcon(), dugme, d.ipucuKodu, false);
+        QPushButton* dugme = IpucluDugme(d.ad, d.metin, d.ipucuKodu, ust);
         QObject::connect(dugme, &QPushButton::clicked, ust, d.eylem);
         satir->addWidget(dugme);
     }

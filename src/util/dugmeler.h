@@ -10,6 +10,7 @@ class QAbstractButton;
 class QComboBox;
 class QHBoxLayout;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace kt {
@@ -27,6 +28,11 @@ void SayisalKutu(QLineEdit* kutu);
 void ImlecYukle();
 // A registered cursor; an unknown number gives the arrow.
 QCursor Imlec(int no);
+
+// A push button with its object name and the large tooltip of its hint code
+// (none when the code is empty), a child of ust.
+QPushButton* IpucluDugme(const char* ad, const QString& metin, const QString& ipucuKodu,
+                         QWidget* ust);
 
 // One button of a screen's button row: object name, caption, hint code (none
 // when empty) and what it does.

@@ -1,9 +1,18 @@
 #include "util/pdfyazi.h"
 
 #include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 
 namespace kt {
+
+void PdfSayfasiKur(QPdfWriter& pdf) {
+    pdf.setResolution(72);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    pdf.setCreator(QStringLiteral("KuponTakip"));
+}
 
 QFont PdfYaziTipi(const QString& aile, double punto, bool kalin, bool egik) {
     QFont f(aile);

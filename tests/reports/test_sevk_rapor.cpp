@@ -263,15 +263,8 @@ TEST_P(SevkDetayPdf, SixtyRollsFillPageOneThenPageTwo) {
     const QList<PdfKelime> k = PdfKelimeleri(dosya);
     ASSERT_FALSE(k.isEmpty()) << "pdftotext gave no words";
 
-    // A word of that text on that page at the point; x < 0 checks the line only.
     auto yerinde = [&](const QString& metin, int sayfa, double x, double y) {
-        bool bulundu = false;
-        for (const PdfKelime& w : k)
-            if (w.metin == metin && w.sayfa == sayfa && std::abs(w.y - y) <= 2.5 &&
-                (x < 0 || std::abs(w.x - x) <= 1.5))
-                bulundu = true;
-        EXPECT_TRUE(bulundu) << metin.toStdString() << " on page " << sayfa << " at " << x << ","
-                             << y;
+        EXPECT_TRUE(KelimeYerinde(k, metin, sayfa, x, y));
     };
     yerinde("SEVKIYAT", 1, 200, 20);
     yerinde("SAYFA", 1, 30, 40);

@@ -507,7 +507,8 @@ TEST_F(SevkDetayEkraniTest, MailPreparesTheWorkbookAndSendsItOnce) {
     EXPECT_EQ(ekler[0].toObject().value("ad").toString(), "AYŞE TEKSTİL_12.xls");
     EXPECT_EQ(QByteArray::fromBase64(ekler[0].toObject().value("veri").toString().toLatin1()),
               DosyaIcerigi(gecici));
-    QTest::qWait(300);
+    // mailAt returns after its send has ended and the server stores a message
+    // before it answers, so a second message would already be there.
     EXPECT_EQ(sunucu.mesajSayisi(), 1);
     GeciciSil(gecici);
 
