@@ -50,7 +50,9 @@ SayacSayfasi::SayacSayfasi(QMenu* sifirlamaMenusu, QWidget* parent) : QWidget(pa
     makinaNo_ = new QLineEdit(this);
     makinaNo_->setObjectName(QStringLiteral("edtMakinaNo"));
     makinaNo_->setReadOnly(true);
-    makinaNo_->setValidator(new QIntValidator(0, 999999, makinaNo_));
+    // One digit: the unique barcode is the machine number and ten digits of
+    // time, and the shipment screen reads exactly eleven.
+    makinaNo_->setValidator(new QIntValidator(0, 9, makinaNo_));
     kilit_ = new QPushButton(QStringLiteral(" Kilidi Aç"), this);
     kilit_->setObjectName(QStringLiteral("btnKilidiAc"));
 
@@ -150,7 +152,7 @@ void SayacSayfasi::doldur(const Ayarlar& a, bool sqliteModu) {
 void SayacSayfasi::oku(Ayarlar& a) const {
     bool tamam = false;
     const int no = makinaNo_->text().toInt(&tamam);
-    if (tamam)
+    if (tamam && no >= 0 && no <= 9)
         a.MakinaNo = no;
     for (std::size_t i = 0; i < kupon_.size(); ++i)
         a.Kopun[i] = kupon_[i]->value();

@@ -9,6 +9,7 @@ list(APPEND KT_UI_SOURCES
 list(APPEND KT_CORE_SOURCES
     devices/cupsyazici.h devices/cupsyazici.cpp
     devices/istasyonportlari.h devices/istasyonportlari.cpp
+    devices/lptcihazi.h devices/lptcihazi.cpp
     devices/metrecozucu.h devices/metrecozucu.cpp
     devices/metresayaci.h devices/metresayaci.cpp
     devices/seriport.h devices/seriport.cpp

@@ -110,11 +110,11 @@ void IstasyonPortlari::yaziciyiAc(const Ayarlar& ayarlar) {
 }
 
 void IstasyonPortlari::izlemeTuru() {
-    if (metre_->acikMi()) {
-        if (sessizlikSayisi_ <= 2)
-            return;
-        metre_->kapat();
-    }
+    // A silent counter between rolls is normal: only a port in error or a
+    // vanished device is cycled.
+    if (metre_->saglikliMi())
+        return;
+    metre_->kapat();
     const bool acildi = metre_->ac();
     if (acildi) {
         sessizlik_.start();

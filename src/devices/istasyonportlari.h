@@ -10,9 +10,9 @@ class SeriPort;
 class TPZpl;
 
 // Opens the machine station's device ports (portBak) and watches the metre
-// port: a port that is closed, or open but silent for more than two seconds,
-// is reopened every three seconds. The panels' texts and colours go out as
-// signals for the station's status bar.
+// port: a port that is closed, in error or whose device vanished is reopened
+// every three seconds; a healthy port stays open however long it is silent. The panels' texts and
+// colours go out as signals for the station's status bar.
 class IstasyonPortlari : public QObject {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include "config/ayarlar.h"
 
+#include <QFileInfo>
 #include <QStringEncoder>
 
 SeriPort::SeriPort(QObject* parent) : QObject(parent) {
@@ -49,6 +50,11 @@ bool SeriPort::ac() {
 }
 
 void SeriPort::kapat() {
+    // What arrived but waits for its gathering window is delivered, not dropped.
+    if (port_.isOpen()) {
+        port_.waitForReadyRead(0);
+        teslimEt();
+    }
     toplama_.stop();
     if (port_.isOpen())
         port_.close();
@@ -56,6 +62,16 @@ void SeriPort::kapat() {
 
 bool SeriPort::acikMi() const {
     return port_.isOpen();
+}
+
+bool SeriPort::saglikliMi() const {
+    if (!port_.isOpen())
+        return false;
+    // A pulled adapter leaves a resource error or takes its device node away.
+    const QSerialPort::SerialPortError hata = port_.error();
+    if (hata != QSerialPort::NoError && hata != QSerialPort::TimeoutError)
+        return false;
+    return QFileInfo::exists(cihaz_);
 }
 
 bool SeriPort::gonder(const QString& metin) {
@@ -79,6 +95,7 @@ bool SeriPort::gonderHam(const QByteArray& veri) {
 }
 
 void SeriPort::teslimEt() {
+    toplama_.stop();
     if (!port_.isOpen())
         return;
     const QByteArray parca = port_.readAll();

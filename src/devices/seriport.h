@@ -32,9 +32,14 @@ public:
     qint32 baud() const { return baud_; }
 
     // Opens the set device (closing it first when open); false when it cannot.
+    // Closing delivers what arrived and was not delivered yet.
     bool ac();
     void kapat();
     bool acikMi() const;
+    // Bytes arrived and wait for the gathering window to close.
+    bool teslimBekliyor() const { return toplama_.isActive(); }
+    // Open, without a device error, and its device still there.
+    bool saglikliMi() const;
     QString sonHata() const { return sonHata_; }
 
     // Each returns false when the port is closed or the write failed.

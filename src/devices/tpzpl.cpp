@@ -1,12 +1,12 @@
 #include "tpzpl.h"
 
 #include "devices/cupsyazici.h"
+#include "devices/lptcihazi.h"
 #include "devices/seriport.h"
 #include "util/bildirim.h"
 #include "util/hatalog.h"
 #include "util/surec.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <algorithm>
@@ -127,8 +127,11 @@ bool TPZpl::Utf8Mi(const QStringList& satirlar) {
 
 bool TPZpl::AnaDosyaYaz(const QStringList& satirlar) {
     ErKod = Tamam;
-    if (satirlar.isEmpty())
+    SonHata.clear();
+    if (satirlar.isEmpty()) {
+        SonHata = QStringLiteral("etiket boş");
         return false;
+    }
     switch (BaglantiYeri) {
     case btLpt:
         return LptGonder(satirlar);
@@ -164,16 +167,9 @@ bool TPZpl::SeriGonder(const QStringList& satirlar) {
 }
 
 bool TPZpl::LptGonder(const QStringList& satirlar) {
-    QFile cihaz(LptYolu);
-    if (!cihaz.open(QIODevice::WriteOnly)) {
-        ErKod = CihazHatasi;
-        HataKaydet(QStringLiteral("LPT %1: %2").arg(LptYolu, cihaz.errorString()));
-        return false;
-    }
-    const QByteArray veri = Kodla(satirlar.join(CrLf) + CrLf, Utf8Mi(satirlar));
-    if (cihaz.write(veri) != veri.size() || !cihaz.flush()) {
-        ErKod = CihazHatasi;
-        HataKaydet(QStringLiteral("LPT %1: %2").arg(LptYolu, cihaz.errorString()));
+    LptCihazi cihaz(LptYolu);
+    if (!cihaz.yaz(Kodla(satirlar.join(CrLf) + CrLf, Utf8Mi(satirlar)), LptZamanAsimiMs)) {
+        Basarisiz(CihazHatasi, QStringLiteral("LPT %1: %2").arg(LptYolu, cihaz.sonHata()));
         return false;
     }
     return true;
@@ -189,14 +185,14 @@ bool TPZpl::HamGonder(const QString& metin, bool utf8) {
     const QByteArray veri = Kodla(metin, utf8);
     if (veri.size() > HamSinir) {
         ErKod = BoyutBuyuk;
+        SonHata = QStringLiteral("BOYUT BUYUK. YAILAMAZ");
         kt::Bildirim::goster(QString(), QStringLiteral("BOYUT BUYUK. YAILAMAZ"), Qt::red);
         return false;
     }
     const QString yazici = GecerliYazici.isEmpty() ? CupsYazici::varsayilanAd() : GecerliYazici;
     QString hata;
     if (!CupsYazici::hamIsGonder(yazici, veri, QStringLiteral("Etiket"), hata)) {
-        ErKod = CihazHatasi;
-        HataKaydet(QStringLiteral("Yazici %1: %2").arg(yazici, hata));
+        Basarisiz(CihazHatasi, QStringLiteral("Yazici %1: %2").arg(yazici, hata));
         return false;
     }
     return true;
@@ -204,14 +200,20 @@ bool TPZpl::HamGonder(const QString& metin, bool utf8) {
 
 bool TPZpl::SeriPortHazir(int yokKodu) {
     if (!ZplComPort) {
-        ErKod = yokKodu;
+        Basarisiz(yokKodu, QStringLiteral("yazıcı portu yok"));
         return false;
     }
     if (!ZplComPort->acikMi()) {
-        ErKod = PortKapali;
+        Basarisiz(PortKapali, QStringLiteral("yazıcı portu kapalı (%1)").arg(ZplComPort->cihaz()));
         return false;
     }
     return true;
+}
+
+void TPZpl::Basarisiz(int kod, const QString& neden) {
+    ErKod = kod;
+    SonHata = neden;
+    HataKaydet(neden);
 }
 
 void TPZpl::HataKaydet(const QString& mesaj) {
@@ -334,6 +336,7 @@ QString TPZpl::KomutMetni(Komut komut, const QStringList& degerler) const {
 
 bool TPZpl::KomutGonder(Komut komut, const QStringList& degerler) {
     ErKod = Tamam;
+    SonHata.clear();
     const QString metin = KomutMetni(komut, degerler);
     if (metin.isEmpty())
         return false;

@@ -166,6 +166,8 @@ public:
     SeriPort* ZplComPort = nullptr;
     QStringList* EtiketMemo = nullptr; // receives every line sent through the printer path
     int ErKod = Tamam;
+    // Why the last operation failed, in words for the operator; empty when it did not.
+    QString SonHata;
     QString PrinterName;
     int PrintWidth = 600;
     TMediaType MediaType = ThermalTransfer;
@@ -192,6 +194,8 @@ public:
 
     // Device path of the parallel port ([Portlar] LPT).
     QString LptYolu = QStringLiteral("/dev/lp0");
+    // An offline printer on the parallel port is given up after this long.
+    int LptZamanAsimiMs = 3000;
     // The printer raw jobs go to; the default printer when empty.
     QString GecerliYazici;
 
@@ -219,5 +223,7 @@ private:
     bool LptGonder(const QStringList& satirlar);
     bool YaziciYoluGonder(const QStringList& satirlar);
     bool HamGonder(const QString& metin, bool utf8 = false);
+    // Sets ErKod and SonHata and logs the reason.
+    void Basarisiz(int kod, const QString& neden);
     void HataKaydet(const QString& mesaj);
 };

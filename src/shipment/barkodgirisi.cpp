@@ -1,5 +1,7 @@
 #include "shipment/barkodgirisi.h"
 
+#include "station/topbarkodu.h"
+
 namespace BarkodGirisi {
 
 bool tusKabul(QChar c) {
@@ -7,7 +9,7 @@ bool tusKabul(QChar c) {
 }
 
 int uzunluk(bool tekil) {
-    return tekil ? 11 : 12;
+    return OkunanBarkodUzunlugu(tekil);
 }
 
 bool kendiligindenEkle(const QString& metin, bool tekil) {

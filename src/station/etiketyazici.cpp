@@ -9,3 +9,7 @@ bool TPZplEtiketYazici::yazdir(const QStringList& satirlar) {
 bool TPZplEtiketYazici::sigarMi(const QStringList& satirlar) const {
     return yazici_.EtiketSigarMi(satirlar);
 }
+
+QString TPZplEtiketYazici::sonHata() const {
+    return yazici_.SonHata;
+}

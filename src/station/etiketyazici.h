@@ -13,6 +13,8 @@ public:
     // False when the printer's connection cannot take a label this large; the
     // station asks before it stores the roll.
     virtual bool sigarMi(const QStringList& satirlar) const = 0;
+    // Why the last label was not handed over, for the operator.
+    virtual QString sonHata() const = 0;
 };
 
 // The label printer of the station ports.
@@ -21,6 +23,7 @@ public:
     explicit TPZplEtiketYazici(TPZpl& yazici) : yazici_(yazici) {}
     bool yazdir(const QStringList& satirlar) override;
     bool sigarMi(const QStringList& satirlar) const override;
+    QString sonHata() const override;
 
 private:
     TPZpl& yazici_;

@@ -152,8 +152,10 @@ QWidget* TForm_Makina::ustBolum() {
     bekleme_ = new QTimer(this);
     bekleme_->setInterval(YazdirIslemi::BeklemeAraligiMs);
     connect(bekleme_, &QTimer::timeout, this, [this] {
-        if (istasyon_.islem().beklemeBittiMi())
-            bekle(false);
+        if (!istasyon_.islem().beklemeBittiMi())
+            return;
+        bekle(false);
+        bekleyeniCalistir();
     });
     return ustPanel_;
 }
@@ -313,7 +315,7 @@ void TForm_Makina::cihazlariKur() {
         yazicilar_->setCurrentText(varsayilan);
 
     connect(&istasyon_, &MakinaIstasyonu::metreGostergesiDegisti, this, &TForm_Makina::metreGoster);
-    connect(&istasyon_, &MakinaIstasyonu::yazdirIstendi, this, &TForm_Makina::yazdir);
+    connect(&istasyon_, &MakinaIstasyonu::yazdirIstendi, this, &TForm_Makina::sayacYazdir);
     connect(&istasyon_, &MakinaIstasyonu::sayacModeliPaneli, this,
             [this](const QString& model) { durumPaneli(QStringLiteral("lblDurumModel"), model); });
     connect(&istasyon_, &MakinaIstasyonu::metrePaneli, this,
@@ -370,10 +372,41 @@ bool TForm_Makina::bekliyor() const {
 void TForm_Makina::yazdir() {
     if (!yazdir_->isEnabled())
         return;
-    yazdirCalistir(false);
+    if (!bekleyenler_.isEmpty()) {
+        bekleyenBildir();
+        return;
+    }
+    yazdirCalistir(girdiAl(), false);
 }
 
-void TForm_Makina::yazdirCalistir(bool sayacOnaylandi) {
+void TForm_Makina::sayacYazdir() {
+    if (!yazdir_->isEnabled())
+        return;
+    // A roll of the counter behind a waiting one waits too, in its order.
+    if (!bekleyenler_.isEmpty()) {
+        bekleyenler_.append({girdiAl(), false});
+        bekleyenBildir();
+        return;
+    }
+    yazdirCalistir(girdiAl(), false);
+}
+
+void TForm_Makina::bekleyeniCalistir() {
+    if (bekleyenler_.isEmpty() || bekliyor() || soguma_->isActive() || !yazdir_->isEnabled())
+        return;
+    const BekleyenYazdir b = bekleyenler_.takeFirst();
+    yazdirCalistir(b.girdi, b.sayacOnaylandi);
+}
+
+void TForm_Makina::bekleyenBildir() {
+    kt::Bildirim::goster(QStringLiteral("KAYIT BEKLİYOR"),
+                         QStringLiteral("Başka bir istasyon yazıyor: %1 top veritabanı serbest "
+                                        "kalınca kaydedilip etiketi basılacak.")
+                             .arg(bekleyenler_.size()),
+                         Qt::red, YazdirIslemi::UyariSuresi);
+}
+
+YazdirGirdisi TForm_Makina::girdiAl() const {
     YazdirGirdisi g;
     g.musteri = kutular_->musteri();
     g.desenKod = kutular_->desenKod();
@@ -384,7 +417,10 @@ void TForm_Makina::yazdirCalistir(bool sayacOnaylandi) {
     g.kg = kg_->text();
     g.kgYaz = kgYaz_->isChecked();
     g.sayacPortuAcik = istasyon_.metrePortuAcik();
+    return g;
+}
 
+void TForm_Makina::yazdirCalistir(const YazdirGirdisi& g, bool sayacOnaylandi) {
     // Sending the label processes events: the disabled button keeps the
     // counter from starting a second action meanwhile.
     yazdirEtkin(false);
@@ -392,25 +428,35 @@ void TForm_Makina::yazdirCalistir(bool sayacOnaylandi) {
     const YazdirSonucu s = istasyon_.yazdir(g, sayacOnaylandi);
     QApplication::restoreOverrideCursor();
     topNoGoster(s.topNoGostergesi);
-    sonucuGoster(s);
+    if (s.durum == YazdirSonucu::Durum::Mesgul) {
+        bekleyenler_.prepend({g, sayacOnaylandi});
+        bekleyenBildir();
+    }
+    sonucuGoster(s, g);
 }
 
-void TForm_Makina::sonucuGoster(const YazdirSonucu& s) {
+void TForm_Makina::sonucuGoster(const YazdirSonucu& s, const YazdirGirdisi& g) {
     using Durum = YazdirSonucu::Durum;
     switch (s.durum) {
     case Durum::Kaydedildi:
         kaydedildiGorunumu(true);
         soguma_->start(YazdirIslemi::SogumaMs);
         kutular_->listelereEkle(s.eklenenListeDegerleri);
-        if (s.listeYenilensin)
+        if (!s.etiketHatasi.isEmpty()) {
+            kt::Bildirim::goster(s.baslik, s.etiketHatasi, Qt::red, YazdirIslemi::UyariSuresi);
+            gecmis_->etiketsizIsaretle(s.kayitId, s.etiketHatasi);
+        }
+        if (s.listeYenilensin || !s.etiketHatasi.isEmpty())
             gecmis_->yenilemeIste();
         yazdirEtkin(true);
         return;
-    case Durum::SogumadaYazdirildi:
-        // Stays disabled until the cool-down of the recorded roll ends.
-        if (!soguma_->isActive())
-            sogumaBitti();
+    case Durum::Sogumada:
+        // The recorded roll's cool-down goes on; the counter may keep reading.
+        kt::Bildirim::goster(s.baslik, s.metin, Qt::red, YazdirIslemi::UyariSuresi);
+        yazdirEtkin(true);
         return;
+    case Durum::BarkodUzunlugu:
+    case Durum::BarkodVar:
     case Durum::BagliAlanBos:
     case Durum::BagliAlanSayiDegil:
         kt::Bildirim::goster(s.baslik, s.metin, Qt::red, YazdirIslemi::UyariSuresi);
@@ -425,7 +471,7 @@ void TForm_Makina::sonucuGoster(const YazdirSonucu& s) {
         // cannot start a second action behind it.
         if (QMessageBox::question(this, QString(), s.soru, QMessageBox::Yes | QMessageBox::No) ==
             QMessageBox::Yes) {
-            yazdirCalistir(true);
+            yazdirCalistir(g, true);
             return;
         }
         break;
@@ -475,6 +521,7 @@ void TForm_Makina::sogumaBitti() {
     }
     kaydedildiGorunumu(false);
     yazdirEtkin(!istasyon_.islem().kilitli());
+    bekleyeniCalistir();
 }
 
 void TForm_Makina::bekle(bool acik) {
@@ -538,6 +585,13 @@ void TForm_Makina::reject() {
     if (!kapatIzni_)
         return;
     istasyon_.cihazlariKapat();
+    if (!bekleyenler_.isEmpty()) {
+        QMessageBox::warning(this, QStringLiteral("KAYIT YAPILMADI"),
+                             QStringLiteral("Veritabanını bekleyen %1 top kaydedilmedi ve "
+                                            "etiketi basılmadı.")
+                                 .arg(bekleyenler_.size()));
+        bekleyenler_.clear();
+    }
     AyarYazici yazici(baglam_.ayarlar, baglam_.ayarDosyasi());
     if (!IstasyonAyarlariniYaz(yazici, kutular_->metinler(), kgYaz_->isChecked()))
         kt::Bildirim::goster(QStringLiteral("HATA"), QStringLiteral("Ayar dosyası yazılamadı"),

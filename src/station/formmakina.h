@@ -37,8 +37,11 @@ public:
     QString reklamMetni() const { return reklamMetni_; }
     bool bekliyor() const;
 
-    // "Yazdır": the button, the counter and the deferred-record timer end here.
+    // "Yazdır" pressed. While a roll waits for the database nothing more is
+    // started: the waiting roll is recorded first.
     void yazdir();
+    // Rolls the counter started while the database was busy, oldest first.
+    int bekleyenTopSayisi() const { return int(bekleyenler_.size()); }
     void elleMetreGir();
     void elleKgGir();
     void kapat();
@@ -62,8 +65,15 @@ private:
     void metreGoster(const QString& metin);
     void topNoGoster(const QString& metin);
     void yazdirEtkin(bool etkin);
-    void yazdirCalistir(bool sayacOnaylandi);
-    void sonucuGoster(const YazdirSonucu& s);
+    // The counter (or its deferred-record timer) asks for the action.
+    void sayacYazdir();
+    YazdirGirdisi girdiAl() const;
+    void yazdirCalistir(const YazdirGirdisi& g, bool sayacOnaylandi);
+    // Runs the oldest waiting roll once the database is free and no cool-down runs.
+    void bekleyeniCalistir();
+    void bekleyenBildir();
+    // g: the entries of the action, asked again after the counter question.
+    void sonucuGoster(const YazdirSonucu& s, const YazdirGirdisi& g);
     void kaydedildiGorunumu(bool acik);
     void sogumaBitti();
     void bekle(bool acik);
@@ -99,6 +109,13 @@ private:
     QTimer* kaydirma_ = nullptr;
     QTimer* saat_ = nullptr;
 
+    // A roll asked for while another station wrote: kept with the entries it
+    // had, so it is recorded when the wait ends.
+    struct BekleyenYazdir {
+        YazdirGirdisi girdi;
+        bool sayacOnaylandi = false;
+    };
+    QList<BekleyenYazdir> bekleyenler_;
     QString reklamMetni_;
     bool kapatIzni_ = false;
 };

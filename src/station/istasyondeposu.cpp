@@ -42,6 +42,28 @@ qint64 IstasyonDeposu::ekle(const StokKaydi& k) const {
     return s.next() ? s.value(0).toLongLong() : 0;
 }
 
+std::optional<BarkodSahibi> IstasyonDeposu::barkodSahibi(const QString& barkod) const {
+    {
+        // On the server the range stays locked to the end of the recording
+        // transaction, so a second station cannot store the same barcode meanwhile.
+        QSqlQuery q = vt_.calistir(
+            QStringLiteral("select Data1,TopNo,Tarih From Stok where Barkod=? ORDER BY Id"),
+            QStringLiteral("select Data1,TopNo,Tarih From Stok WITH (UPDLOCK, HOLDLOCK) "
+                           "where Barkod=? ORDER BY Id"),
+            {barkod});
+        if (q.next())
+            return BarkodSahibi{false, q.value(0).toString(), q.value(1).toString(), QString(),
+                                q.value(2).toString()};
+    }
+    QSqlQuery q = vt_.calistir(
+        QStringLiteral("select Data1,SevkNo,Tarih From DetaySevk where Barkod=? ORDER BY Id"),
+        {barkod});
+    if (q.next())
+        return BarkodSahibi{true, q.value(0).toString(), QString(), q.value(1).toString(),
+                            q.value(2).toString()};
+    return std::nullopt;
+}
+
 QList<GunlukTop> IstasyonDeposu::gunlukToplar(int makinaNo, const QDate& gun) const {
     const QString metin =
         QStringLiteral("select Id,TopNo,Musteri,Data1,Data2,Data3,Metraj,Kg,Saat From Stok "

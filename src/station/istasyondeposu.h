@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTime>
 #include <array>
+#include <optional>
 
 class Veritabani;
 
@@ -40,6 +41,15 @@ struct GunlukTop {
     QString saat;
 };
 
+// A roll that already carries a barcode: in stock, or shipped.
+struct BarkodSahibi {
+    bool sevkte = false; // found in DetaySevk
+    QString parti;       // label field 1 (Data1)
+    QString topNo;       // in stock only
+    QString sevkNo;      // shipped only
+    QString tarih;       // as stored, yyyy-mm-dd
+};
+
 // The station's statements on Stok and ListData, in both dialects, values bound.
 class IstasyonDeposu {
 public:
@@ -54,6 +64,10 @@ public:
 
     // Inserts one roll with one statement; returns its Id. Throws VeritabaniHatasi.
     qint64 ekle(const StokKaydi& kayit) const;
+
+    // The roll in Stok, else in DetaySevk, whose barcode this is; meant for the
+    // recording transaction. Throws VeritabaniHatasi.
+    std::optional<BarkodSahibi> barkodSahibi(const QString& barkod) const;
 
     // Rolls of this machine recorded on that day, highest roll number first.
     QList<GunlukTop> gunlukToplar(int makinaNo, const QDate& gun) const;

@@ -75,6 +75,8 @@ void MakinaIstasyonu::portlariYenidenAc() {
 }
 
 void MakinaIstasyonu::cihazlariKapat() {
+    // Closing delivers the last bytes: a reading then must not start a roll.
+    sayac_.setYazdirHazir(false);
     portlar_.durdur();
     yaziciPort_.kapat();
 }

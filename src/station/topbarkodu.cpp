@@ -27,6 +27,10 @@ QString BagliBarkod(const QString& alanDegeri, const QString& topNoMetni) {
     return deger + topNoMetni.rightJustified(std::max(genislik, 0), QLatin1Char('0'));
 }
 
+int OkunanBarkodUzunlugu(bool tekil) {
+    return tekil ? 11 : 12;
+}
+
 QString TopBarkodu(const BarkodAyari& ayar, const std::array<QString, 6>& alanlar,
                    const QString& topNoMetni, const QDateTime& zaman) {
     if (ayar.tekil)

@@ -36,6 +36,10 @@ QString TekilBarkod(int makinaNo, const QDateTime& zaman);
 // a value of 12 or more characters gets the roll number unpadded.
 QString BagliBarkod(const QString& alanDegeri, const QString& topNoMetni);
 
+// The one length the shipment screen reads a roll barcode at: 11 in unique
+// mode (a machine number of one digit), 12 in bound mode.
+int OkunanBarkodUzunlugu(bool tekil);
+
 // The roll barcode in the configured mode. alanlar are the label field texts
 // 1..6 as typed; in bound mode without a bound field label field 1 is used.
 QString TopBarkodu(const BarkodAyari& ayar, const std::array<QString, 6>& alanlar,

@@ -76,6 +76,10 @@ void TopGecmisiPaneli::yenile() {
     emit topSayisiDegisti(int(toplar.size()));
 }
 
+void TopGecmisiPaneli::etiketsizIsaretle(qint64 id, const QString& neden) {
+    model_->etiketsizIsaretle(id, neden);
+}
+
 void TopGecmisiPaneli::satirSecildi(const QModelIndex& hucre) {
     const GunlukTop* top = model_->kayit(hucre.row());
     if (!top)

@@ -23,6 +23,8 @@ public:
     void yenilemeIste();
     // TimerDataTimer: fills the list now.
     void yenile();
+    // Marks a roll stored without its label (see GunlukTopModeli).
+    void etiketsizIsaretle(qint64 id, const QString& neden);
     // Deletes the clicked roll after "Yes"; true when a row was deleted.
     bool seciliTopuSil();
 

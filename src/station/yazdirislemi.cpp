@@ -17,6 +17,8 @@ namespace {
 
 using Durum = YazdirSonucu::Durum;
 
+const QString KaydedilmediMetni = QStringLiteral("Top kaydedilmedi, etiket basılmadı.");
+
 bool rakamlarMi(const QString& metin) {
     if (metin.isEmpty())
         return false;
@@ -137,13 +139,71 @@ QStringList YazdirIslemi::etiketDoldur(const Hazirlik& h, const QString& topNo, 
     return etiket.satirlar;
 }
 
+void YazdirIslemi::uzunlukHatasi(const QString& barkod, YazdirSonucu& s) const {
+    const bool tekil = barkodAyari().tekil;
+    s.durum = Durum::BarkodUzunlugu;
+    s.baslik = QStringLiteral("BARKOD HATASI");
+    s.metin = QStringLiteral("Barkod %1 %2 karakter; sevkiyat ekranı yalnız %3 karakterlik "
+                             "barkod okur. ")
+                  .arg(barkod)
+                  .arg(barkod.size())
+                  .arg(OkunanBarkodUzunlugu(tekil));
+    if (tekil)
+        s.metin += QStringLiteral("Makina No 0 ile 9 arası olmalı (Genel Ayar). ");
+    s.metin += KaydedilmediMetni;
+}
+
+void YazdirIslemi::ayniBarkod(const QString& barkod, const BarkodSahibi& sahip,
+                              YazdirSonucu& s) const {
+    s.durum = Durum::BarkodVar;
+    s.baslik = QStringLiteral("AYNI BARKOD");
+    const QDate gun = QDate::fromString(sahip.tarih.left(10), Qt::ISODate);
+    const QString tarih = gun.isValid() ? gun.toString(QStringLiteral("dd.MM.yyyy")) : sahip.tarih;
+    const QString parti = baglam_.ayarlar.Sol[0].trimmed().isEmpty()
+                              ? QStringLiteral("Parti")
+                              : baglam_.ayarlar.Sol[0].trimmed();
+    const QString top = sahip.sevkte
+                            ? QStringLiteral("Sevk No : %1 ile sevk edildi").arg(sahip.sevkNo)
+                            : QStringLiteral("Top No : %1").arg(sahip.topNo);
+    s.metin = QStringLiteral("Barkod %1 başka bir topta var (%2 : %3, %4, Tarih : %5). ")
+                  .arg(barkod, parti, sahip.parti, top, tarih) +
+              KaydedilmediMetni;
+}
+
+bool YazdirIslemi::barkodBos(const Hazirlik& h, const IstasyonDeposu& depo, QString& topNo,
+                             YazdirSonucu& s) const {
+    const BarkodAyari ayar = barkodAyari();
+    for (int deneme = 0;; ++deneme) {
+        const QString barkod = TopBarkodu(ayar, h.girdi.alanlar, topNo, h.zaman);
+        if (barkod.size() != OkunanBarkodUzunlugu(ayar.tekil)) {
+            uzunlukHatasi(barkod, s);
+            return false;
+        }
+        const std::optional<BarkodSahibi> sahip = depo.barkodSahibi(barkod);
+        if (!sahip)
+            return true;
+        // Lot "1" roll 36 and lot "10" roll 36 share a barcode, and a shipped
+        // roll's number comes round again: the next number may be free. A
+        // unique barcode is the second itself; the operator tries again.
+        bool sayi = false;
+        const qint64 no = topNo.toLongLong(&sayi);
+        if (ayar.tekil || !sayi || deneme >= EnCokDeneme) {
+            ayniBarkod(barkod, *sahip, s);
+            return false;
+        }
+        topNo = QString::number(no + 1);
+    }
+}
+
 QStringList YazdirIslemi::kaydet(const Hazirlik& h, YazdirSonucu& s) {
     const YazdirGirdisi& girdi = h.girdi;
     const Ayarlar& ay = baglam_.ayarlar;
     const IstasyonDeposu depo(*baglam_.veritabani);
     Islem kilit(*baglam_.veritabani, Islem::Kip::YazmaKilidi);
-    const QString topNo = depo.siradakiTopNo(barkodAyari(), girdi.alanlar, true);
+    QString topNo = depo.siradakiTopNo(barkodAyari(), girdi.alanlar, true);
     s.topNoGostergesi = topNo;
+    if (!barkodBos(h, depo, topNo, s))
+        return {}; // rolled back: nothing written
     const QStringList satirlar = etiketDoldur(h, topNo, s);
     if (satirlar.isEmpty())
         return {}; // rolled back: nothing written
@@ -167,6 +227,15 @@ QStringList YazdirIslemi::kaydet(const Hazirlik& h, YazdirSonucu& s) {
     return satirlar;
 }
 
+void YazdirIslemi::etiketBasilamadi(YazdirSonucu& s) const {
+    QString neden = yazici_.sonHata();
+    if (neden.isEmpty())
+        neden = QStringLiteral("yazıcı etiketi almadı");
+    s.baslik = QStringLiteral("ETİKET BASILAMADI");
+    s.etiketHatasi = QStringLiteral("Top No %1 (barkod %2) kaydedildi ama etiketi basılamadı: %3")
+                         .arg(s.topNo, s.barkod, neden);
+}
+
 YazdirSonucu YazdirIslemi::kayitHatasi(const VeritabaniHatasi& hata, YazdirSonucu s) {
     kt::KayitHatasiBildir(hata);
     s.durum = Durum::KayitHatasi;
@@ -185,10 +254,20 @@ YazdirSonucu YazdirIslemi::yazdir(const YazdirGirdisi& girdi, bool sayacOnayland
     const std::optional<EtiketDili> dil = EtiketSablonu::dilSec(ay.Dil);
     const bool etiketVar = dil && QFileInfo::exists(EtiketSablonu::seciliYol(ay, *dil));
     const MetreDenetimi metre = MetreDenetle(girdi.metreGostergesi);
+    // A repeat of the action (a second press, a counter's repeated frame) is
+    // the roll just stored: no second label, no roll without a record.
+    if (sogumada()) {
+        s.durum = Durum::Sogumada;
+        s.baslik = QStringLiteral("BEKLEYIN");
+        s.metin = QStringLiteral("Top No %1 az önce kaydedildi ve etiketi basıldı. Yeni etiket "
+                                 "basılmadı; sonraki top için birkaç saniye bekleyin.")
+                      .arg(sonTopNo_);
+        return s;
+    }
     // The number the roll would get, for the display when nothing is recorded;
     // a roll that is recorded takes its number under the write lock below, so
     // an action runs one number query.
-    if (!etiketVar || !metre.tamam || sogumada()) {
+    if (!etiketVar || !metre.tamam) {
         try {
             s.topNoGostergesi = siradakiTopNo(girdi.alanlar);
         } catch (const VeritabaniHatasi& e) {
@@ -209,17 +288,6 @@ YazdirSonucu YazdirIslemi::yazdir(const YazdirGirdisi& girdi, bool sayacOnayland
     s.metre = metre.metin;
     const Hazirlik h{girdi, *dil, metre.metin, saat_.simdi()};
 
-    // A repeat within the cool-down prints the shown number again and records nothing.
-    if (sogumada()) {
-        const QStringList satirlar = etiketDoldur(h, s.topNoGostergesi, s);
-        if (satirlar.isEmpty())
-            return s;
-        s.yaziciTamam = yazici_.yazdir(satirlar);
-        s.yazdirildi = true;
-        s.durum = Durum::SogumadaYazdirildi;
-        return s;
-    }
-
     // Number, label and insert under one write lock, so that the printed
     // number is the stored one even when stations record at once.
     QStringList satirlar;
@@ -232,11 +300,15 @@ YazdirSonucu YazdirIslemi::yazdir(const YazdirGirdisi& girdi, bool sayacOnayland
         return s;
     kayitVar_ = true;
     sonKayitMs_ = saat_.ms();
+    sonTopNo_ = s.topNo;
     s.durum = Durum::Kaydedildi;
 
-    // The label leaves once the roll is stored; a failed send is not reported.
+    // The label leaves once the roll is stored; a roll without its label is
+    // told (the printer logs why).
     s.yaziciTamam = yazici_.yazdir(satirlar);
     s.yazdirildi = true;
+    if (!s.yaziciTamam)
+        etiketBasilamadi(s);
 
     // The number the next roll will get. The stored number is now the highest
     // of its sequence, so the query would give it plus one; only a number that

@@ -32,7 +32,8 @@ struct YazdirGirdisi {
 struct YazdirSonucu {
     enum class Durum {
         Kaydedildi,          // printed and recorded; cool-down started
-        SogumadaYazdirildi,  // repeat within the cool-down: printed, not recorded
+        Sogumada,            // repeat within the cool-down: notice baslik/metin, nothing
+                             // printed or recorded
         BagliAlanBos,        // notice baslik/metin, focus to odakAlan
         BagliAlanSayiDegil,  // same
         SayacOnayiGerekli,   // show the timed notice, ask soru; Yes: call again with onay
@@ -45,6 +46,10 @@ struct YazdirSonucu {
                              // nothing printed or recorded
         KayitHatasi,         // the record failed (logged and told); metin: the database's
                              // message; nothing printed
+        BarkodUzunlugu,      // notice baslik/metin: the shipment screen could not read
+                             // the barcode; nothing printed or recorded
+        BarkodVar,           // notice baslik/metin naming the roll that has the barcode;
+                             // nothing printed or recorded
     };
     Durum durum = Durum::KayitHatasi;
     QString baslik;
@@ -55,13 +60,16 @@ struct YazdirSonucu {
     // Roll number display after the action (the next roll's number) when a
     // number query ran; empty otherwise.
     QString topNoGostergesi;
-    // The printed roll (Kaydedildi, SogumadaYazdirildi).
+    // The recorded roll (Kaydedildi).
     QString topNo;
     QString barkod;
     QString metre;
     qint64 kayitId = 0;
     bool yazdirildi = false;
-    bool yaziciTamam = false; // result of the send; the station does not report it
+    bool yaziciTamam = false; // result of the send
+    // Kaydedildi without its label: the notice's title and text name the roll
+    // and the printer's reason.
+    QString etiketHatasi;
 
     bool listeYenilensin = false;                     // [Sistem] DataGuncel: refresh today's list
     std::array<QStringList, 6> eklenenListeDegerleri; // add to the drop-downs
@@ -83,6 +91,8 @@ public:
     // The station's red notices stay ten seconds (tenths of a second): the
     // operator stands at the machine, not at the screen.
     static constexpr int UyariSuresi = 100;
+    // Bound mode tries at most this many numbers past a taken barcode.
+    static constexpr int EnCokDeneme = 1000;
 
     inline static const QString BekleMetni =
         QStringLiteral("SEVK KAYIT IŞLEMEMI YAPILIYOR LUTFEN BEKLEYIN");
@@ -113,8 +123,7 @@ public:
     // The waiting state's timer test: true when the waiting state may end.
     bool beklemeBittiMi() const { return !mesgulMu(); }
 
-    // A roll was recorded less than SogumaMs ago; the screen enables "&Yazdır"
-    // again when it ends.
+    // A roll was recorded less than SogumaMs ago: a repeat prints nothing.
     bool sogumada() const;
     qint64 sogumaKalanMs() const;
     // The template had no heading placeholder or filled to nothing: "&Yazdır"
@@ -140,6 +149,14 @@ private:
     // Takes the number, fills the label and stores the roll in one write
     // transaction; the label's lines, empty when nothing was stored.
     QStringList kaydet(const Hazirlik& h, YazdirSonucu& s);
+    // Bound mode moves topNo on past numbers whose barcode another roll has.
+    // False (s filled) when the barcode cannot be read or is taken.
+    bool barkodBos(const Hazirlik& h, const IstasyonDeposu& depo, QString& topNo,
+                   YazdirSonucu& s) const;
+    void uzunlukHatasi(const QString& barkod, YazdirSonucu& s) const;
+    void ayniBarkod(const QString& barkod, const BarkodSahibi& sahip, YazdirSonucu& s) const;
+    // The label was not handed over: the stored roll needs the operator's eye.
+    void etiketBasilamadi(YazdirSonucu& s) const;
     // Through the failure path: logged and a red notice; the result says so.
     static YazdirSonucu kayitHatasi(const VeritabaniHatasi& hata, YazdirSonucu s);
 
@@ -149,5 +166,6 @@ private:
     Saat saat_;
     bool kayitVar_ = false;
     qint64 sonKayitMs_ = 0;
+    QString sonTopNo_;
     bool kilitli_ = false;
 };

@@ -247,6 +247,28 @@ TEST_F(FormAdminTest, AcceptedSaveWritesThePagesAndCloses) {
     EXPECT_EQ(baglam.ayarlar.MetrePort, "Com3");
 }
 
+// The unique barcode holds one digit of machine number: the box takes 0..9 only.
+TEST_F(FormAdminTest, MachineNumberTakesOneDigit) {
+    TForm_Admin form(baglam, ortam);
+    form.show();
+    auto* no = parca<QLineEdit>(form, "edtMakinaNo");
+    ASSERT_TRUE(ModalPencereIle([&] { parca<QPushButton>(form, "btnKilidiAc")->click(); },
+                                [](QWidget* w) { static_cast<QMessageBox*>(w)->accept(); },
+                                "QMessageBox"));
+    ASSERT_FALSE(no->isReadOnly());
+    no->clear();
+    QTest::keyClicks(no, "12");
+    EXPECT_EQ(no->text(), "1");
+    no->clear();
+    QTest::keyClicks(no, "-3");
+    EXPECT_EQ(no->text(), "3");
+    no->clear();
+    QTest::keyClicks(no, "0");
+    parca<QPushButton>(form, "btnKayit")->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(Ayarlar::oku(IniDosya(baglam.ayarDosyasi()), klasor.yol()).MakinaNo, 0);
+}
+
 TEST_F(FormAdminTest, MailPageSavesScrambledValuesThatReadBack) {
     TForm_Admin form(baglam, ortam);
     form.show();

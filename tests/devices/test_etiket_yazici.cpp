@@ -10,6 +10,7 @@
 #include "ptycifti.h"
 #include "testortam.h"
 #include "util/bildirim.h"
+#include "util/hatalog.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,8 +19,12 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -192,6 +197,40 @@ TEST(ParalelPort, SatirlarCihazaYazilirAcilamazsaHata) {
     zpl.LptYolu = klasor.filePath(QStringLiteral("yok/lp0"));
     EXPECT_FALSE(zpl.AnaDosyaYaz(UcSatir));
     EXPECT_EQ(zpl.ErKod, TPZpl::CihazHatasi);
+}
+
+// An offline printer takes nothing: the write gives up after its time-out,
+// events run meanwhile, and the reason is reported. A FIFO stands in for the
+// device: without a reader it cannot be opened, with a reader that never
+// reads it takes one pipe buffer and then nothing.
+TEST(ParalelPort, CevrimDisiYaziciIstasyonuDondurmaz) {
+    QTemporaryDir klasor;
+    const QByteArray yol = QFile::encodeName(klasor.filePath(QStringLiteral("lp0")));
+    ASSERT_EQ(::mkfifo(yol.constData(), 0600), 0);
+    TestProgramKlasoru programKlasoru;
+    TPZpl zpl;
+    zpl.BaglantiYeri = TPZpl::btLpt;
+    zpl.LptYolu = QFile::decodeName(yol);
+    zpl.LptZamanAsimiMs = 300;
+
+    EXPECT_FALSE(zpl.AnaDosyaYaz(UcSatir)) << "no reader: the device is not there";
+    EXPECT_EQ(zpl.ErKod, TPZpl::CihazHatasi);
+    EXPECT_FALSE(zpl.SonHata.isEmpty());
+
+    const int okuyucu = ::open(yol.constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(okuyucu, 0);
+    const QStringList buyuk(4000, QString(100, QLatin1Char('X')));
+    int tik = 0;
+    QTimer saat;
+    QObject::connect(&saat, &QTimer::timeout, [&tik] { ++tik; });
+    saat.start(10);
+    EXPECT_FALSE(zpl.AnaDosyaYaz(buyuk));
+    EXPECT_EQ(zpl.ErKod, TPZpl::CihazHatasi);
+    EXPECT_TRUE(zpl.SonHata.contains(QStringLiteral("veri almadı"))) << zpl.SonHata.toStdString();
+    EXPECT_GT(tik, 0) << "events ran while the printer did not take the data";
+    EXPECT_TRUE(
+        DosyaIcerigi(kt::HataLogDosyasi(programKlasoru.yol(), QDate::currentDate())).contains(yol));
+    ::close(okuyucu);
 }
 
 // Raw queues get no filter, and CUPS writes a file device only through one,

@@ -99,6 +99,17 @@ TEST_F(SayacHatti, Vos402BolunmusCerceveYanlisOkunurSonrakiDuzeltir) {
     EXPECT_EQ(sayac.gosterge(), QStringLiteral("12.34"));
 }
 
+TEST_F(SayacHatti, KapanirkenGelmisBaytlarTeslimEdilir) {
+    hazirla(QStringLiteral("Vos402"));
+    QSignalSpy veri(&port, &SeriPort::veriGeldi);
+    pty.yaz(Bayt({0x00, 0x04, 0xD2, 0x00}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return port.teslimBekliyor(); }, 3000));
+    port.kapat();
+    ASSERT_EQ(veri.count(), 1);
+    EXPECT_EQ(veri.at(0).at(0).toByteArray(), Bayt({0x00, 0x04, 0xD2, 0x00}));
+    EXPECT_EQ(sayac.gosterge(), QStringLiteral("12.34"));
+}
+
 TEST_F(SayacHatti, YazdirHazirDegilkenGelenOkunmadanAtilir) {
     hazirla(QStringLiteral("BEIJER"));
     sayac.setYazdirHazir(false);
@@ -144,10 +155,13 @@ protected:
     Ayarlar ayar;
 };
 
-TEST_F(IstasyonPortlariTest, SessizPortYenidenAcilirAkanPortAcikKalir) {
-    ayar.Com[3] = metrePty.yol();
+TEST_F(IstasyonPortlariTest, SessizSaglikliPortAcikKalirKaybolanCihazYenidenAcilir) {
+    const QString baglanti = klasor.filePath(QStringLiteral("sayac"));
+    ASSERT_TRUE(QFile::link(metrePty.yol(), baglanti));
+    ayar.Com[3] = baglanti;
     QSignalSpy panel(&portlar, &IstasyonPortlari::metrePaneli);
     QSignalSpy yeniden(&portlar, &IstasyonPortlari::metrePortuYenidenAcildi);
+    QSignalSpy veri(&metre, &SeriPort::veriGeldi);
     portlar.portBak(ayar);
     ASSERT_TRUE(metre.acikMi());
     ASSERT_GE(panel.count(), 1);
@@ -155,20 +169,25 @@ TEST_F(IstasyonPortlariTest, SessizPortYenidenAcilirAkanPortAcikKalir) {
     EXPECT_EQ(panel.last().at(1).value<QColor>(), IstasyonPortlari::Yesil);
     EXPECT_TRUE(portlar.izlemeCalisiyor());
 
-    // Data every 100 ms keep the silence count low: no reopening.
-    for (int i = 0; i < 10; ++i) {
-        metrePty.yaz(Bayt({0, 0, 1, 0}));
-        QTest::qWait(100);
-    }
+    // A counter silent between rolls: several watch rounds pass, the port
+    // stays open and what it sends next arrives.
+    QTest::qWait(1500);
+    EXPECT_GT(portlar.sessizlikSayisi(), 2);
     EXPECT_EQ(yeniden.count(), 0);
-    EXPECT_LE(portlar.sessizlikSayisi(), 2);
+    ASSERT_TRUE(metre.acikMi());
+    metrePty.yaz(Bayt({0, 4, 0xD2, 0}));
+    ASSERT_TRUE(veri.wait(3000));
+    EXPECT_EQ(veri.last().at(0).toByteArray(), Bayt({0, 4, 0xD2, 0}));
 
-    // Silence: the watch closes and reopens the port.
+    // The device goes away (a pulled adapter): the watch cycles the port,
+    // red until it is back, green again once it is.
+    ASSERT_TRUE(QFile::remove(baglanti));
     ASSERT_TRUE(yeniden.wait(3000));
-    EXPECT_TRUE(yeniden.last().at(0).toBool());
-    EXPECT_TRUE(metre.acikMi());
+    EXPECT_FALSE(yeniden.last().at(0).toBool());
+    EXPECT_EQ(portlar.metrePanelRengi(), IstasyonPortlari::Kirmizi);
+    ASSERT_TRUE(QFile::link(metrePty.yol(), baglanti));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return metre.acikMi(); }, 3000));
     EXPECT_EQ(portlar.metrePanelRengi(), IstasyonPortlari::Yesil);
-    EXPECT_EQ(portlar.sessizlikSayisi(), 0);
 }
 
 TEST_F(IstasyonPortlariTest, AcilamayanPortKirmiziSonraGelinceYesil) {

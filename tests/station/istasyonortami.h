@@ -13,11 +13,16 @@
 
 struct YakalayanYazici : EtiketYazici {
     QList<QStringList> etiketler;
+    // Set: the printer refuses every label with this reason.
+    QString hata;
     bool yazdir(const QStringList& satirlar) override {
+        if (!hata.isEmpty())
+            return false;
         etiketler << satirlar;
         return true;
     }
     bool sigarMi(const QStringList&) const override { return true; }
+    QString sonHata() const override { return hata; }
 };
 
 inline const QStringList TestSablonu{"^XA", "^FD{V00}^FS", "^FD{V13}^FS", "^FD{V14}^FS", "^XZ"};

@@ -282,21 +282,38 @@ TEST_F(FormMakinaTest, SilinemeyenTopKalirHataKaydaVeBildirimeGider) {
     EXPECT_EQ(bildirim.at(0).at(2).value<QColor>(), QColor(Qt::red));
 }
 
-TEST_F(FormMakinaTest, KayitIsaretiVarkenBeklerKalkincaBiter) {
+TEST_F(FormMakinaTest, SayacinBekleyenTopuBeklemeBitinceKaydedilir) {
     ac(QStringLiteral("HITECH"));
     DosyaYazTest(klasor.dosya("Voskar.cfg"), "1");
+    KuyruktakileriTeslimEt();
+    QSignalSpy bildirim(&kt::Bildirim::merkez(), &kt::Bildirim::bildirimIstendi);
     sayac.yaz("DESENVARYANTENTAMBURPARTICELIK583ALTIN0038.9038.9021/09/202114:17\r\n");
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->bekliyor(); }, 3000));
     EXPECT_TRUE(etiket("lblBekle")->isVisible());
     EXPECT_EQ(etiket("lblBekle")->text(), "SEVK KAYIT IŞLEMEMI YAPILIYOR LUTFEN BEKLEYIN");
+    EXPECT_EQ(form->bekleyenTopSayisi(), 1);
+    KuyruktakileriTeslimEt();
+    ASSERT_GE(bildirim.count(), 1);
+    EXPECT_EQ(bildirim.last().at(0).toString(), "KAYIT BEKLİYOR");
+    // A press meanwhile adds no second roll.
+    bul<QPushButton>("btnYazdir")->click();
+    EXPECT_EQ(form->bekleyenTopSayisi(), 1);
     EXPECT_TRUE(yazici.bekleVeOku(300).isEmpty()) << "nothing printed while busy";
     EXPECT_TRUE(stok().isEmpty());
+    // The counter's next roll while busy waits behind the first.
+    sayac.yaz("DESENVARYANTENTAMBURPARTICELIK583ALTIN0038.9012.3021/09/202114:17\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return etiket("lblMetre")->text() == "12.30"; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->bekleyenTopSayisi() == 2; }, 3000));
     QFile::remove(klasor.dosya("Voskar.cfg"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->bekliyor(); }, 2000));
+    // The wait ends: the waiting rolls are recorded in their order, each after
+    // the cool-down of the one before.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stok().size() == 2; }, 8000));
+    EXPECT_FALSE(form->bekliyor());
     EXPECT_FALSE(etiket("lblBekle")->isVisible());
-    // The operator repeats the action once the database is free.
-    bul<QPushButton>("btnYazdir")->click();
-    EXPECT_EQ(stok().size(), 1);
+    EXPECT_EQ(form->bekleyenTopSayisi(), 0);
+    ASSERT_EQ(stok().size(), 2);
+    EXPECT_DOUBLE_EQ(stok().at(0).value("Metraj").toDouble(), 38.90);
+    EXPECT_DOUBLE_EQ(stok().at(1).value("Metraj").toDouble(), 12.30);
 }
 
 TEST_F(FormMakinaTest, ElleMetreGirisiVeIptal) {
@@ -326,21 +343,50 @@ TEST_F(FormMakinaTest, ElleMetreGirisiVeIptal) {
     EXPECT_EQ(etiket("lblKg")->text(), "12.50");
 }
 
-TEST_F(FormMakinaTest, SogumadaIkinciYazdirEtiketBasarKaydetmez) {
+TEST_F(FormMakinaTest, SogumadaIkinciYazdirBasmazSoyler) {
     ac(QStringLiteral("HITECH"));
     elleGir("lblMetre", "25");
     auto* yazdir = bul<QPushButton>("btnYazdir");
     yazdir->click();
     EXPECT_TRUE(etiketOku().contains("^FD25.00^FS"));
     ASSERT_TRUE(yazdir->isEnabled()) << "enabled again while cooling down";
+    KuyruktakileriTeslimEt();
+    QSignalSpy bildirim(&kt::Bildirim::merkez(), &kt::Bildirim::bildirimIstendi);
     yazdir->click();
-    const QByteArray ikinci = etiketOku();
-    EXPECT_TRUE(ikinci.contains("^FD25.00^FS")) << "the repeat prints";
-    EXPECT_EQ(stok().size(), 1) << "and records nothing";
-    EXPECT_FALSE(yazdir->isEnabled()) << "until the cool-down ends";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return yazdir->isEnabled(); }, 3000));
+    EXPECT_TRUE(yazici.bekleVeOku(300).isEmpty()) << "no label for a roll that is not stored";
+    EXPECT_EQ(stok().size(), 1);
+    KuyruktakileriTeslimEt();
+    ASSERT_EQ(bildirim.count(), 1);
+    EXPECT_EQ(bildirim.at(0).at(0).toString(), "BEKLEYIN");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !etiket("lblKayitResmi")->isVisible(); }, 3000));
     yazdir->click();
     EXPECT_EQ(stok().size(), 2);
+    EXPECT_TRUE(etiketOku().contains("^FD25.00^FS"));
+}
+
+TEST_F(FormMakinaTest, EtiketiBasilamayanTopKirmiziBildirimVeListedeIsaret) {
+    yaz(Bolum::Portlar, "Com1", klasor.dosya("yazici-yok"));
+    ac(QStringLiteral("HITECH"));
+    elleGir("lblMetre", "25");
+    KuyruktakileriTeslimEt();
+    QSignalSpy bildirim(&kt::Bildirim::merkez(), &kt::Bildirim::bildirimIstendi);
+    bul<QPushButton>("btnYazdir")->click();
+    ASSERT_EQ(stok().size(), 1) << "the roll is stored";
+    const QString barkod = stok().at(0).value("Barkod").toString();
+    KuyruktakileriTeslimEt();
+    ASSERT_EQ(bildirim.count(), 1);
+    EXPECT_EQ(bildirim.at(0).at(0).toString(), "ETİKET BASILAMADI");
+    const QString metin = bildirim.at(0).at(1).toString();
+    EXPECT_TRUE(metin.contains("Top No 1 (barkod " + barkod + ")")) << metin.toStdString();
+    EXPECT_TRUE(metin.contains("yazıcı portu kapalı")) << metin.toStdString();
+    EXPECT_EQ(bildirim.at(0).at(2).value<QColor>(), QColor(Qt::red));
+    EXPECT_TRUE(DosyaIcerigi(kt::HataLogDosyasi(klasor.yol(), QDate::currentDate()))
+                    .contains("yazıcı portu kapalı"));
+    // Today's list marks the roll, with the reason as its tip.
+    const QAbstractItemModel* liste = bul<QTableView>("tblStokListesi")->model();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liste->index(0, 0).data().toString() == "1"; }, 3000));
+    EXPECT_TRUE(liste->index(0, 0).data(Qt::BackgroundRole).isValid());
+    EXPECT_EQ(liste->index(0, 3).data(Qt::ToolTipRole).toString(), metin);
 }
 
 TEST_F(FormMakinaTest, SayacBagliDegilkenOnaySorulur) {

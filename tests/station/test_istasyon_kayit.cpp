@@ -14,7 +14,9 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -196,6 +198,7 @@ TEST_F(IstasyonTest, RefusalsPrintAndRecordNothing) {
     EXPECT_EQ(islem().yazdir(girdi, true).durum, Durum::Kaydedildi);
     girdi.sayacPortuAcik = true;
     ms += 5000;
+    simdi = simdi.addSecs(5); // a new second: a unique barcode of its own
     EXPECT_EQ(islem().yazdir(girdi).durum, Durum::Kaydedildi);
     EXPECT_EQ(sayi("select count(*) from Stok"), 2);
 }
@@ -216,25 +219,151 @@ TEST_F(IstasyonTest, BusyWhileMarkerOrJournalIsThereAndFreeAfterwards) {
     EXPECT_EQ(islem().yazdir(girdi).durum, Durum::Kaydedildi);
 }
 
-TEST_F(IstasyonTest, RepeatWithinCoolDownPrintsNextNumberAndRecordsNothing) {
+TEST_F(IstasyonTest, RepeatWithinCoolDownPrintsNothingAndSaysSo) {
     bagliKip();
     YazdirIslemi& y = islem();
     ASSERT_EQ(y.yazdir(girdi).durum, Durum::Kaydedildi);
     EXPECT_TRUE(y.sogumada());
-    ms += 1000;
-    YazdirSonucu s = y.yazdir(girdi);
-    EXPECT_EQ(s.durum, Durum::SogumadaYazdirildi);
-    EXPECT_EQ(s.barkod, "471100000002");
-    ms += 799; // 1799 ms after the record
-    EXPECT_EQ(y.yazdir(girdi).durum, Durum::SogumadaYazdirildi);
+    for (const int adim : {1000, 799}) { // up to 1799 ms after the record
+        ms += adim;
+        const YazdirSonucu s = y.yazdir(girdi);
+        EXPECT_EQ(s.durum, Durum::Sogumada);
+        EXPECT_EQ(s.baslik, "BEKLEYIN");
+        EXPECT_TRUE(s.metin.contains("Top No 1 az önce kaydedildi")) << s.metin.toStdString();
+        EXPECT_FALSE(s.yazdirildi);
+    }
+    EXPECT_EQ(yazici.etiketler.size(), 1) << "no label for a roll that is not stored";
     EXPECT_EQ(sayi("select count(*) from Stok"), 1);
-    EXPECT_EQ(yazici.etiketler.size(), 3);
     ms += 1;
     EXPECT_FALSE(y.sogumada());
-    s = y.yazdir(girdi);
+    const YazdirSonucu s = y.yazdir(girdi);
     EXPECT_EQ(s.durum, Durum::Kaydedildi);
     EXPECT_EQ(s.barkod, "471100000002");
     EXPECT_EQ(sayi("select count(*) from Stok"), 2);
+    // Every label printed is a stored roll's.
+    ASSERT_EQ(yazici.etiketler.size(), 2);
+    EXPECT_TRUE(yazici.etiketler.last().contains("^FD471100000002^FS"));
+}
+
+TEST_F(IstasyonTest, BoundModeMovesPastABarcodeAnotherRollHas) {
+    bagliKip();
+    struct Cakisma {
+        QString lot;      // the lot being recorded
+        QString digerLot; // the lot whose roll has the barcode
+        int no;           // the number both would get
+        bool sevkte;      // the other roll has been shipped
+    };
+    const Cakisma durumlar[] = {
+        {"10", "1", 36, false},    {"1", "10", 36, false},          {"120", "12", 120, false},
+        {"12", "120", 120, false}, {"47110", "4711", 47110, false}, {"4711", "47110", 47110, false},
+        {"4711", "4711", 1, true},
+    };
+    for (const Cakisma& c : durumlar) {
+        vt.calistir("delete from Stok");
+        vt.calistir("delete from DetaySevk");
+        const QString barkod = BagliBarkod(c.lot, QString::number(c.no));
+        ASSERT_EQ(barkod, BagliBarkod(c.digerLot, QString::number(c.no)));
+        if (c.no > 1)
+            ekle(QString::number(c.no - 1), c.lot);
+        if (c.sevkte)
+            vt.calistir("insert into DetaySevk(No,SevkNo,Barkod,Data1) values(1,12,?,?)",
+                        {barkod, c.digerLot});
+        else
+            vt.calistir("insert into Stok(TopNo,Barkod,Data1,MakNo) values(?,?,?,1)",
+                        {c.no, barkod, c.digerLot});
+        girdi.alanlar[0] = c.lot;
+        const YazdirSonucu s = islem().yazdir(girdi);
+        ASSERT_EQ(s.durum, Durum::Kaydedildi)
+            << c.lot.toStdString() << " " << s.metin.toStdString();
+        EXPECT_EQ(s.topNo, QString::number(c.no + 1)) << c.lot.toStdString();
+        EXPECT_EQ(s.barkod, BagliBarkod(c.lot, QString::number(c.no + 1)));
+        EXPECT_EQ(sayi("select count(*) from Stok where Barkod='" + barkod + "'"),
+                  c.sevkte ? 0 : 1);
+        EXPECT_EQ(sayi("select count(Barkod) - count(distinct Barkod) from Stok"), 0);
+        EXPECT_EQ(s.topNoGostergesi, QString::number(c.no + 2));
+    }
+}
+
+TEST_F(IstasyonTest, ATakenOrUnreadableBarcodeIsRefusedWithoutLabel) {
+    const QString ayniSaniye = TekilBarkod(1, simdi);
+    struct Red {
+        const char* ad;
+        std::function<void()> hazirla;
+        Durum durum;
+        QStringList metinde;
+    };
+    const std::vector<Red> durumlar{
+        {"another station, same machine, same second",
+         [&] {
+             vt.calistir("insert into Stok(TopNo,Barkod,Data1,MakNo,Tarih) "
+                         "values(5,?,'P-9',1,'2024-03-28')",
+                         {ayniSaniye});
+         },
+         Durum::BarkodVar,
+         {"AYNI BARKOD", ayniSaniye, "Parti No : P-9", "Top No : 5", "28.03.2024",
+          "Top kaydedilmedi, etiket basılmadı."}},
+        {"a shipped roll a year ago",
+         [&] {
+             vt.calistir("insert into DetaySevk(No,SevkNo,Barkod,Data1,Tarih) "
+                         "values(3,12,?,'P-2','2023-03-28')",
+                         {ayniSaniye});
+         },
+         Durum::BarkodVar,
+         {ayniSaniye, "Parti No : P-2", "Sevk No : 12", "28.03.2023"}},
+        {"machine number of two digits",
+         [&] { b.ayarlar.MakinaNo = 12; },
+         Durum::BarkodUzunlugu,
+         {"BARKOD HATASI", "120328170632 12 karakter", "11 karakterlik",
+          "Makina No 0 ile 9 arası olmalı"}},
+        {"bound value too long for the roll number",
+         [&] {
+             bagliKip();
+             girdi.alanlar[0] = "4711";
+             ekle("123456788", "4711");
+         },
+         Durum::BarkodUzunlugu,
+         {"4711123456789 13 karakter", "12 karakterlik"}},
+        {"bound value of twelve digits",
+         [&] {
+             bagliKip();
+             girdi.alanlar[0] = "123456789012";
+         },
+         Durum::BarkodUzunlugu,
+         {"1234567890121 13 karakter"}},
+    };
+    for (const Red& r : durumlar) {
+        vt.calistir("delete from Stok");
+        vt.calistir("delete from DetaySevk");
+        b.ayarlar.BarkodTekil = true;
+        b.ayarlar.MakinaNo = 1;
+        girdi.alanlar[0] = " 4711 ";
+        r.hazirla();
+        const qint64 once = sayi("select count(*) from Stok");
+        const YazdirSonucu s = islem().yazdir(girdi);
+        EXPECT_EQ(s.durum, r.durum) << r.ad;
+        for (const QString& m : r.metinde)
+            EXPECT_TRUE((s.baslik + " " + s.metin).contains(m))
+                << r.ad << ": " << s.metin.toStdString() << " lacks " << m.toStdString();
+        EXPECT_EQ(sayi("select count(*) from Stok"), once) << r.ad;
+        EXPECT_TRUE(yazici.etiketler.isEmpty()) << r.ad;
+        EXPECT_FALSE(islem_->sogumada()) << r.ad;
+    }
+}
+
+TEST_F(IstasyonTest, AFailedLabelSendIsToldAndTheRollStaysStored) {
+    yazici.hata = "yazıcı portu kapalı (/dev/ttyS0)";
+    const YazdirSonucu s = islem().yazdir(girdi);
+    EXPECT_EQ(s.durum, Durum::Kaydedildi);
+    EXPECT_FALSE(s.yaziciTamam);
+    EXPECT_EQ(s.baslik, "ETİKET BASILAMADI");
+    EXPECT_EQ(s.etiketHatasi, "Top No 1 (barkod " + s.barkod +
+                                  ") kaydedildi ama etiketi basılamadı: yazıcı portu kapalı "
+                                  "(/dev/ttyS0)");
+    EXPECT_EQ(sayi("select count(*) from Stok"), 1);
+    EXPECT_GT(s.kayitId, 0);
+    yazici.hata.clear();
+    ms += YazdirIslemi::SogumaMs;
+    EXPECT_TRUE(islem_->yazdir(girdi).etiketHatasi.isEmpty());
 }
 
 TEST_F(IstasyonTest, TemplateWithoutHeadingLocksTheAction) {
@@ -393,10 +522,35 @@ TEST_F(IstasyonTest, TwoStationProcessesLoseNoRoll) {
         EXPECT_EQ(sayi("select count(distinct TopNo) from Stok"), 2 * N) << bagli;
         EXPECT_EQ(sayi("select max(TopNo) from Stok"), 2 * N) << bagli;
         EXPECT_EQ(sayi("select count(*) from Stok where MakNo=1"), N) << bagli;
-        if (bagli) {
-            EXPECT_EQ(sayi("select count(distinct Barkod) from Stok"), 2 * N);
-        }
+        EXPECT_EQ(sayi("select count(distinct Barkod) from Stok"), 2 * N) << bagli;
     }
+}
+
+// Two stations left at the default machine number record in the same seconds:
+// one barcode per second can be stored, the other station is refused and
+// prints nothing, so every label is a stored roll's and no barcode repeats.
+TEST_F(IstasyonTest, TwoProcessesWithOneMachineNumberNeverShareABarcode) {
+    if (DerlenmisProgramKlasoru().isEmpty())
+        GTEST_SKIP() << kProgramKlasoruYok;
+    const QString program = DerlenmisProgramKlasoru() + "/istasyon_kayitci";
+    constexpr int N = 3;
+    QProcess p1, p2;
+    p1.start(program, {klasor.yol(), "1", QString::number(N), "saat"});
+    p2.start(program, {klasor.yol(), "1", QString::number(N), "saat"});
+    int red = 0;
+    for (QProcess* p : {&p1, &p2}) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        ASSERT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        const QStringList sayilar =
+            QString::fromLatin1(p->readAllStandardOutput()).split(' ', Qt::SkipEmptyParts);
+        ASSERT_EQ(sayilar.size(), 4);
+        EXPECT_EQ(sayilar[0].toInt(), N);
+        EXPECT_EQ(sayilar[3].toInt(), N) << "a label for every stored roll, and only those";
+        red += sayilar[2].toInt();
+    }
+    EXPECT_EQ(sayi("select count(*) from Stok"), 2 * N);
+    EXPECT_EQ(sayi("select count(distinct Barkod) from Stok"), 2 * N);
+    EXPECT_GT(red, 0) << "rolls asked within a taken second are refused";
 }
 
 } // namespace
