@@ -434,7 +434,9 @@ TEST_F(SifirlamaTest, NetworkModeRefusesDeleteAllNamingTheSharedFile) {
     baglam.veritabaniKlasoru = baglam.ayarlar.NetYer;
     TForm_Admin form(baglam, ortam);
     form.show();
-    eylem(form, "actTumVerileriSil")->trigger();
+    // No question comes; should one come, "Evet" shows what it would do.
+    EXPECT_FALSE(
+        ModalPencereIle([&] { eylem(form, "actTumVerileriSil")->trigger(); }, Evet, "QMessageBox"));
     EXPECT_TRUE(vosMesaji(form).contains(klasor.dosya("ortak/KuponTakip.db")))
         << vosMesaji(form).toStdString();
     EXPECT_TRUE(ortam.cagrilar.isEmpty());

@@ -149,9 +149,10 @@ TEST(SunucuyaKopyaSutunlar, EveryColumnBothTablesHaveArrivesWithItsValue) {
         ASSERT_TRUE(s.next());
         const QSqlRecord yk = y.record();
         for (int i = 0; i < yk.count(); ++i) {
-            if (yk.fieldName(i) != "Id")
-                EXPECT_EQ(s.value(yk.fieldName(i)).toString(), yk.value(i).toString())
-                    << yk.fieldName(i).toStdString();
+            if (yk.fieldName(i) == "Id")
+                continue;
+            EXPECT_EQ(s.value(yk.fieldName(i)).toString(), yk.value(i).toString())
+                << yk.fieldName(i).toStdString();
         }
         EXPECT_FALSE(s.next());
     }
