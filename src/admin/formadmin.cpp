@@ -25,6 +25,7 @@
 #include "util/metin.h"
 #include "util/sescal.h"
 #include "util/sifreozeti.h"
+#include "util/soru.h"
 #include "util/vos_dialog.h"
 #include "util/yardim.h"
 #include "util/yardimkonulari.h"
@@ -200,14 +201,6 @@ void TForm_Admin::bildir(const QString& baslik, const QString& mesaj) {
     bildirim_->goster();
 }
 
-bool TForm_Admin::sor(const QString& soru) {
-    QMessageBox kutu(QMessageBox::Question, windowTitle(), QString(soru).replace(u'\r', u'\n'),
-                     QMessageBox::Yes | QMessageBox::No, this);
-    kutu.setObjectName(QStringLiteral("msgSor"));
-    kutu.setDefaultButton(QMessageBox::No);
-    return kutu.exec() == QMessageBox::Yes;
-}
-
 void TForm_Admin::kaydet() {
     Ayarlar yeni = baglam_.ayarlar;
     haberlesme_->oku(yeni);
@@ -275,7 +268,7 @@ void TForm_Admin::tablolariSifirla(const QString& soru, const std::function<void
         bildir(QStringLiteral("HATA"), QStringLiteral("YANLIZ SQLLITE ÇALIŞIR"));
         return;
     }
-    if (!sor(soru))
+    if (!kt::Sor(this, windowTitle(), soru))
         return;
     if (kt::KayitDene(islem))
         kt::Bildirim::goster(baslik, mesaj, Qt::yellow, 10);
@@ -287,8 +280,9 @@ void TForm_Admin::herseyiSifirla() {
         bildir(QStringLiteral("HATA"), QStringLiteral("YANLIZ SQLLITE ÇALIŞIR"));
         return;
     }
-    if (!sor(QStringLiteral("DIKKAT...! MUSTERI VE KULLANICI VERILERI HARIÇ TUM VERILER "
-                            "SIFIRLANACAK VE VARSAYILAN AYARLARA DONDURELECEK EMIN MISINIZ?")))
+    if (!kt::Sor(this, windowTitle(),
+                 QStringLiteral("DIKKAT...! MUSTERI VE KULLANICI VERILERI HARIÇ TUM VERILER "
+                                "SIFIRLANACAK VE VARSAYILAN AYARLARA DONDURELECEK EMIN MISINIZ?")))
         return;
     if (!TFormSifre::onaylandi(baglam_.ayarlar.YoneticiKod, this))
         return;
@@ -303,7 +297,16 @@ void TForm_Admin::herseyiSifirla() {
 }
 
 void TForm_Admin::tumVerileriSil() {
-    if (!sor(QStringLiteral("DIKKAT...! HERŞEY SIFIRLANACAK VE PROGRAM KAPANMASINI EMIN MISINIZ?")))
+    if (baglam_.ayarlar.NetBool) {
+        // Every station works on the shared file: it is never deleted from one of them.
+        bildir(QStringLiteral("HATA"),
+               QStringLiteral("AĞ MODUNDA TÜM VERİLER SİLİNEMEZ\rOrtak veritabanı: ") +
+                   baglam_.veritabaniDosyasi());
+        return;
+    }
+    if (!kt::Sor(
+            this, windowTitle(),
+            QStringLiteral("DIKKAT...! HERŞEY SIFIRLANACAK VE PROGRAM KAPANMASINI EMIN MISINIZ?")))
         return;
     ortam_.tumVerileriSilVeKapat();
 }
@@ -324,8 +327,9 @@ void TForm_Admin::sunucuyaKopyala() {
         bildir(QStringLiteral("HATA"), QStringLiteral("KENDI PC de Olmalı"));
         return;
     }
-    if (!sor(QStringLiteral("DİKKAT...BILGISAYARDAKI DATALAR SILINECEK\rVE YENI DATALAR ANA "
-                            "MAKINADAN ALACAK \rİŞLEMI YAPMAKDAN EMIN MISINIZ ?")))
+    if (!kt::Sor(this, windowTitle(),
+                 QStringLiteral("DİKKAT...BILGISAYARDAKI DATALAR SILINECEK\rVE YENI DATALAR ANA "
+                                "MAKINADAN ALACAK \rİŞLEMI YAPMAKDAN EMIN MISINIZ ?")))
         return;
     // The local file of this station and the server, whichever mode is in force.
     Veritabani yerelBaglanti;
@@ -433,7 +437,7 @@ void TForm_Admin::sesKayit() {
         genel_->setSesKaydiSuruyor(false);
         return;
     }
-    if (!sor(QStringLiteral("SES Kaydetmek Ister misiniz?")))
+    if (!kt::Sor(this, windowTitle(), QStringLiteral("SES Kaydetmek Ister misiniz?")))
         return;
     QString dosya =
         QFileDialog::getSaveFileName(this, QStringLiteral("SES Kayıt"),

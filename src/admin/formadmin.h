@@ -41,7 +41,6 @@ private:
     void mailKaydet();
     void portKontrol();
     void bildir(const QString& baslik, const QString& mesaj);
-    bool sor(const QString& soru);
     // The resets that empty tables; refused in SQL Server mode.
     void tablolariSifirla(const QString& soru, const std::function<void()>& islem,
                           const QString& baslik, const QString& mesaj);

@@ -7,6 +7,7 @@
 #include "db/veritabani.h"
 #include "util/bildirim.h"
 #include "util/sescal.h"
+#include "util/soru.h"
 #include "util/vos_dialog.h"
 
 #include <QCheckBox>
@@ -15,7 +16,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 
@@ -149,11 +149,9 @@ void KullaniciSayfasi::sil() {
         ad_->setFocus();
         return;
     }
-    const auto cevap = QMessageBox::question(this, QString(),
-                                             QStringLiteral("DIKKAT...!    KULANICI : ") + ad +
-                                                 QStringLiteral(" LISTEDEN silinsin mi?"),
-                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (cevap != QMessageBox::Yes)
+    if (!kt::Sor(this, QString(),
+                 QStringLiteral("DIKKAT...!    KULANICI : ") + ad +
+                     QStringLiteral(" LISTEDEN silinsin mi?")))
         return;
     bool silindi = false;
     if (!kt::KayitDene([&] { silindi = depo_.sil(ad); }))

@@ -7,9 +7,8 @@
 
 struct SunucuyaKopya::Tablo {
     QString ad;
-    QString okuma;        // on the local file
-    QStringList anahtar;  // columns that identify a row on the server
-    QStringList sutunlar; // columns inserted
+    QString okuma;       // on the local file
+    QStringList anahtar; // columns that identify a row on the server
 };
 
 namespace {
@@ -60,35 +59,19 @@ QStringList SunucuyaKopya::tablolar() {
 }
 
 SunucuyaKopya::Sonuc SunucuyaKopya::calistir() {
+    // The ledger has no natural key: shipment, customer and the moment of the
+    // entry stand for one, and the moment travels with the row.
     const std::vector<Tablo> tablolar{
-        {QStringLiteral("Stok"),
-         okumalar()[0].second,
-         {QStringLiteral("Barkod")},
-         {"Metraj", "TopNo", "Musteri", "Barkod", "Islem", "Data1", "Data2", "Data3", "Data4",
-          "Data5", "Data6", "Kim"}},
+        {QStringLiteral("Stok"), okumalar()[0].second, {QStringLiteral("Barkod")}},
         {QStringLiteral("Desen"),
          okumalar()[1].second,
-         {QStringLiteral("MusteriAd"), QStringLiteral("Kod")},
-         {"MusteriAd", "Kod", "DesenAd", "Varyant"}},
-        {QStringLiteral("DetaySevk"),
-         okumalar()[2].second,
-         {QStringLiteral("Barkod")},
-         {"No", "SevkNo", "Metraj", "Kg", "Kupon", "Barkod", "Data1", "Data2"}},
-        // The ledger has no natural key: shipment, customer and the moment of
-        // the entry stand for one, and the moment travels with the row.
+         {QStringLiteral("MusteriAd"), QStringLiteral("Kod")}},
+        {QStringLiteral("DetaySevk"), okumalar()[2].second, {QStringLiteral("Barkod")}},
         {QStringLiteral("MCari"),
          okumalar()[3].second,
-         {QStringLiteral("SevkNo"), QStringLiteral("FirmaAd"), QStringLiteral("Tarih_saat")},
-         {"SevkNo", "FirmaAd", "Kupon", "TopSayi", "Tutar", "ATutar", "GC", "Kulanici", "Aciklama",
-          "Tarih", "Saat", "Tarih_saat"}},
-        {QStringLiteral("Sevk"),
-         okumalar()[4].second,
-         {QStringLiteral("SevkNo")},
-         {"Firma", "SevkNo", "TopSayi", "Metraj", "Kg", "Kim"}},
-        {QStringLiteral("Musteri"),
-         okumalar()[5].second,
-         {QStringLiteral("Ad")},
-         {"Ad", "Adres", "Vd", "Vn", "Yet", "Active", "Tel"}},
+         {QStringLiteral("SevkNo"), QStringLiteral("FirmaAd"), QStringLiteral("Tarih_saat")}},
+        {QStringLiteral("Sevk"), okumalar()[4].second, {QStringLiteral("SevkNo")}},
+        {QStringLiteral("Musteri"), okumalar()[5].second, {QStringLiteral("Ad")}},
     };
     Sonuc s;
     for (std::size_t i = 0; i < tablolar.size(); ++i) {
@@ -98,14 +81,32 @@ SunucuyaKopya::Sonuc SunucuyaKopya::calistir() {
     return s;
 }
 
+// Every column both tables have goes with its value; the server numbers its
+// rows itself. A server column the local file lacks (Vn) gets empty text.
+QStringList SunucuyaKopya::sutunlar(const QString& tablo) const {
+    const QSqlRecord yerel = yerel_.baglanti().record(tablo);
+    const QSqlRecord sunucu = sunucu_.baglanti().record(tablo);
+    QStringList l;
+    for (int i = 0; i < yerel.count(); ++i) {
+        const QString ad = yerel.fieldName(i);
+        if (ad.compare(QLatin1String("Id"), Qt::CaseInsensitive) != 0 && sunucu.contains(ad))
+            l << ad;
+    }
+    if (tablo == QLatin1String("Musteri") && sunucu.contains(QStringLiteral("Vn")) &&
+        !yerel.contains(QStringLiteral("Vn")))
+        l << QStringLiteral("Vn");
+    return l;
+}
+
 bool SunucuyaKopya::tabloyuKopyala(const Tablo& t, int sira, Sonuc& s) {
     Ilerleme il{t.ad, sira, int(okumalar().size()), 0, 0};
-    const QString ekle = QStringLiteral("INSERT INTO ") + t.ad + QStringLiteral(" (") +
-                         liste(t.sutunlar) + QStringLiteral(") VALUES (") +
-                         QStringList(t.sutunlar.size(), QStringLiteral("?")).join(u',') +
-                         QStringLiteral(")");
     qint64 sonId = 0;
     try {
+        const QStringList sutunlar = this->sutunlar(t.ad);
+        const QString ekle = QStringLiteral("INSERT INTO ") + t.ad + QStringLiteral(" (") +
+                             liste(sutunlar) + QStringLiteral(") VALUES (") +
+                             QStringList(sutunlar.size(), QStringLiteral("?")).join(u',') +
+                             QStringLiteral(")");
         QSqlQuery say = yerel_.calistir(QStringLiteral("SELECT COUNT(*) FROM ") + t.ad);
         il.satirSayisi = say.next() ? say.value(0).toLongLong() : 0;
         QSqlQuery okuma = yerel_.calistir(t.okuma);
@@ -127,7 +128,7 @@ bool SunucuyaKopya::tabloyuKopyala(const Tablo& t, int sira, Sonuc& s) {
                                   kosullar.join(QStringLiteral(" AND "));
             if (!sunucu_.calistir(varMi, anahtar).next()) {
                 QVariantList degerler;
-                for (const QString& c : t.sutunlar)
+                for (const QString& c : sutunlar)
                     degerler << deger(kayit, c);
                 sunucu_.calistir(ekle, degerler);
                 ++s.eklenen;

@@ -37,6 +37,7 @@ public:
 
 private:
     struct Tablo;
+    QStringList sutunlar(const QString& tablo) const;
     bool tabloyuKopyala(const Tablo& t, int sira, Sonuc& s);
 
     const Veritabani& yerel_;

@@ -3,6 +3,7 @@
 #include "admin/ayarkaydi.h"
 #include "admin/ikisecenek.h"
 #include "config/ayarlar.h"
+#include "util/soru.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -29,14 +30,6 @@ QPushButton* dugmeYap(const QString& yazi, const QString& ad, QWidget* ust) {
     auto* d = new QPushButton(yazi, ust);
     d->setObjectName(ad);
     return d;
-}
-
-bool evetMi(QWidget* ust, const QString& ad, const QString& soru) {
-    QMessageBox kutu(QMessageBox::Question, QStringLiteral("DİKKAT"),
-                     QString(soru).replace(u'\r', u'\n'), QMessageBox::Yes | QMessageBox::No, ust);
-    kutu.setObjectName(ad);
-    kutu.setDefaultButton(QMessageBox::No);
-    return kutu.exec() == QMessageBox::Yes;
 }
 
 } // namespace
@@ -129,9 +122,9 @@ QGroupBox* VeriSayfasi::sunucuKutusu() {
 
 void VeriSayfasi::modDegisti(bool sqlServer) {
     if (!sqlServer && !dolduruluyor_ &&
-        !evetMi(this, QStringLiteral("msgSqlite"),
-                QStringLiteral("DİKKAT...BILGISAYARDAKI DATALAR SILINECEK\rVE YENI DATALAR ANA "
-                               "MAKINADAN ALACAK \rİŞLEMI YAPMAKDAN EMIN MISINIZ ?"))) {
+        !kt::Sor(this, QStringLiteral("DİKKAT"),
+                 QStringLiteral("DİKKAT...BILGISAYARDAKI DATALAR SILINECEK\rVE YENI DATALAR ANA "
+                                "MAKINADAN ALACAK \rİŞLEMI YAPMAKDAN EMIN MISINIZ ?"))) {
         const QSignalBlocker sessiz(mod_);
         mod_->setAcik(true);
         return;
@@ -142,9 +135,9 @@ void VeriSayfasi::modDegisti(bool sqlServer) {
 
 void VeriSayfasi::kendiPcDegisti(bool isaretli) {
     if (!isaretli && !dolduruluyor_ &&
-        !evetMi(this, QStringLiteral("msgAgaBagla"),
-                QStringLiteral("DIKKAT...! BÜTÜN VERİLERİNİZ ANA MAKINAYA BAGLI OLACAK EMIN "
-                               "MISINIZ?"))) {
+        !kt::Sor(this, QStringLiteral("DİKKAT"),
+                 QStringLiteral("DIKKAT...! BÜTÜN VERİLERİNİZ ANA MAKINAYA BAGLI OLACAK EMIN "
+                                "MISINIZ?"))) {
         const QSignalBlocker sessiz(kendiPc_);
         kendiPc_->setChecked(true);
         return;

@@ -361,7 +361,7 @@ void TForm1::dugmeleriBagla() {
                 if (giris == QStringLiteral("Sevk Rapor"))
                     return new TFormRapor(baglam_, ust);
                 if (giris == QStringLiteral("Cari Hesap"))
-                    return new TFormCari(*baglam_.veritabani, baglam_.kullaniciAdi,
+                    return new TFormCari(*baglam_.veritabani, baglam_.kullaniciEtiketi(),
                                          baglam_.programKlasoru, ust);
                 return new YerTutucuEkran(baslik, ust);
             });

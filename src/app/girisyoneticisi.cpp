@@ -1,6 +1,7 @@
 #include "app/girisyoneticisi.h"
 
 #include "config/ayarlar.h"
+#include "config/uygulamabaglami.h"
 #include "db/veritabani.h"
 #include "shipment/sevkdeposu.h"
 #include "util/sifreozeti.h"
@@ -37,7 +38,7 @@ GirisSonucu GirisYoneticisi::girisYap(const QString& yazilan) {
         return s;
     }
     s.yetkiler = k->yetkiler;
-    s.etiket = vt_.sqliteMi() ? k->ad : QStringLiteral("Kullanıcı Adı :") + k->ad;
+    s.etiket = UygulamaBaglami::kullaniciEtiketi(vt_.sqliteMi(), k->ad);
     girdi(s, k->ad);
     return s;
 }

@@ -92,7 +92,8 @@ void YonetimBaglantisi::surumDenetle(std::function<void(const QString& metin)> g
 }
 
 void YonetimBaglantisi::tumVerileriSilVeKapat() {
-    const QString dosya = baglam_.veritabaniDosyasi();
+    // Only this station's own file, never a shared one in the network folder.
+    const QString dosya = baglam_.klasorler().veritabaniDosyasi(baglam_.programKlasoru);
     if (!YonetimDeposu::dosyayiSil(vt_, dosya))
         logaYaz(dosya + QStringLiteral(": could not be deleted"));
     // Every open window's loop ends with the program's.

@@ -5,3 +5,7 @@ void UygulamaBaglami::ayarlariUygula(const Ayarlar& yeni) {
     sqliteModu = ayarlar.VeriTabaniGenel;
     veritabaniKlasoru = ayarlar.veritabaniKlasoru(programKlasoru);
 }
+
+QString UygulamaBaglami::kullaniciEtiketi(bool sqlite, const QString& ad) {
+    return sqlite ? ad : QStringLiteral("Kullanıcı Adı :") + ad;
+}

@@ -33,6 +33,12 @@ struct UygulamaBaglami {
     QString ayarDosyasi() const { return klasorler().ayarDosyasi(); }
     QString veritabaniDosyasi() const { return klasorler().veritabaniDosyasi(veritabaniKlasoru); }
 
+    // The main screen's user caption, which shipments and payments store as
+    // their operator: the name, or in SQL Server mode "Kullanıcı Adı :" and the
+    // name, as every station of a shared server writes it.
+    static QString kullaniciEtiketi(bool sqlite, const QString& ad);
+    QString kullaniciEtiketi() const { return kullaniciEtiketi(sqliteModu, kullaniciAdi); }
+
     // Takes the settings into the context and works out the derived fields.
     void ayarlariUygula(const Ayarlar& yeni);
 };

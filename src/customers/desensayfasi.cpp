@@ -8,6 +8,7 @@
 #include "util/dugmeler.h"
 #include "util/entersekmesi.h"
 #include "util/satiradi.h"
+#include "util/soru.h"
 #include "util/surec.h"
 #include "util/vos_dialog.h"
 #include "util/yardim.h"
@@ -138,11 +139,9 @@ void DesenSayfasi::silTiklandi() {
                                      kod + QStringLiteral("\nLütfen Kontrol Ediniz.."));
         return;
     }
-    const auto cevap = QMessageBox::question(
-        this, window()->windowTitle(),
-        u'\'' + musteri + QStringLiteral("' adli müsteriye ait Desen Kodu olan\n'") + kod +
-            QStringLiteral("' silmek istedigine emin misin?"));
-    if (cevap != QMessageBox::Yes)
+    if (!kt::Sor(this, window()->windowTitle(),
+                 u'\'' + musteri + QStringLiteral("' adli müsteriye ait Desen Kodu olan\n'") + kod +
+                     QStringLiteral("' silmek istedigine emin misin?")))
         return;
     if (!kt::KayitDene([&] { depo_.desenSil(desen->id); }))
         return;

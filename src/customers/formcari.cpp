@@ -12,6 +12,7 @@
 #include "util/hatabildirimi.h"
 #include "util/mesajgoster.h"
 #include "util/satiradi.h"
+#include "util/soru.h"
 #include "util/veriizgarasi.h"
 #include "util/vos_dialog.h"
 #include "util/yardim.h"
@@ -228,12 +229,9 @@ void TFormCari::sagTikSil() {
     if (seciliId_ <= 0)
         return;
     const qint64 id = seciliId_;
-    const auto cevap =
-        QMessageBox::question(this, windowTitle(),
-                              QStringLiteral("DIKKAT\nSIRA NO : ") + QString::number(id) +
-                                  QStringLiteral(" Silinmesini Ister misiniz?"),
-                              QMessageBox::Yes | QMessageBox::No);
-    if (cevap == QMessageBox::No)
+    if (!kt::Sor(this, windowTitle(),
+                 QStringLiteral("DIKKAT\nSIRA NO : ") + QString::number(id) +
+                     QStringLiteral(" Silinmesini Ister misiniz?")))
         return;
     if (kt::KayitDene([&] { depo_->sil(id); }))
         yukle(CariBakiyesi::Yukleme::Secim);

@@ -3,6 +3,7 @@
 #include "customers/carideposu.h"
 #include "customers/caripara.h"
 #include "db/kayitdene.h"
+#include "util/dugmeler.h"
 #include "util/satiradi.h"
 #include "util/vos_dialog.h"
 
@@ -28,6 +29,7 @@ TFormPara::TFormPara(CariDeposu& depo, const QString& firmaAd, const QString& ku
     ver_->setObjectName(QStringLiteral("rbParaVer"));
     tutarEtiketi_->setObjectName(QStringLiteral("lblTutar"));
     tutar_->setObjectName(QStringLiteral("edtTutar"));
+    kt::TutarKutusu(tutar_);
     aciklama_->setObjectName(QStringLiteral("edtAciklama"));
     aciklama_->setMaxLength(50);
     kayit_->setObjectName(QStringLiteral("btnKayit"));
@@ -66,6 +68,7 @@ TFormPara::TFormPara(CariDeposu& depo, const QString& firmaAd, const QString& ku
 void TFormPara::turDegisti() {
     tutarEtiketi_->setText(al_->isChecked() ? QStringLiteral(" Müşteriden Alınan Para :")
                                             : QStringLiteral(" Müşteriye Verilen Para :"));
+    kt::SatirAdiVer(tutarEtiketi_, tutar_);
     tutar_->setFocus();
 }
 

@@ -9,6 +9,7 @@
 #include "util/entersekmesi.h"
 #include "util/mesajgoster.h"
 #include "util/satiradi.h"
+#include "util/soru.h"
 #include "util/vos_dialog.h"
 #include "util/yardim.h"
 #include "util/yardimkonulari.h"
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -41,8 +41,7 @@ MusteriSayfasi::MusteriSayfasi(MusteriDeposu& depo, TVos_Dialog& bildirim, QWidg
     mail_ = SayfaParcalari::alan(QStringLiteral("edtMail"), 30, enter_, this);
     birimFiyat_ = SayfaParcalari::alan(QStringLiteral("edtBirimFiyat"), 13, enter_, this);
     birimFiyat_->setText(QStringLiteral("0"));
-    birimFiyat_->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral(R"(\d{0,9}([.,]\d{0,4})?)")), birimFiyat_));
+    kt::TutarKutusu(birimFiyat_);
     tel_ = SayfaParcalari::alan(QStringLiteral("edtTel"), 11, enter_, this);
     kt::SayisalKutu(tel_);
     tel_->setText(QStringLiteral("0"));
@@ -160,10 +159,8 @@ void MusteriSayfasi::silTiklandi() {
                                      secim + QStringLiteral("\nLütfen Kontrol Ediniz.."));
         return;
     }
-    const auto cevap = QMessageBox::question(
-        this, windowTitle(),
-        u'\'' + secim + QStringLiteral("' adli müsteriyi silmek istedigine emin misin?"));
-    if (cevap != QMessageBox::Yes)
+    if (!kt::Sor(this, windowTitle(),
+                 u'\'' + secim + QStringLiteral("' adli müsteriyi silmek istedigine emin misin?")))
         return;
     if (!kt::KayitDene([&] { depo_.musteriyiBirak(*musteri); }))
         return;

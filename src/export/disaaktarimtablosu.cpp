@@ -27,6 +27,12 @@ DisaAktarimTablosu::HucreTuru DisaAktarimTablosu::turu(const QVariant& hucre) {
     }
 }
 
+QString DisaAktarimTablosu::gorunen(qsizetype satir, qsizetype sutun) const {
+    if (satir < 0 || satir >= gorunenSayilar.size())
+        return {};
+    return gorunenSayilar[satir].value(sutun);
+}
+
 qsizetype DisaAktarimTablosu::sutunSayisi() const {
     qsizetype sutun = std::max(basliklar.size(), altBilgi.size());
     for (const QVariantList& satir : satirlar)

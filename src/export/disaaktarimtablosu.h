@@ -17,8 +17,13 @@ struct DisaAktarimTablosu {
     QStringList basliklar;        // column captions, left to right
     QList<QVariantList> satirlar; // one list per row, one cell per column
     QVariantList altBilgi;        // footer row ("12 Adet", sums); empty: no footer
+    // The grid's text of each number cell ("40.00", "12,50"), row by row like
+    // satirlar; empty (as a whole or for a cell): the value's own text.
+    QList<QStringList> gorunenSayilar;
 
     static HucreTuru turu(const QVariant& hucre);
+    // What the grid shows for the number in this cell, or empty text.
+    QString gorunen(qsizetype satir, qsizetype sutun) const;
     // Columns the table spans: the captions or the widest row, whichever is more.
     qsizetype sutunSayisi() const;
 };

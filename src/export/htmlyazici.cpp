@@ -35,8 +35,8 @@ QString HtmlYazici::sayfa(const DisaAktarimTablosu& tablo) const {
         "td.sayi { text-align: right; }\n</style>\n</head>\n<body>\n<table>\n<thead>\n");
     satirYaz(html, QVariantList(tablo.basliklar.cbegin(), tablo.basliklar.cend()), u"th");
     html += QStringLiteral("</thead>\n<tbody>\n");
-    for (const QVariantList& satir : tablo.satirlar)
-        satirYaz(html, satir, u"td");
+    for (qsizetype i = 0; i < tablo.satirlar.size(); ++i)
+        satirYaz(html, tablo.satirlar[i], u"td", &tablo, i);
     html += QStringLiteral("</tbody>\n");
     if (!tablo.altBilgi.isEmpty()) {
         html += QStringLiteral("<tfoot>\n");
@@ -47,14 +47,21 @@ QString HtmlYazici::sayfa(const DisaAktarimTablosu& tablo) const {
     return html;
 }
 
-void HtmlYazici::satirYaz(QString& html, const QVariantList& hucreler, QStringView etiket) {
+void HtmlYazici::satirYaz(QString& html, const QVariantList& hucreler, QStringView etiket,
+                          const DisaAktarimTablosu* tablo, qsizetype satir) {
     html += QStringLiteral("<tr>");
-    for (const QVariant& hucre : hucreler) {
+    for (qsizetype s = 0; s < hucreler.size(); ++s) {
+        const QVariant& hucre = hucreler[s];
         const auto tur = DisaAktarimTablosu::turu(hucre);
         html += u'<';
         html += etiket;
         if (tur == DisaAktarimTablosu::HucreTuru::Sayi) {
-            html += QStringLiteral(" class=\"sayi\">") + sayiMetni(hucre);
+            const QString gorunen = tablo ? tablo->gorunen(satir, s) : QString();
+            html += QStringLiteral(" class=\"sayi\">");
+            if (gorunen.isEmpty())
+                html += sayiMetni(hucre);
+            else
+                kacisliEkle(html, gorunen);
         } else {
             html += u'>';
             if (tur == DisaAktarimTablosu::HucreTuru::Metin)

@@ -17,7 +17,9 @@ public:
     QString sayfa(const DisaAktarimTablosu& tablo) const;
 
 private:
-    static void satirYaz(QString& html, const QVariantList& hucreler, QStringView etiket);
+    // tablo and satir, when given, name the body row whose shown numbers are written.
+    static void satirYaz(QString& html, const QVariantList& hucreler, QStringView etiket,
+                         const DisaAktarimTablosu* tablo = nullptr, qsizetype satir = -1);
     static void kacisliEkle(QString& html, QStringView metin);
 
     QString baslik_;

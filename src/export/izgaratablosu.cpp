@@ -26,7 +26,7 @@ QVariant Hucre(const QModelIndex& hucre) {
 }
 
 void SatirlariEkle(const IzgaraGruplari& gruplar, const QModelIndex& ust,
-                   const QList<int>& sutunlar, QList<QVariantList>& satirlar) {
+                   const QList<int>& sutunlar, DisaAktarimTablosu& tablo) {
     for (int r = 0; r < gruplar.rowCount(ust); ++r) {
         const QModelIndex ilk = gruplar.index(r, 0, ust);
         QVariantList satir;
@@ -34,13 +34,20 @@ void SatirlariEkle(const IzgaraGruplari& gruplar, const QModelIndex& ust,
             const QMap<int, QString> ozetler = gruplar.grupOzetleri(ilk);
             for (int i = 0; i < sutunlar.size(); ++i)
                 satir << (i == 0 ? ilk.data().toString() : ozetler.value(sutunlar[i]));
-            satirlar << satir;
-            SatirlariEkle(gruplar, ilk, sutunlar, satirlar);
+            tablo.satirlar << satir;
+            tablo.gorunenSayilar << QStringList();
+            SatirlariEkle(gruplar, ilk, sutunlar, tablo);
             continue;
         }
-        for (int s : sutunlar)
-            satir << Hucre(gruplar.index(r, s, ust));
-        satirlar << satir;
+        // Numbers stay numbers; the web page writes them as the grid shows them.
+        QStringList gorunen;
+        for (int s : sutunlar) {
+            const QModelIndex hucre = gruplar.index(r, s, ust);
+            satir << Hucre(hucre);
+            gorunen << (SayiMi(satir.back()) ? hucre.data(Qt::DisplayRole).toString() : QString());
+        }
+        tablo.satirlar << satir;
+        tablo.gorunenSayilar << gorunen;
     }
 }
 
@@ -51,7 +58,8 @@ DisaAktarimTablosu IzgaraTablosu(const IzgaraGruplari& gruplar, const QList<int>
     for (int s : sutunlar)
         tablo.basliklar << gruplar.headerData(s, Qt::Horizontal).toString();
     tablo.satirlar.reserve(qsizetype(gruplar.tumKaynakSatirlari().size()));
-    SatirlariEkle(gruplar, {}, sutunlar, tablo.satirlar);
+    tablo.gorunenSayilar.reserve(tablo.satirlar.capacity());
+    SatirlariEkle(gruplar, {}, sutunlar, tablo);
     const QMap<int, QString> alt = gruplar.altToplamlar();
     if (!alt.isEmpty()) {
         for (int s : sutunlar)

@@ -4,6 +4,7 @@
 #include "export/htmlyazici.h"
 #include "export/xlsyazici.h"
 #include "util/hatabildirimi.h"
+#include "util/soru.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -41,11 +42,22 @@ std::optional<QString> KayitDosyasiAl(QWidget* ekran, const DosyaSecici& secici,
         QMessageBox::information(ekran, ekran->windowTitle(), istek.bosMesaj);
         return std::nullopt;
     }
-    // The extension is added once: "Sevk.xls" stays "Sevk.xls".
-    QString dosya = *secilen;
-    if (!dosya.endsWith(istek.uzanti, Qt::CaseInsensitive))
-        dosya += istek.uzanti;
+    const QString dosya = UzantiIleAd(*secilen, istek.uzanti);
+    if (!CalismaKitabiYazilabilir(ekran, dosya))
+        return std::nullopt;
     return dosya;
+}
+
+QString UzantiIleAd(const QString& ad, const QString& uzanti) {
+    return ad.endsWith(uzanti, Qt::CaseInsensitive) ? ad : ad + uzanti;
+}
+
+bool CalismaKitabiYazilabilir(QWidget* ekran, const QString& dosya) {
+    if (!dosya.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive) || !QFileInfo::exists(dosya))
+        return true;
+    return Sor(ekran, ekran->windowTitle(),
+               dosya + QStringLiteral(" zaten var.\nÜzerine yazılırsa bu çalışma kitabındaki "
+                                      "diğer sayfalar da kaybolur.\nÜzerine yazılsın mı?"));
 }
 
 bool TabloyuYaz(QWidget* ekran, DisaAktarici& yazici, const DisaAktarimTablosu& tablo,

@@ -26,8 +26,14 @@ struct KayitDosyasiIstegi {
     QString uzanti;   // ".xls": added unless the name already ends with it
     QString bosMesaj; // shown when the name is blank
 };
+// The name with the extension added once: "Sevk" and "Sevk.xls" both give "Sevk.xls".
+QString UzantiIleAd(const QString& ad, const QString& uzanti);
+// False when a workbook of that name exists and the operator does not want it
+// replaced: a new workbook takes the place of the whole file, other sheets too.
+bool CalismaKitabiYazilabilir(QWidget* ekran, const QString& dosya);
+
 // The chosen file with its extension; nothing when cancelled or blank (blank
-// names tell the operator).
+// names tell the operator) or when an existing workbook is to stay.
 std::optional<QString> KayitDosyasiAl(QWidget* ekran, const DosyaSecici& secici,
                                       const KayitDosyasiIstegi& istek);
 

@@ -42,10 +42,13 @@ constexpr quint16 Utf16KodSayfasi = 1200;
 // Fonts 0-3 are the defaults Excel expects; font number 4 does not exist in
 // BIFF, so the fifth FONT record, the bold one, is font 5.
 constexpr quint16 KalinYaziTipi = 5;
-// XF 0-14 are style XFs, XF 15 the default cell format, XF 16 ours for bold cells.
+// XF 0-14 are style XFs, XF 15 the default cell format, XF 16 ours for bold
+// cells, XF 17 numbers shown with two decimals (built-in format 2, "0.00").
 constexpr quint16 StilXfSayisi = 15;
 constexpr quint16 OlaganHucreXf = 15;
 constexpr quint16 KalinHucreXf = 16;
+constexpr quint16 IkiOndalikXf = 17;
+constexpr quint16 IkiOndalikBicimi = 2;
 
 constexpr qsizetype GenislikOrnegi = 200; // rows looked at to size the columns
 constexpr int EnDarSutun = 8;
@@ -105,15 +108,16 @@ void yaziTipiYaz(BiffYazici& biff, bool kalin) {
     biff.kayitBitir();
 }
 
-// General number format, bottom aligned, default borders and pattern colours.
-void xfYaz(BiffYazici& biff, quint16 yaziTipi, quint16 tur, quint8 kullanilanlar) {
+// Bottom aligned, default borders and pattern colours.
+void xfYaz(BiffYazici& biff, quint16 yaziTipi, quint16 tur, quint8 kullanilanlar,
+           quint16 sayiBicimi = 0) {
     biff.kayitBaslat(Xf);
     biff.u16(yaziTipi);
-    biff.u16(0);   // number format: General
-    biff.u16(tur); // locked; style XF with no parent, or cell XF under style 0
-    biff.u8(0x20); // bottom aligned
-    biff.u8(0);    // no rotation
-    biff.u8(0);    // no indent
+    biff.u16(sayiBicimi); // 0: General
+    biff.u16(tur);        // locked; style XF with no parent, or cell XF under style 0
+    biff.u8(0x20);        // bottom aligned
+    biff.u8(0);           // no rotation
+    biff.u8(0);           // no indent
     biff.u8(kullanilanlar);
     biff.u32(0); // no borders
     biff.u32(0);
@@ -134,6 +138,8 @@ void bicimleriYaz(BiffYazici& biff) {
         xfYaz(biff, i <= 2 ? 1 : i <= 4 ? 2 : 0, StilXf, YalnizYaziTipi);
     xfYaz(biff, 0, HucreXf, 0);
     xfYaz(biff, KalinYaziTipi, HucreXf, YaziTipiFarkli);
+    constexpr quint8 BicimFarkli = 0x04; // in a cell XF: the number format differs
+    xfYaz(biff, 0, HucreXf, BicimFarkli, IkiOndalikBicimi);
     biff.kayitBaslat(Style);
     biff.u16(0x8000); // built-in style on XF 0
     biff.u8(0);       // "Normal"
@@ -285,7 +291,8 @@ void XlsYazici::sayfaYaz(BiffYazici& biff, PaylasilanMetinler& metinler,
     quint16 satir = 1;
     for (qsizetype i = aralik.ilk; i < aralik.son; ++i, ++satir) {
         if (i < tablo.satirlar.size())
-            satirYaz(biff, metinler, satir, tablo.satirlar[i], OlaganHucreXf);
+            satirYaz(biff, metinler, satir, tablo.satirlar[i], OlaganHucreXf,
+                     tablo.gorunenSayilar.value(i));
         else
             satirYaz(biff, metinler, satir, tablo.altBilgi, KalinHucreXf);
     }
@@ -293,8 +300,17 @@ void XlsYazici::sayfaYaz(BiffYazici& biff, PaylasilanMetinler& metinler,
     eofYaz(biff);
 }
 
+// A number the grid shows with two decimals ("40.00", "12,50") keeps that look.
+quint16 XlsYazici::sayiBicimi(const QString& gorunen, quint16 bicim) {
+    const qsizetype ayrac = gorunen.size() - 3;
+    if (ayrac >= 1 && (gorunen[ayrac] == u'.' || gorunen[ayrac] == u',') &&
+        gorunen[ayrac + 1].isDigit() && gorunen[ayrac + 2].isDigit())
+        return IkiOndalikXf;
+    return bicim;
+}
+
 void XlsYazici::satirYaz(BiffYazici& biff, PaylasilanMetinler& metinler, quint16 satir,
-                         const QVariantList& hucreler, quint16 bicim) {
+                         const QVariantList& hucreler, quint16 bicim, const QStringList& gorunen) {
     const qsizetype sutunlar = std::min(hucreler.size(), SutunSiniri);
     for (qsizetype s = 0; s < sutunlar; ++s) {
         const QVariant& hucre = hucreler[s];
@@ -313,7 +329,7 @@ void XlsYazici::satirYaz(BiffYazici& biff, PaylasilanMetinler& metinler, quint16
             biff.kayitBaslat(Number);
             biff.u16(satir);
             biff.u16(quint16(s));
-            biff.u16(bicim);
+            biff.u16(sayiBicimi(gorunen.value(s), bicim));
             biff.f64(hucre.toDouble());
             biff.kayitBitir();
             break;

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace kt {
 
@@ -39,8 +40,10 @@ private:
     static void sayfaYaz(BiffYazici& biff, PaylasilanMetinler& metinler,
                          const DisaAktarimTablosu& tablo, SayfaAraligi aralik,
                          const QList<quint16>& genislikler, bool etkin);
+    static quint16 sayiBicimi(const QString& gorunen, quint16 bicim);
     static void satirYaz(BiffYazici& biff, PaylasilanMetinler& metinler, quint16 satir,
-                         const QVariantList& hucreler, quint16 bicim);
+                         const QVariantList& hucreler, quint16 bicim,
+                         const QStringList& gorunen = {});
     QList<qsizetype> genelKayitlariYaz(BiffYazici& biff, const PaylasilanMetinler& metinler,
                                        qsizetype sayfaSayisi) const;
 

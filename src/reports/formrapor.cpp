@@ -14,6 +14,7 @@
 #include "util/mesajgoster.h"
 #include "util/veriizgarasi.h"
 #include "util/yardim.h"
+#include "util/yardimkonulari.h"
 
 #include <QDate>
 #include <QDateEdit>
@@ -116,7 +117,7 @@ void TFormRapor::dugmeleriKur() {
             {"btnHtml", QStringLiteral("Html"), QStringLiteral("H"),
              [this] { disaAktar(DosyaTuru::Html); }},
             {"btnYardim", QStringLiteral("Yardım"), QStringLiteral("Help"),
-             [this] { kt::YardimAc(16, this); }},
+             [this] { kt::YardimAc(kt::Yardim::SevkRaporu, this); }},
             {"btnKapat", QStringLiteral("Kapat"), QStringLiteral("K"), [this] { accept(); }},
         });
     static_cast<QVBoxLayout*>(layout())->addLayout(satir);

@@ -17,9 +17,11 @@
 #include "util/dugmeler.h"
 #include "util/hatabildirimi.h"
 #include "util/mesajgoster.h"
+#include "util/soru.h"
 #include "util/surec.h"
 #include "util/vos_dialog.h"
 #include "util/yardim.h"
+#include "util/yardimkonulari.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,7 +35,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTableView>
@@ -57,10 +58,10 @@ QString Tarih(const QString& yyyyAaGg) {
 }
 
 bool MailSor(QWidget* ust, const QString& alici) {
-    return QMessageBox::question(ust, QStringLiteral("XLS Olarak Mail At"),
-                                 QStringLiteral("Dosya hazırlandı.\n%1 adresine şimdi mail "
-                                                "olarak gönderilsin mi?")
-                                     .arg(alici)) == QMessageBox::Yes;
+    return kt::Sor(ust, QStringLiteral("XLS Olarak Mail At"),
+                   QStringLiteral("Dosya hazırlandı.\n%1 adresine şimdi mail "
+                                  "olarak gönderilsin mi?")
+                       .arg(alici));
 }
 
 } // namespace
@@ -177,7 +178,7 @@ void TFormRDetay::dugmeleriKur() {
                   {"btnYaziciAyarla", QStringLiteral("Yazıcı"), QStringLiteral("Printset"),
                    [this] { yaziciyiVarsayilanYap(); }},
                   {"btnYardim", QStringLiteral("Yardım"), QStringLiteral("Help"),
-                   [this] { kt::YardimAc(16, this); }},
+                   [this] { kt::YardimAc(kt::Yardim::SevkRaporu, this); }},
                   {"btnKapat", QStringLiteral("Kapat"), QStringLiteral("K"), [this] { accept(); }},
               });
     satir->addLayout(sag);
@@ -217,10 +218,9 @@ void TFormRDetay::topSilTiklandi() {
     const QString barkod = ok < 0 ? QString() : metin.mid(ok + 2, 16).trimmed();
     if (barkod.isEmpty())
         return;
-    if (QMessageBox::question(this, windowTitle(),
-                              u'\'' + barkod + u'\'' +
-                                  QStringLiteral(" Barkodlu TOP silmek istedigine emin misin?")) !=
-        QMessageBox::Yes)
+    if (!kt::Sor(this, windowTitle(),
+                 u'\'' + barkod + u'\'' +
+                     QStringLiteral(" Barkodlu TOP silmek istedigine emin misin?")))
         return;
     const QString no = sevk_.sevkNo;
     if (kt::KayitDene([&] { depo_->topSil(no, barkod); }))

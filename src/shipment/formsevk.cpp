@@ -25,6 +25,7 @@
 #include "util/dugmeler.h"
 #include "util/hatabildirimi.h"
 #include "util/sescal.h"
+#include "util/soru.h"
 #include "util/surec.h"
 #include "util/veriizgarasi.h"
 #include "util/veripaketihatasi.h"
@@ -46,7 +47,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QStatusBar>
@@ -558,7 +558,7 @@ void TFormSevk::AdvGlowButton2Click() {
     g.kupon = kupon_->text();
     g.metraj = metraj_->text();
     g.kg = kg_->text();
-    g.kim = baglam_.kullaniciAdi;
+    g.kim = baglam_.kullaniciEtiketi();
     g.liste = liste_.SevkeHazirla();
     const SevkKaydi kayit(*baglam_.veritabani, baglam_.programKlasoru, baglam_.veritabaniKlasoru);
     const SevkKayitSonucu s = [&] {
@@ -609,10 +609,8 @@ void TFormSevk::AdvGlowButton2Click() {
 bool TFormSevk::kapatilabilir() {
     if (sonOkunan_->text().size() <= 10)
         return true;
-    return QMessageBox::question(
-               this, QString(),
-               QStringLiteral("DIKKAT...!\r\n Okunun Barkodlar Sevk Edilme den silinsin mi?"),
-               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return kt::Sor(this, QString(),
+                   QStringLiteral("DIKKAT...!\r\n Okunun Barkodlar Sevk Edilme den silinsin mi?"));
 }
 
 void TFormSevk::closeEvent(QCloseEvent* olay) {
@@ -737,10 +735,10 @@ void TFormSevk::genelListeyiAktar(bool xls) {
                              TopEkleyici::Kirmizi, 15);
         return;
     }
-    QString dosya = *secilen;
-    // A spreadsheet name keeps an extension already given; a web page always gets one.
-    if (!xls || !dosya.contains(QStringLiteral(".xls"), Qt::CaseInsensitive))
-        dosya += xls ? QStringLiteral(".xls") : QStringLiteral(".html");
+    const QString dosya =
+        kt::UzantiIleAd(*secilen, xls ? QStringLiteral(".xls") : QStringLiteral(".html"));
+    if (!kt::CalismaKitabiYazilabilir(this, dosya))
+        return;
     std::optional<MesgulImleci> imlec(std::in_place);
     const kt::DisaAktarimTablosu tablo =
         kt::IzgaraTablosu(*genelIzgara_->gruplar(), genelIzgara_->gorunenSutunlar());

@@ -2,6 +2,7 @@
 
 #include "shipment/raporyazici.h"
 #include "shipment/tn2data.h"
+#include "util/soru.h"
 #include "util/surec.h"
 
 #include <QAction>
@@ -10,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -21,9 +21,7 @@ TDlgx::TDlgx(DesenGruplari::Kaynak kaynak, QList<DesenTopu> toplar, Bilgi bilgi,
     : QDialog(parent), kaynak_(kaynak), gruplar_(kaynak, std::move(toplar)),
       bilgi_(std::move(bilgi)),
       yazdirici_([](const TN2Data& rapor) { RaporYazici::yazdir(rapor); }), soru_([](QWidget* ust) {
-          return QMessageBox::question(ust, QString(),
-                                       QStringLiteral("Kalan Desenler Yazilsin Mi ?"),
-                                       QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+          return kt::Sor(ust, QString(), QStringLiteral("Kalan Desenler Yazilsin Mi ?"));
       }) {
     const bool detay = kaynak_ == DesenGruplari::Kaynak::Detay;
     setObjectName(detay ? QStringLiteral("Dlgx2") : QStringLiteral("Dlgx"));

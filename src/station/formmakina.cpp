@@ -10,6 +10,7 @@
 #include "station/topgecmisipaneli.h"
 #include "util/bildirim.h"
 #include "util/sescal.h"
+#include "util/soru.h"
 #include "util/surec.h"
 #include "util/vos_dialog.h"
 #include "util/yardim.h"
@@ -469,8 +470,7 @@ void TForm_Makina::sonucuGoster(const YazdirSonucu& s, const YazdirGirdisi& g) {
         vos_->goster();
         // The button stays off while the question is open, so the counter
         // cannot start a second action behind it.
-        if (QMessageBox::question(this, QString(), s.soru, QMessageBox::Yes | QMessageBox::No) ==
-            QMessageBox::Yes) {
+        if (kt::Sor(this, QString(), s.soru)) {
             yazdirCalistir(g, true);
             return;
         }

@@ -4,13 +4,13 @@
 #include "db/kayitdene.h"
 #include "station/gunluktopmodeli.h"
 #include "station/istasyondeposu.h"
+#include "util/soru.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QMenu>
-#include <QMessageBox>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -92,11 +92,9 @@ void TopGecmisiPaneli::satirSecildi(const QModelIndex& hucre) {
 bool TopGecmisiPaneli::seciliTopuSil() {
     if (seciliId_ == 0)
         return false; // no roll clicked yet
-    const auto cevap = QMessageBox::question(this, QString(),
-                                             QStringLiteral("TOP NO = ") + seciliTopNo_ +
-                                                 QStringLiteral("     LİSTEDEN silinsin mi?"),
-                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (cevap != QMessageBox::Yes)
+    if (!kt::Sor(this, QString(),
+                 QStringLiteral("TOP NO = ") + seciliTopNo_ +
+                     QStringLiteral("     LİSTEDEN silinsin mi?")))
         return false;
     bool silindi = false;
     // By the row's Id: roll number and label field 1 can match rolls of other

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -86,12 +87,16 @@ void TForm_StokOut::dugmeleriKur() {
         this,
         {
             {"btnKayit", QStringLiteral("Kayıt"), QStringLiteral("s"), [this] { kayitTiklandi(); }},
+            {"btnKopyala", QStringLiteral("Tekrar Kopyala"), QStringLiteral("KOPY"),
+             [this] { kopyala(); }},
             {"btnYardim", QStringLiteral("Yardım"), QStringLiteral("Help"),
              [this] { kt::YardimAc(kt::Yardim::StokCikis, this); }},
             {"btnKapat", QStringLiteral("Kapat"), QStringLiteral("K"), [this] { accept(); }},
         });
     satir->insertStretch(0, 1);
     kayit_ = findChild<QPushButton*>(QStringLiteral("btnKayit"));
+    kopyala_ = findChild<QPushButton*>(QStringLiteral("btnKopyala"));
+    kopyala_->setEnabled(false);
     static_cast<QVBoxLayout*>(layout())->addLayout(satir);
 }
 
@@ -155,16 +160,22 @@ void TForm_StokOut::kayitTiklandi() {
     }
     kayit_->setEnabled(false);
     durum_->setText(QStringLiteral("XML AKTARILIYOR.."));
-    const bool tamam =
-        kt::AktarimDene([this] { StokCikisi(vt_, aktarimDosyasi()).aktar(model_->seciliIdler()); });
+    StokCikisi cikis(vt_, aktarimDosyasi());
+    const bool tamam = kt::AktarimDene([&] { cikis.aktar(model_->seciliIdler()); });
     durum_->setText(tamam ? QStringLiteral("SQLDEN SILINDI..") : QString());
     yukle();
     kayit_->setEnabled(true);
-    if (tamam)
-        kopyala();
+    if (!tamam)
+        return;
+    // An empty selection leaves the last kept file as the one to copy.
+    if (!cikis.saklananDosya().isEmpty())
+        saklananDosya_ = cikis.saklananDosya();
+    kopyala_->setEnabled(!saklananDosya_.isEmpty());
+    kopyala();
 }
 
-// Offers a copy of the file, e.g. on a removable drive.
+// Offers a copy of the last transfer's kept file, e.g. on a removable drive;
+// "Tekrar Kopyala" offers it again after a cancelled or failed copy.
 void TForm_StokOut::kopyala() {
     const std::optional<QString> hedef =
         dosyaSecici_(this, QDir::homePath(), QStringLiteral("STOK Dosyasi ( XML Format ) (*.xml)"),
@@ -176,5 +187,16 @@ void TForm_StokOut::kopyala() {
                         Qt::red, true, 15);
         return;
     }
-    kt::DosyaKopyala(aktarimDosyasi(), *hedef);
+    QString hata;
+    // A missing source has had its notice from the copy routine.
+    if (kt::DosyaKopyala(saklananDosya_, *hedef, &hata) || !QFileInfo(saklananDosya_).isFile())
+        return;
+    QMessageBox kutu(QMessageBox::Warning, windowTitle(),
+                     QStringLiteral("Dosya kopyalanamadı: ") + *hedef + u'\n' + hata +
+                         QStringLiteral("\n\nAktarılan topların dosyası burada saklı:\n") +
+                         saklananDosya_ +
+                         QStringLiteral("\n\n\"Tekrar Kopyala\" ile yeniden deneyebilirsiniz."),
+                     QMessageBox::Ok, this);
+    kutu.setObjectName(QStringLiteral("msgKopyaHatasi"));
+    kutu.exec();
 }

@@ -18,7 +18,8 @@ class Veritabani;
 class VeriIzgarasi;
 
 // "FASONCU SEVKIYATI": the stock of a contract finisher; the selected rolls go
-// into the transfer file "Data/Stok.xml" and leave the stock.
+// into the transfer file "Data/Stok.xml", and a kept copy of their own, and
+// leave the stock.
 class TForm_StokOut : public QDialog {
     Q_OBJECT
 public:
@@ -32,6 +33,7 @@ public:
     void kayitTiklandi();
     void setDosyaSecici(DosyaSecici secici) { dosyaSecici_ = std::move(secici); }
     QString aktarimDosyasi() const;
+    const QString& saklananDosya() const { return saklananDosya_; }
     StokCikisModeli* model() const { return model_; }
 
 private:
@@ -54,5 +56,7 @@ private:
     QMenu* musteriMenusu_ = nullptr;
     QMenu* dataMenusu_ = nullptr;
     QPushButton* kayit_ = nullptr;
+    QPushButton* kopyala_ = nullptr;
+    QString saklananDosya_; // the last transfer's own file
     DosyaSecici dosyaSecici_;
 };

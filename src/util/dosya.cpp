@@ -57,28 +57,34 @@ void KlasorSil(const QString& klasor, bool klasoruKaldir) {
         QDir().rmdir(klasor);
 }
 
-bool DosyaKopyala(const QString& kaynak, const QString& hedef) {
+bool DosyaKopyala(const QString& kaynak, const QString& hedef, QString* hata) {
+    const auto basarisiz = [hata](const QString& neden) {
+        if (hata)
+            *hata = neden;
+        return false;
+    };
     QFile giris(kaynak);
     if (!QFileInfo(kaynak).isFile() || !giris.open(QIODevice::ReadOnly)) {
         Bildirim::goster(QStringLiteral("DOSYA YOK"), QStringLiteral("DOSYA BULUNAMADI"), Qt::red,
                          10);
-        return false;
+        return basarisiz(QStringLiteral("DOSYA BULUNAMADI"));
     }
     // QSaveFile refuses a read-only destination; it writes beside it and renames on commit.
     if (QFileInfo::exists(hedef))
         YazilabilirYap(hedef);
     QSaveFile cikis(hedef);
     if (!cikis.open(QIODevice::WriteOnly))
-        return false;
+        return basarisiz(cikis.errorString());
     while (!giris.atEnd()) {
         const QByteArray parca = giris.read(64 * 1024);
         if (parca.isEmpty() || cikis.write(parca) != parca.size()) {
+            const QString neden = parca.isEmpty() ? giris.errorString() : cikis.errorString();
             cikis.cancelWriting();
-            break;
+            return basarisiz(neden);
         }
     }
     if (!cikis.commit())
-        return false;
+        return basarisiz(cikis.errorString());
     QFile::setPermissions(hedef, giris.permissions() | Yazilabilir);
     return true;
 }

@@ -16,7 +16,8 @@ bool KlasorAc(const QString& klasor, bool simgeli = false);
 void KlasorSil(const QString& klasor, bool klasoruKaldir);
 // Copies, replacing the destination. A missing source shows the "DOSYA YOK" notice.
 // The destination is replaced in one step: a failed copy leaves the old one intact.
-bool DosyaKopyala(const QString& kaynak, const QString& hedef);
+// hata, when given, gets the reason of a failure.
+bool DosyaKopyala(const QString& kaynak, const QString& hedef, QString* hata = nullptr);
 // Moves freshly delivered help and label files from the program folder into place.
 void DosyalariYerlestir(const QString& programKlasoru, const QString& programAdi);
 // Writes the marker file (date and time, then the supplier lines); koru makes it read-only.

@@ -88,6 +88,11 @@ void SayisalKutu(QLineEdit* kutu) {
     kutu->setAlignment(Qt::AlignCenter);
 }
 
+void TutarKutusu(QLineEdit* kutu) {
+    kutu->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral(R"(\d{0,9}([.,]\d{0,4})?)")), kutu));
+}
+
 void ImlecYukle() {
     Imlecler().insert(99, QCursor(Qt::ArrowCursor));
     Imlecler().insert(98, QCursor(Qt::BlankCursor));

@@ -24,6 +24,9 @@ void DugmeIpucu(const QIcon& resim, QAbstractButton* dugme, const QString& ipucu
 void ListeyeEkle(const QString& metin, QComboBox* kutu);
 // Digits only, text centred.
 void SayisalKutu(QLineEdit* kutu);
+// An amount of money: up to nine digits, then "." or "," and up to four
+// decimals; letters never get in.
+void TutarKutusu(QLineEdit* kutu);
 // Registers the program's cursors: 99 "arrow" and 98 "none" (blank).
 void ImlecYukle();
 // A registered cursor; an unknown number gives the arrow.

@@ -34,6 +34,7 @@ list(APPEND KT_UI_SOURCES
     util/mylabel3d.h util/mylabel3d.cpp
     util/pencerekaydir.h util/pencerekaydir.cpp
     util/satiradi.h util/satiradi.cpp
+    util/soru.h util/soru.cpp
     util/sescal.h util/sescal.cpp
     util/vos_dialog.h util/vos_dialog.cpp
     util/voskarpanel.h util/voskarpanel.cpp

@@ -24,8 +24,10 @@ void SatirAdlariniVer(QFormLayout* form) {
         QLayoutItem* sol = form->itemAt(satir, QFormLayout::LabelRole);
         QLayoutItem* sag = form->itemAt(satir, QFormLayout::FieldRole);
         auto* etiket = sol ? qobject_cast<QLabel*>(sol->widget()) : nullptr;
-        if (etiket && sag && sag->widget())
-            SatirAdiVer(etiket, sag->widget());
+        QWidget* kutu = sag ? sag->widget() : nullptr;
+        // A label that shows a value is read by its own text, not its row's caption.
+        if (etiket && kutu && !qobject_cast<QLabel*>(kutu))
+            SatirAdiVer(etiket, kutu);
     }
 }
 

@@ -16,7 +16,8 @@ QString SatirAdi(const QString& etiket);
 // Names the box after its label and makes the label its buddy; call it again
 // when the label's text changes.
 void SatirAdiVer(QLabel* etiket, QWidget* kutu);
-// Every row of the form that has a label and a field.
+// Every row of the form that has a label and an entry box; a field that is
+// itself a label (a shown value) keeps its own text as its name.
 void SatirAdlariniVer(QFormLayout* form);
 
 } // namespace kt

@@ -23,6 +23,7 @@ inline constexpr int Makina = 10;      // machine station
 inline constexpr int Musteri = 12;     // customers page
 inline constexpr int Desen = 13;       // pattern codes page
 inline constexpr int Sevkiyat = 14;    // shipment screen
+inline constexpr int SevkRaporu = 16;  // shipment list and shipment detail
 inline constexpr int Stok = 17;        // stock list
 inline constexpr int Cari = 18;        // customer ledger
 inline constexpr int EtiketAyari = 20; // label print settings
@@ -34,7 +35,7 @@ struct Konu {
     const char* baslik; // the page's heading
 };
 
-inline constexpr std::array<Konu, 17> Konular{{
+inline constexpr std::array<Konu, 18> Konular{{
     {AnaEkran, "Ana Ekran ve Giriş"},
     {IlkAdimlar, "İlk Adımlar"},
     {AyarKullanici, "Genel Ayar: Kullanıcı"},
@@ -47,6 +48,7 @@ inline constexpr std::array<Konu, 17> Konular{{
     {Musteri, "Müşteri Kaydı"},
     {Desen, "Desen Kaydı"},
     {Sevkiyat, "Sevkiyat"},
+    {SevkRaporu, "Sevkiyat Raporu"},
     {Stok, "Stok Listesi"},
     {Cari, "Cari Hesap"},
     {EtiketAyari, "Etiket Ayarı"},

@@ -448,4 +448,21 @@ TEST_F(FormAdminTest, VersionCheckAndSupportNeedAConnection) {
     EXPECT_TRUE(vosMesaji(ikinci).contains("Son Versiyondur."));
 }
 
+// The database of network mode is every station's: no station deletes it.
+TEST_F(SifirlamaTest, NetworkModeRefusesDeleteAllNamingTheSharedFile) {
+    doldur();
+    baglam.ayarlar.NetBool = true;
+    baglam.ayarlar.NetYer = klasor.dosya("ortak");
+    baglam.veritabaniKlasoru = baglam.ayarlar.NetYer;
+    TForm_Admin form(baglam, ortam);
+    form.show();
+    // No question comes; should one come, "Evet" shows what it would do.
+    EXPECT_FALSE(
+        ModalPencereIle([&] { eylem(form, "actTumVerileriSil")->trigger(); }, Evet, "QMessageBox"));
+    EXPECT_TRUE(vosMesaji(form).contains(klasor.dosya("ortak/KuponTakip.db")))
+        << vosMesaji(form).toStdString();
+    EXPECT_TRUE(ortam.cagrilar.isEmpty());
+    EXPECT_EQ(sayi("Stok"), 1);
+}
+
 } // namespace

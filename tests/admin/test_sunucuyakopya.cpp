@@ -5,6 +5,7 @@
 #include "sqlserverortami.h"
 #include "testortam.h"
 
+#include <QSqlRecord>
 #include <gtest/gtest.h>
 
 namespace {
@@ -103,6 +104,59 @@ TEST_F(SunucuyaKopyaTest, FailingRowStopsNamingTableAndRowAndARerunResumes) {
     EXPECT_EQ(devam.eklenen, 2);
     EXPECT_EQ(sayi(sunucu, "Sevk"), 2);
     EXPECT_EQ(sayi(sunucu, "Musteri"), 1);
+}
+
+// Every column of every copied table, each with a value of its own.
+TEST(SunucuyaKopyaSutunlar, EveryColumnBothTablesHaveArrivesWithItsValue) {
+    TestProgramKlasoru klasor;
+    Veritabani yerel;
+    Veritabani sunucu;
+    ASSERT_TRUE(yerel.sqliteAc(klasor.dosya("yerel.db")));
+    ASSERT_TRUE(sunucu.sqliteAc(klasor.dosya("sunucu.db")));
+    int sira = 0;
+    for (const QString& t : SunucuyaKopya::tablolar()) {
+        QStringList sutunlar;
+        QVariantList degerler;
+        QSqlQuery bilgi = yerel.calistir("SELECT name, type FROM pragma_table_info(?)", {t});
+        while (bilgi.next()) {
+            const QString ad = bilgi.value(0).toString();
+            const QString tur = bilgi.value(1).toString().toUpper();
+            if (ad == "Id")
+                continue;
+            ++sira;
+            sutunlar << ad;
+            if (tur.contains("BIT") || tur.contains("BOOL"))
+                degerler << 1;
+            else if (tur.contains("INT") || tur.contains("NUM"))
+                degerler << 1000 + sira;
+            else if (tur == "DATE")
+                degerler << QString("2023-01-%1").arg(sira % 28 + 1, 2, 10, QChar('0'));
+            else if (tur == "TIME")
+                degerler << QString("07:%1:00").arg(sira % 60, 2, 10, QChar('0'));
+            else
+                degerler << QString("%1-%2").arg(ad).arg(sira);
+        }
+        yerel.calistir(QString("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(t, sutunlar.join(','), QStringList(sutunlar.size(), "?").join(',')),
+                       degerler);
+    }
+    ASSERT_TRUE(SunucuyaKopya(yerel, sunucu).calistir().tamam);
+    for (const QString& t : SunucuyaKopya::tablolar()) {
+        SCOPED_TRACE(t.toStdString());
+        QSqlQuery y = yerel.calistir("SELECT * FROM " + t);
+        QSqlQuery s = sunucu.calistir("SELECT * FROM " + t);
+        ASSERT_TRUE(y.next());
+        ASSERT_TRUE(s.next());
+        const QSqlRecord yk = y.record();
+        for (int i = 0; i < yk.count(); ++i) {
+            if (yk.fieldName(i) == "Id")
+                continue;
+            EXPECT_EQ(s.value(yk.fieldName(i)).toString(), yk.value(i).toString())
+                << yk.fieldName(i).toStdString();
+        }
+        EXPECT_FALSE(s.next());
+    }
+    EXPECT_EQ(SunucuyaKopya(yerel, sunucu).calistir().eklenen, 0);
 }
 
 TEST(SunucuyaKopyaSqlServer, SecondCopyToARealServerAddsNothing) {

@@ -177,6 +177,30 @@ TEST_F(CariEkraniTest, PaymentsMoveTheBalanceAndBadAmountsStoreNothing) {
                            "25|0|0|Veli|elden", "0|1234.5|1|Veli|elden"}));
 }
 
+// The amount box refuses letters as they are typed; boxes are named after
+// their captions, the customer's name is read as itself.
+TEST_F(CariEkraniTest, PaymentWindowTakesOnlyAmountsAndNamesItsBoxes) {
+    ac();
+    firmaSec("AYŞE TEKSTİL");
+    ASSERT_TRUE(ModalPencereIle(
+        [&] { ekran->odemeTiklandi(); },
+        [&](QWidget* w) {
+            auto* tutar = w->findChild<QLineEdit*>("edtTutar");
+            tutar->clear();
+            QTest::keyClicks(tutar, "1a2b,5x0-");
+            EXPECT_EQ(tutar->text(), "12,50");
+            auto* musteri = w->findChild<QLabel*>("lblMusteri");
+            EXPECT_EQ(musteri->text(), "AYŞE TEKSTİL");
+            EXPECT_NE(musteri->accessibleName(), "MÜŞTERİ ADI");
+            EXPECT_EQ(w->findChild<QLineEdit*>("edtAciklama")->accessibleName(), "AÇIKLAMA");
+            EXPECT_EQ(tutar->accessibleName(), "Müşteriden Alınan Para");
+            w->findChild<QRadioButton*>("rbParaVer")->setChecked(true);
+            EXPECT_EQ(tutar->accessibleName(), "Müşteriye Verilen Para");
+            static_cast<QDialog*>(w)->reject();
+        },
+        "TFormPara", 10000));
+}
+
 TEST_F(CariEkraniTest, DeletingAsksFirstAndRemovesTheChosenIdOnly) {
     sevkBorcu(9, "Bora", 5);
     ac();

@@ -365,6 +365,28 @@ TEST_F(SevkDetayEkraniTest, PdfExcelAndHtmlFiles) {
     ASSERT_EQ(s.size(), 4);
     EXPECT_EQ(s[1], QStringList({"1", "7.25", "0", "Alfa", "A", "B3", "0.00"}));
 
+    // The workbook is there now: replacing it is asked, Enter keeps it.
+    ad = "duz";
+    DosyaYazTest(acilan[2], "diger sayfalar");
+    const auto uzerineYaz = [&](bool evet) {
+        return ModalPencereIle([&] { ekran->disaAktar(TFormRDetay::DosyaTuru::Xls); },
+                               [&](QWidget* w) {
+                                   auto* kutu = static_cast<QMessageBox*>(w);
+                                   EXPECT_TRUE(kutu->text().contains("diğer sayfalar"));
+                                   if (evet)
+                                       kutu->button(QMessageBox::Yes)->click();
+                                   else
+                                       QTest::keyClick(kutu, Qt::Key_Return);
+                               },
+                               "QMessageBox", 10000);
+    };
+    ASSERT_TRUE(uzerineYaz(false));
+    EXPECT_EQ(DosyaIcerigi(acilan[2]), "diger sayfalar");
+    EXPECT_EQ(acilan.size(), 3);
+    ASSERT_TRUE(uzerineYaz(true));
+    EXPECT_EQ(IlkSayfa(acilan[2]).size(), 4);
+    acilan.removeLast();
+
     ad = "sayfa";
     ekran->disaAktar(TFormRDetay::DosyaTuru::Html);
     EXPECT_EQ(acilan.value(3), klasor.dosya("Temp/sayfa.html"));

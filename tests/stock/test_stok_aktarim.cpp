@@ -8,8 +8,11 @@
 #include "util/veripaketi.h"
 #include "util/veripaketihatasi.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -123,6 +126,49 @@ TEST(StokAktarim, FailedExportLeavesStockAndNoFile) {
     DosyaYazTest(o.klasor.dosya("engel"), "x");
     EXPECT_THROW(StokCikisi(o.vt, o.klasor.dosya("engel/Stok.xml")).aktar({a}), VeriPaketiHatasi);
     EXPECT_EQ(o.sayi(), 2);
+}
+
+// The removal fails after both files are written: the rolls stay, no file holds them.
+TEST(StokAktarim, FailureBeforeTheCommitLeavesEveryRollAndNoFile) {
+    StokAktarimOrtami o;
+    const qint64 a = o.topEkle("B1", 1);
+    const qint64 b = o.topEkle("B2", 2);
+    o.vt.calistir("CREATE TRIGGER dur BEFORE DELETE ON Stok WHEN OLD.Barkod = 'B2' "
+                  "BEGIN SELECT RAISE(ABORT, 'reddedildi'); END");
+    StokCikisi cikis(o.vt, o.stokXml());
+    EXPECT_ANY_THROW(cikis.aktar({a, b}));
+    EXPECT_EQ(o.sayi(), 2);
+    EXPECT_TRUE(cikis.saklananDosya().isEmpty());
+    EXPECT_EQ(QDir(o.klasor.dosya("Data")).entryList({"*.xml"}), QStringList());
+}
+
+// A later transfer never touches the file of an earlier one, and intake reads it.
+TEST(StokAktarim, EveryTransferIsKeptUnderANameOfItsOwn) {
+    StokAktarimOrtami o;
+    const qint64 a = o.topEkle("B1", 1);
+    const qint64 b = o.topEkle("B2", 2);
+    const qint64 c = o.topEkle("B3", 3);
+    StokCikisi ilk(o.vt, o.stokXml());
+    ASSERT_EQ(ilk.aktar({a, b}), 2);
+    const QString ilkDosya = ilk.saklananDosya();
+    EXPECT_TRUE(
+        QFileInfo(ilkDosya).fileName().contains(QRegularExpression(R"(^Stok_\d{8}_\d{6}_2\.xml$)")))
+        << ilkDosya.toStdString();
+    const QByteArray ilkIcerik = DosyaIcerigi(ilkDosya);
+    EXPECT_EQ(ilkIcerik, DosyaIcerigi(o.stokXml()));
+
+    StokCikisi ikinci(o.vt, o.stokXml());
+    ASSERT_EQ(ikinci.aktar({c}), 1);
+    EXPECT_NE(ikinci.saklananDosya(), ilkDosya);
+    EXPECT_EQ(DosyaIcerigi(ilkDosya), ilkIcerik);
+    EXPECT_EQ(DosyaIcerigi(ikinci.saklananDosya()), DosyaIcerigi(o.stokXml()));
+    // Nothing selected: the receiving side's file goes, the kept ones stay.
+    EXPECT_EQ(StokCikisi(o.vt, o.stokXml()).aktar({}), 0);
+    EXPECT_EQ(DosyaIcerigi(ilkDosya), ilkIcerik);
+
+    StokAktarimOrtami sevkiyatci;
+    EXPECT_EQ(StokGirisi(sevkiyatci.vt).al(StokAktarimDosyasi::oku(ilkDosya)),
+              (QList<Sonuc>{Sonuc::Eklendi, Sonuc::Eklendi}));
 }
 
 TEST(StokAktarim, IntakeCases) {

@@ -1,3 +1,4 @@
+#include "modalpencere.h"
 #include "stock/form_stokal.h"
 #include "stock/form_stokout.h"
 #include "stock/stokaktarimdosyasi.h"
@@ -8,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -63,6 +65,50 @@ TEST(StokAktarimEkrani, TransferOutSelectsWritesRemovesAndCopies) {
     EXPECT_EQ(dosyada[0].barkod, "B1");
     EXPECT_EQ(dosyada[1].barkod, "B3");
     EXPECT_EQ(DosyaIcerigi(kopya), DosyaIcerigi(form.aktarimDosyasi()));
+}
+
+// The stick is gone: the operator hears why and where the rolls are kept, and
+// copies again once it is back.
+TEST(StokAktarimEkrani, FailedCopySaysWhyAndWhereAndCanBeRetried) {
+    StokAktarimOrtami o;
+    o.topEkle("B1", 1);
+    o.topEkle("B2", 2);
+    TForm_StokOut form(o.vt, Basliklar, o.klasor.yol());
+    QString hedef = o.klasor.dosya("takili-degil/Stok.xml");
+    form.setDosyaSecici([&](QWidget*, const QString&, const QString&, const QString&) {
+        return std::optional(hedef);
+    });
+    form.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.model()->rowCount() == 2; }, 5000));
+    form.model()->musteriyeGoreSec("Akın Tekstil");
+    QString mesaj;
+    ASSERT_TRUE(ModalPencereIle([&] { Bul<QPushButton>(&form, "btnKayit")->click(); },
+                                [&](QWidget* w) {
+                                    mesaj = static_cast<QMessageBox*>(w)->text();
+                                    w->close();
+                                },
+                                "QMessageBox"));
+    EXPECT_EQ(o.sayi(), 0);
+    const QString saklanan = form.saklananDosya();
+    EXPECT_TRUE(mesaj.contains(hedef)) << mesaj.toStdString();
+    EXPECT_TRUE(mesaj.contains(saklanan)) << mesaj.toStdString();
+    const QList<AktarimSatiri> dosyada = StokAktarimDosyasi::oku(saklanan);
+    ASSERT_EQ(dosyada.size(), 2);
+    EXPECT_EQ(dosyada[1].barkod, "B2");
+
+    // Cancelled: nothing copied; the kept file is still offered.
+    form.setDosyaSecici([](QWidget*, const QString&, const QString&, const QString&) {
+        return std::optional<QString>();
+    });
+    Bul<QPushButton>(&form, "btnKopyala")->click();
+    QDir().mkpath(o.klasor.dosya("takili-degil"));
+    form.setDosyaSecici([&](QWidget*, const QString&, const QString&, const QString&) {
+        return std::optional(hedef);
+    });
+    QPushButton* tekrar = Bul<QPushButton>(&form, "btnKopyala");
+    ASSERT_TRUE(tekrar->isEnabled());
+    tekrar->click();
+    EXPECT_EQ(DosyaIcerigi(hedef), DosyaIcerigi(saklanan));
 }
 
 class StokAlTest : public ::testing::Test {

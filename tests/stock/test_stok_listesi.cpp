@@ -144,15 +144,18 @@ TEST_F(StokListesiTest, EmptyStockShowsThePromptAndZeroCount) {
     EXPECT_EQ(bos->text(), "<Gösterilecek kayıt yok>");
 }
 
-// Every row of every sheet as texts; numbers marked with '#'.
+// Every row of every sheet as texts; numbers marked with '#' and followed by
+// their number format.
 const char* const XlsBetigi = R"(
 import json, sys, xlrd
-book = xlrd.open_workbook(sys.argv[1])
+book = xlrd.open_workbook(sys.argv[1], formatting_info=True)
+def fmt(c):
+    return book.format_map[book.xf_list[c.xf_index].format_key].format_str
 rows = []
 for sheet in book.sheets():
     for r in range(sheet.nrows):
-        rows.append([("#%g" % c.value) if c.ctype == xlrd.XL_CELL_NUMBER else c.value
-                     for c in sheet.row(r)])
+        rows.append([("#%g|%s" % (c.value, fmt(c))) if c.ctype == xlrd.XL_CELL_NUMBER
+                     else c.value for c in sheet.row(r)])
 print(json.dumps({"rows": rows}))
 )";
 
@@ -199,6 +202,7 @@ TEST_F(StokListesiTest, ExportsTheShownRowsColumnsAndTotals) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return izgara->gruplar()->rowCount() == 4; }, 5000));
     izgara->setFiltreMetni(StokTabloModeli::Musteri, "bora");
     izgara->sirala(StokTabloModeli::TopNo, Qt::AscendingOrder);
+    ASSERT_EQ(izgara->gruplar()->index(0, StokTabloModeli::Metraj).data().toString(), "40.00");
 
     QString istenenKlasor;
     QStringList acilan;
@@ -213,8 +217,10 @@ TEST_F(StokListesiTest, ExportsTheShownRowsColumnsAndTotals) {
         const char* modul;
         const char* metraj;
     } durumlar[] = {
-        {TFormStok::DosyaTuru::Xls, "stok.xls", "stok.xls", XlsBetigi, "xlrd", "#40"},
-        {TFormStok::DosyaTuru::Html, "stok", "stok.html", HtmlBetigi, "html.parser", "40"},
+        // The grid as shown: the page carries the shown text, the workbook the
+        // number with the shown format.
+        {TFormStok::DosyaTuru::Xls, "stok.xls", "stok.xls", XlsBetigi, "xlrd", "#40|0.00"},
+        {TFormStok::DosyaTuru::Html, "stok", "stok.html", HtmlBetigi, "html.parser", "40.00"},
     };
     for (const auto& d : durumlar) {
         ekran.setDosyaSecici([&](QWidget*, const QString& klasor, const QString&,
@@ -234,7 +240,7 @@ TEST_F(StokListesiTest, ExportsTheShownRowsColumnsAndTotals) {
         EXPECT_EQ(satirlar[0], beklenenBaslik[0]);
         EXPECT_EQ(satirlar[1][1], "1000000002");
         EXPECT_EQ(satirlar[1][2], d.metraj);
-        EXPECT_EQ(satirlar[1][5], d.tur == TFormStok::DosyaTuru::Xls ? "#2" : "2");
+        EXPECT_EQ(satirlar[1][5], d.tur == TFormStok::DosyaTuru::Xls ? "#2|General" : "2");
         EXPECT_EQ(satirlar[1][6], "05.03.2024");
         EXPECT_EQ(satirlar[1][7], "Kırmızı");
         EXPECT_EQ(satirlar[2][7], "Yeşil");

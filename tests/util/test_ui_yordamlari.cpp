@@ -1,19 +1,23 @@
 // Small user-interface routines: sounds, button hints, list and edit helpers,
 // cursors and the default printer.
+#include "modalpencere.h"
 #include "testortam.h"
 #include "util/dugmeler.h"
 #include "util/sescal.h"
+#include "util/soru.h"
 #include "util/surec.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,8 +34,6 @@ QString DuzMetin(const QString& html) {
     belge.setHtml(html);
     return belge.toPlainText();
 }
-
-} // namespace
 
 TEST(SesCal, GomuluSeslerHerYazimdaBilinenlerDisindakilerBilinmez) {
     for (const char* ad : {"Clk", "CLK", "ok", "Ok", "Error", "FINAL", "sound"}) {
@@ -131,3 +133,34 @@ TEST(ImlecYukle, OkVeGorunmezImlec) {
     EXPECT_EQ(kt::Imlec(99).shape(), Qt::ArrowCursor);
     EXPECT_EQ(kt::Imlec(98).shape(), Qt::BlankCursor);
 }
+
+// Enter and Escape answer "Hayır": a delete is never one keystroke away.
+TEST(Sor, OnlyTheYesButtonSaysYes) {
+    const struct {
+        const char* ad;
+        std::function<void(QMessageBox*)> cevap;
+        bool beklenen;
+    } durumlar[] = {
+        {"Enter", [](QMessageBox* k) { QTest::keyClick(k, Qt::Key_Return); }, false},
+        {"Escape", [](QMessageBox* k) { QTest::keyClick(k, Qt::Key_Escape); }, false},
+        {"Hayır", [](QMessageBox* k) { k->button(QMessageBox::No)->click(); }, false},
+        {"Evet", [](QMessageBox* k) { k->button(QMessageBox::Yes)->click(); }, true},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        bool sonuc = !d.beklenen;
+        QString metin;
+        ASSERT_TRUE(ModalPencereIle(
+            [&] { sonuc = kt::Sor(nullptr, "Başlık", "Silinsin mi?\rEmin misiniz?"); },
+            [&](QWidget* w) {
+                auto* kutu = static_cast<QMessageBox*>(w);
+                metin = kutu->text();
+                d.cevap(kutu);
+            },
+            "QMessageBox"));
+        EXPECT_EQ(sonuc, d.beklenen);
+        EXPECT_EQ(metin, "Silinsin mi?\nEmin misiniz?");
+    }
+}
+
+} // namespace

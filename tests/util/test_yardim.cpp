@@ -8,8 +8,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 #include <QTextBlock>
@@ -107,6 +109,20 @@ TEST(Yardim, HerBaglaminKaynakAgacindaSayfasiVar) {
         // Everything the page needs is in the Help folder.
         EXPECT_FALSE(metin.contains(QStringLiteral("http"))) << "no resource from outside";
     }
+}
+
+// A context written as a bare number escapes the table above and its page check.
+TEST(Yardim, EkranlarBaglamiTablodanAdlandirir) {
+    const QRegularExpression sayiyla(QStringLiteral(R"(YardimAc\(\s*\d)"));
+    QDirIterator dosyalar(QStringLiteral(KT_KAYNAK_KLASORU "/src"), {"*.cpp", "*.h"}, QDir::Files,
+                          QDirIterator::Subdirectories);
+    int sayi = 0;
+    while (dosyalar.hasNext()) {
+        const QString yol = dosyalar.next();
+        ++sayi;
+        EXPECT_FALSE(QString::fromUtf8(DosyaIcerigi(yol)).contains(sayiyla)) << yol.toStdString();
+    }
+    EXPECT_GT(sayi, 100);
 }
 
 TEST(Yardim, HerBaglamKendiSayfasiniPaylasilanStilleAcar) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace kt {
+
+// The yes/no question of every screen. "Hayır" is the default button, so an
+// Enter pressed by habit never deletes or discards anything. Carriage returns
+// in the text break lines as the older texts expect.
+bool Sor(QWidget* ust, const QString& baslik, const QString& soru);
+
+} // namespace kt
