@@ -121,7 +121,7 @@ Ayarlar Ayarlar::oku(const IniDosya& dosya, const QString& pk) {
     a.Dil = Okuyucu(dosya, Bolum::Yazici).kucukTamsayi("Dil", 1);
     {
         const Okuyucu o(dosya, Bolum::Etiket);
-        a.Baslik = o.metin("Baslik", {});
+        a.Baslik = o.metin(A::EtiketBaslik.anahtar, {});
         a.SabitEBaslik = o.mantiksal(A::SabitEBaslik.anahtar, false);
         a.BCiktiSayi = o.kucukTamsayi(A::BCiktiSayi.anahtar, 1);
         for (int i = 0; i < 9; ++i)

@@ -24,8 +24,6 @@ public:
 
     // False when any write since construction failed.
     bool tamam() const { return tamam_; }
-    // For the few values the program keeps in memory only (the label's fixed heading).
-    Ayarlar& ayarlar() { return ayarlar_; }
 
 private:
     bool sonuc(bool yazildi);

@@ -12,6 +12,8 @@ QString KisaNeden(VeritabaniHatasi::Tur tur) {
         return QStringLiteral("VERİTABANI MEŞGUL. TEKRAR DENEYİN");
     case VeritabaniHatasi::Tur::Kisit:
         return QStringLiteral("BU KAYIT ZATEN VAR");
+    case VeritabaniHatasi::Tur::ZamanAsimi:
+        return QStringLiteral("VERİTABANI ZAMANINDA YANIT VERMEDİ. TEKRAR DENEYİN");
     case VeritabaniHatasi::Tur::Diger:
         break;
     }

@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QSqlError>
 #include <algorithm>
+#include <sqlext.h>
+#include <utility>
 
 namespace {
 
@@ -27,12 +29,24 @@ QString hataMetni(const QSqlError& h) {
     return metin.isEmpty() ? QStringLiteral("unknown database error") : metin;
 }
 
+void hataVer(QString* hedef, const QString& metin) {
+    if (hedef)
+        *hedef = metin;
+}
+
+} // namespace
+
 // SQLite result codes and SQL Server error numbers of the kinds the operator
 // is told about. Qt's SQLite driver gives extended result codes (the primary
 // code in the low byte) and marks every failed step as a connection error, so
 // only the server's mark is believed.
-VeritabaniHatasi::Tur hataTuru(const QSqlError& h, bool sqlite) {
+
+VeritabaniHatasi::Tur Veritabani::hataTuru(const QSqlError& h, Lehce lehce,
+                                           const QString& sqlDurumu) {
     using Tur = VeritabaniHatasi::Tur;
+    const bool sqlite = lehce == Lehce::SQLite;
+    if (!sqlite && sqlDurumu == OdbcDeyimi::ZamanAsimiDurumu)
+        return Tur::ZamanAsimi;
     bool sayi = false;
     const int kod = h.nativeErrorCode().trimmed().toInt(&sayi);
     if (sqlite) {
@@ -54,12 +68,11 @@ VeritabaniHatasi::Tur hataTuru(const QSqlError& h, bool sqlite) {
     return Tur::Diger;
 }
 
-void hataVer(QString* hedef, const QString& metin) {
-    if (hedef)
-        *hedef = metin;
+QList<OdbcDeyimi::Ozellik> Veritabani::deyimOzellikleri(Lehce lehce, int zamanAsimiSn) {
+    if (lehce == Lehce::SQLite)
+        return {}; // SQLite waits for a lock by its own busy timeout
+    return {{SQL_ATTR_QUERY_TIMEOUT, quintptr(std::max(zamanAsimiSn, 0))}};
 }
-
-} // namespace
 
 Veritabani::Veritabani() : baglantiAdi_(yeniBaglantiAdi()) {}
 
@@ -182,8 +195,8 @@ bool Veritabani::sqlServerAc(const QString& odbcBaglantiMetni, QString* hata) {
     return true;
 }
 
-VeritabaniHatasi Veritabani::hatasi(const QSqlError& hata) const {
-    return VeritabaniHatasi(hataMetni(hata).toStdString(), hataTuru(hata, sqliteMi()));
+VeritabaniHatasi Veritabani::hatasi(const QSqlError& hata, const QString& sqlDurumu) const {
+    return VeritabaniHatasi(hataMetni(hata).toStdString(), hataTuru(hata, lehce_, sqlDurumu));
 }
 
 void Veritabani::kapat() {
@@ -212,9 +225,14 @@ QSqlQuery Veritabani::calistir(const QString& sqlite, const QString& sqlServer,
     QSqlQuery sorgu(baglanti());
     if (!sorgu.prepare(metin))
         throw hatasi(sorgu.lastError());
+    if (!sqliteMi() && !OdbcDeyimi::uygula(sorgu, deyimOzellikleri(lehce_, sorguZamanAsimiSn_))) {
+        static bool bildirildi = false;
+        if (!std::exchange(bildirildi, true))
+            qWarning("the ODBC driver refused the query timeout: statements may wait for ever");
+    }
     for (const QVariant& d : degerler)
         sorgu.addBindValue(d);
     if (!sorgu.exec())
-        throw hatasi(sorgu.lastError());
+        throw hatasi(sorgu.lastError(), sqliteMi() ? QString() : OdbcDeyimi::sqlDurumu(sorgu));
     return sorgu;
 }

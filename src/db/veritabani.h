@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/odbcdeyimi.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,9 +16,10 @@
 class VeritabaniHatasi : public std::runtime_error {
 public:
     enum class Tur {
-        Baglanti, // no connection, or it was lost
-        Mesgul,   // another writer holds the database
-        Kisit,    // a unique or other constraint refused the row
+        Baglanti,   // no connection, or it was lost
+        Mesgul,     // another writer holds the database
+        Kisit,      // a unique or other constraint refused the row
+        ZamanAsimi, // the server did not answer within the query timeout
         Diger,
     };
 
@@ -34,6 +37,9 @@ private:
 class Veritabani {
 public:
     enum class Lehce { SQLite, SqlServer };
+    // Long enough for any statement of the program, short enough that a lock
+    // held by another station cannot freeze this one.
+    static constexpr int VarsayilanSorguZamanAsimiSn = 15;
 
     Veritabani();
     ~Veritabani();
@@ -52,7 +58,13 @@ public:
     bool sqliteMi() const { return lehce_ == Lehce::SQLite; }
     QSqlDatabase baglanti() const;
     // The exception for a failed call on this connection, with its kind.
-    VeritabaniHatasi hatasi(const QSqlError& hata) const;
+    VeritabaniHatasi hatasi(const QSqlError& hata, const QString& sqlDurumu = {}) const;
+    // The kind of a failure; sqlDurumu is the ODBC SQLSTATE where it is known.
+    static VeritabaniHatasi::Tur hataTuru(const QSqlError& hata, Lehce lehce,
+                                          const QString& sqlDurumu = {});
+    // Attributes every statement of the dialect gets before it runs.
+    static QList<OdbcDeyimi::Ozellik> deyimOzellikleri(Lehce lehce, int zamanAsimiSn);
+    void setSorguZamanAsimiSn(int saniye) { sorguZamanAsimiSn_ = saniye; }
 
     // Runs the statement of the current dialect with the values bound in order.
     // Throws VeritabaniHatasi when it fails.
@@ -74,4 +86,5 @@ private:
 
     QString baglantiAdi_;
     Lehce lehce_ = Lehce::SQLite;
+    int sorguZamanAsimiSn_ = VarsayilanSorguZamanAsimiSn;
 };

@@ -70,6 +70,6 @@ bool EtiketCiktiAyari::kaydet(AyarYazici& y) const {
     y.yaz(A::SabitEBaslik, e.sabitBaslik);
     y.yaz(A::KutularaKayit, e.kutularaKayit);
     y.yaz(A::DataGuncel, e.dataGuncel);
-    y.ayarlar().Baslik = e.baslik;
+    y.yaz(A::EtiketBaslik, e.baslik);
     return y.tamam();
 }

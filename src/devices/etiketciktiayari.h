@@ -20,7 +20,7 @@ struct EtiketCiktiAyari {
     std::array<int, SatirSayisi> konum{}; // No_Sol_x1..x3, then No_Sol_1..6
     std::array<QString, 6> adlar;         // label field names, [Panel] Sol_1..6
     bool sabitBaslik = false;             // SabitEBaslik
-    QString baslik;                       // fixed heading; kept in memory only
+    QString baslik;                       // fixed heading, [Etiket] Baslik
     int ciktiSayisi = 1;                  // BCiktiSayi
     bool dataGuncel = false;              // DataGuncel
     bool kutularaKayit = false;           // KutularaKayit
@@ -34,7 +34,7 @@ struct EtiketCiktiAyari {
     // Diz_1..Diz_9: each slot takes the caption of the last row placed on it.
     std::array<QString, 9> dizler() const;
 
-    // Writes the values (validated) through the settings writer; the heading
-    // goes into memory only. False when the file could not be written.
+    // Writes the values (validated) through the settings writer. False when
+    // the file could not be written.
     bool kaydet(AyarYazici& yazici) const;
 };

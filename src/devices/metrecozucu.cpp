@@ -29,6 +29,14 @@ QString Kes(const QString& tampon, qsizetype isaret, qsizetype adet) {
 
 } // namespace
 
+void MetreCozucu::setSayacTip(const QString& sayacTip) {
+    if (sayacTip == sayacTip_)
+        return;
+    sayacTip_ = sayacTip;
+    tampon_.clear();
+    cerceveTamponu_.clear();
+}
+
 MetreCozucu::Sonuc MetreCozucu::coz(const QByteArray& parca, const QString& gosterilen) {
     if (sayacTip_ == Vos402)
         return vos402Coz(parca, gosterilen);
@@ -75,43 +83,35 @@ MetreCozucu::Sonuc MetreCozucu::metinCoz(const QByteArray& parca) {
     }
 }
 
-MetreCozucu::Sonuc MetreCozucu::vos402Coz(const QByteArray& parca,
-                                          const QString& gosterilen) const {
-    quint32 sayi = 0;
-    quint8 durum = 0;
+MetreCozucu::Sonuc MetreCozucu::vos402Coz(const QByteArray& parca, const QString& gosterilen) {
+    // Frames are taken in the order they came, whatever the chunk borders: a
+    // final count and the end-of-roll frame often arrive in one chunk, and the
+    // roll must be recorded with that count.
+    constexpr qsizetype CerceveBoyu = 4;
+    cerceveTamponu_ += parca;
+    std::optional<quint32> sonSayi;
     bool ruloSonu = false;
-    const qsizetype n = parca.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const quint8 b = quint8(parca.at(i));
-        switch (n - 1 - i) {
-        case 3:
-            if (b == 0xFF)
-                ruloSonu = true;
-            else
-                sayi = quint32(b) * 65536u;
-            break;
-        case 2:
-            sayi += quint32(b) * 256u;
-            break;
-        case 1:
-            sayi += b;
-            break;
-        default:
-            // The last byte, and any before the last four, are the status.
-            durum = b;
-            break;
+    qsizetype konum = 0;
+    while (!ruloSonu && cerceveTamponu_.size() - konum >= CerceveBoyu) {
+        const auto bayt = [&](qsizetype i) { return quint8(cerceveTamponu_.at(konum + i)); };
+        if (bayt(0) == 0xFF) {
+            // Frames after it belong to the next roll: they wait for the next chunk.
+            ruloSonu = true;
+        } else if (!(bayt(3) & 0x80)) {
+            sonSayi = quint32(bayt(0)) * 65536u + quint32(bayt(1)) * 256u + bayt(2);
         }
+        konum += CerceveBoyu;
     }
+    cerceveTamponu_.remove(0, konum);
+
     Sonuc sonuc;
-    if (ruloSonu) {
-        sonuc.yazdir = Yazdir::Hemen;
-        return sonuc;
+    if (sonSayi) {
+        const QString metin = santimdenMetre(*sonSayi);
+        if (metin != gosterilen)
+            sonuc.gosterge = metin;
     }
-    if (durum & 0x80)
-        return sonuc;
-    const QString metin = santimdenMetre(sayi);
-    if (metin != gosterilen)
-        sonuc.gosterge = metin;
+    if (ruloSonu)
+        sonuc.yazdir = Yazdir::Hemen;
     return sonuc;
 }
 

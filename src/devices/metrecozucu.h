@@ -5,7 +5,7 @@
 #include <optional>
 
 // Turns the chunks a metre counter sends into metre display texts and print
-// requests. Pure: no port, no timer; the reading buffer is its only state.
+// requests. Pure: no port, no timer; the reading buffers are its only state.
 // Models other than the four below are received and ignored.
 class MetreCozucu {
 public:
@@ -23,7 +23,8 @@ public:
 
     explicit MetreCozucu(const QString& sayacTip = {}) : sayacTip_(sayacTip) {}
 
-    void setSayacTip(const QString& sayacTip) { sayacTip_ = sayacTip; }
+    // A new model starts from empty buffers: bytes of the old one mean nothing.
+    void setSayacTip(const QString& sayacTip);
     QString sayacTip() const { return sayacTip_; }
     QString okumaTamponu() const { return tampon_; }
 
@@ -39,8 +40,10 @@ public:
 
 private:
     Sonuc metinCoz(const QByteArray& parca);
-    Sonuc vos402Coz(const QByteArray& parca, const QString& gosterilen) const;
+    Sonuc vos402Coz(const QByteArray& parca, const QString& gosterilen);
 
     QString sayacTip_;
     QString tampon_;
+    // Vos402 bytes of a frame not yet complete; a frame may span chunks.
+    QByteArray cerceveTamponu_;
 };

@@ -8,6 +8,27 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QValidator>
+#include <algorithm>
+
+namespace {
+
+// The key rules judge each key; this judges the text a change leaves, so a
+// pasted or dropped value, or digits typed before the point, keep the limit.
+class ElleMetinDenetcisi : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& metin, int& imlec) const override {
+        const std::optional<QString> duzgun = ElleMetniDuzelt(metin);
+        if (!duzgun)
+            return Invalid;
+        metin = *duzgun;
+        imlec = std::min(imlec, int(metin.size()));
+        return Acceptable;
+    }
+};
+
+} // namespace
 
 ElleGirisDlg::ElleGirisDlg(const Girdi& girdi, QWidget* parent) : QDialog(parent) {
     setWindowTitle(girdi.baslik);
@@ -19,6 +40,7 @@ ElleGirisDlg::ElleGirisDlg(const Girdi& girdi, QWidget* parent) : QDialog(parent
     kutu_->setObjectName(QStringLiteral("edtDeger"));
     kutu_->setAlignment(Qt::AlignRight);
     kutu_->installEventFilter(this);
+    kutu_->setValidator(new ElleMetinDenetcisi(kutu_));
 
     auto* iptal = new QPushButton(QStringLiteral("&İPTAL"), this);
     iptal->setObjectName(QStringLiteral("btnIptal"));

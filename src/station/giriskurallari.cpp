@@ -1,5 +1,7 @@
 #include "station/giriskurallari.h"
 
+#include <QRegularExpression>
+
 namespace {
 bool rakamMi(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -28,6 +30,15 @@ ElleTusSonucu ElleGirisTusu(const QString& metin, QChar tus) {
     if (geriSil || tus == QLatin1Char('.') || rakamMi(tus))
         s.karar = ElleTusSonucu::Kabul;
     return s;
+}
+
+std::optional<QString> ElleMetniDuzelt(const QString& metin) {
+    static const QRegularExpression sinir(QStringLiteral("^[0-9]{0,3}(\\.[0-9]{0,2})?$"));
+    QString t = metin.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (!sinir.match(t).hasMatch())
+        return std::nullopt;
+    return t;
 }
 
 std::optional<QString> ElleDegerBicimle(const QString& metin) {

@@ -20,6 +20,12 @@ struct ElleTusSonucu {
 // tus: the typed character; Backspace is '\b', Enter is '\r' (or '\n').
 ElleTusSonucu ElleGirisTusu(const QString& metin, QChar tus);
 
+// The limit of the keys for a whole text, however it got into the box (typed
+// with the cursor moved, pasted, dropped): digits and at most one point, at
+// most three digits before it and two after. Returns the text trimmed, with a
+// "," as ".", or nothing when it breaks the limit.
+std::optional<QString> ElleMetniDuzelt(const QString& metin);
+
 // The display text of a typed value: two decimals, at least one integer digit
 // ("1.5" -> "1.50", ".5" -> "0.50"). Nothing when the trimmed text is blank
 // or is not a number; the display then keeps its value.

@@ -1,6 +1,7 @@
 #include "dosya.h"
 
 #include "bildirim.h"
+#include "hatalog.h"
 #include "karistirici.h"
 #include "surec.h"
 
@@ -20,6 +21,33 @@ constexpr QFileDevice::Permissions Yazilabilir = QFileDevice::WriteOwner | QFile
 
 void YazilabilirYap(const QString& dosya) {
     QFile::setPermissions(dosya, QFile::permissions(dosya) | Yazilabilir);
+}
+
+QByteArray Icerik(const QString& yol) {
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A label template may have been edited in place at the plant: the one a
+// delivery replaces stays beside it under a dated name. False when that copy
+// could not be made; the delivery then waits for the next start.
+bool EskisiniSakla(const QString& yeni, const QString& hedef) {
+    const QFileInfo eski(hedef);
+    if (!eski.isFile() || Icerik(yeni) == Icerik(hedef))
+        return true;
+    const QString tarihli =
+        eski.absolutePath() + u'/' + eski.completeBaseName() + u'_' +
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HHmmss")) + u'.' +
+        eski.suffix();
+    if (QFile::copy(hedef, tarihli))
+        return true;
+    try {
+        HataLogYaz(
+            QStringLiteral("Teslim edilen etiket yerleştirilmedi: %1 saklanamadı").arg(hedef));
+    } catch (const std::exception&) {
+        // Start-up goes on; the delivered file stays for the next start.
+    }
+    return false;
 }
 
 } // namespace
@@ -93,8 +121,10 @@ void DosyalariYerlestir(const QString& programKlasoru, const QString& programAdi
     struct Teslim {
         const char* uzanti;
         const char* klasor;
+        bool eskisiSaklanir;
     };
-    static constexpr Teslim teslimler[] = {{".chm", "Help"}, {".hmxz", "Help"}, {".zvos", "Label"}};
+    static constexpr Teslim teslimler[] = {
+        {".chm", "Help", false}, {".hmxz", "Help", false}, {".zvos", "Label", true}};
     for (const Teslim& t : teslimler) {
         const QString ad = programAdi + QLatin1String(t.uzanti);
         const QString kaynak = programKlasoru + u'/' + ad;
@@ -102,8 +132,11 @@ void DosyalariYerlestir(const QString& programKlasoru, const QString& programAdi
             continue;
         const QString hedefKlasor = programKlasoru + u'/' + QLatin1String(t.klasor);
         QDir().mkdir(hedefKlasor);
+        const QString hedef = hedefKlasor + u'/' + ad;
+        if (t.eskisiSaklanir && !EskisiniSakla(kaynak, hedef))
+            continue;
         // The delivered file is only removed once its copy is in place.
-        if (DosyaKopyala(kaynak, hedefKlasor + u'/' + ad)) {
+        if (DosyaKopyala(kaynak, hedef)) {
             YazilabilirYap(kaynak);
             QFile::remove(kaynak);
         }

@@ -56,6 +56,15 @@ TEST_F(KayitDeneTest, FailureIsLoggedAndShownWithAShortReason) {
              kapali.calistir("Select 1");
          },
          "VERİTABANINA BAĞLANILAMIYOR", "not open"},
+        {"query timeout",
+         [] {
+             const QSqlError e("[FreeTDS][SQL Server]Query timeout expired", {},
+                               QSqlError::StatementError);
+             throw VeritabaniHatasi(e.text().toStdString(),
+                                    Veritabani::hataTuru(e, Veritabani::Lehce::SqlServer,
+                                                         OdbcDeyimi::ZamanAsimiDurumu));
+         },
+         "VERİTABANI ZAMANINDA YANIT VERMEDİ. TEKRAR DENEYİN", "Query timeout expired"},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QUuid>
 #include <gtest/gtest.h>
+#include <sqlext.h>
 
 namespace {
 
@@ -122,6 +123,21 @@ TEST_P(VeritabaniTest, AFailedStatementThrowsTheDatabasesMessage) {
     }
 }
 
+TEST_P(VeritabaniTest, ALongStatementOnTheServerIsCancelledByTheQueryTimeout) {
+    if (GetParam() == Veritabani::Lehce::SQLite)
+        GTEST_SKIP() << "SQLite waits by its own busy timeout";
+    vt.setSorguZamanAsimiSn(1);
+    // Stands in for a lock another station holds: the statement waits on the server.
+    try {
+        vt.calistir("WAITFOR DELAY '00:00:05'");
+        FAIL() << "the statement was not cancelled";
+    } catch (const VeritabaniHatasi& e) {
+        EXPECT_EQ(e.tur(), VeritabaniHatasi::Tur::ZamanAsimi) << e.what();
+    }
+    QSqlQuery q = vt.calistir("SELECT 1");
+    EXPECT_TRUE(q.next()) << "the connection is still usable";
+}
+
 INSTANTIATE_TEST_SUITE_P(, VeritabaniTest,
                          ::testing::Values(Veritabani::Lehce::SQLite, Veritabani::Lehce::SqlServer),
                          [](const ::testing::TestParamInfo<Veritabani::Lehce>& p) {
@@ -183,6 +199,29 @@ TEST(VeritabaniLehce, PicksTheStatementOfTheOpenConnection) {
     QSqlQuery q = vt.calistir("SELECT ifnull(NULL, ?)", "SELECT isnull(NULL, ?)", {7});
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 7);
+}
+
+// Every SQL Server statement carries a query timeout, so that a lock held by
+// another station ends in an error the operator can act on; SQLite waits by
+// its own busy timeout.
+TEST(SorguZamanAsimi, SqlServerStatementsCarryItAndItsFailureIsNamed) {
+    using L = Veritabani::Lehce;
+    const QList<OdbcDeyimi::Ozellik> sunucu =
+        Veritabani::deyimOzellikleri(L::SqlServer, Veritabani::VarsayilanSorguZamanAsimiSn);
+    ASSERT_EQ(sunucu.size(), 1);
+    EXPECT_EQ(sunucu[0].ad, SQL_ATTR_QUERY_TIMEOUT);
+    EXPECT_GT(sunucu[0].deger, 0u) << "0 is no timeout at all";
+    EXPECT_LE(sunucu[0].deger, 60u);
+    EXPECT_TRUE(Veritabani::deyimOzellikleri(L::SQLite, 15).isEmpty());
+
+    using Tur = VeritabaniHatasi::Tur;
+    const QSqlError iptal("Query timeout expired", {}, QSqlError::StatementError);
+    EXPECT_EQ(Veritabani::hataTuru(iptal, L::SqlServer, "HYT00"), Tur::ZamanAsimi);
+    EXPECT_EQ(Veritabani::hataTuru(iptal, L::SqlServer, "42000"), Tur::Diger);
+    EXPECT_EQ(Veritabani::hataTuru(iptal, L::SQLite, "HYT00"), Tur::Diger);
+    const QSqlError kilit("Lock request time out period exceeded", {}, QSqlError::StatementError,
+                          "1222");
+    EXPECT_EQ(Veritabani::hataTuru(kilit, L::SqlServer, "HY000"), Tur::Mesgul);
 }
 
 } // namespace

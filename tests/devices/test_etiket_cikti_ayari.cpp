@@ -93,7 +93,8 @@ TEST(EtiketCiktiAyari, SaveWritesTheKeysAndTheContext) {
     EXPECT_TRUE(dosya.contains("Diz_1=\"M\xfc\xfe"
                                "teri \"\r\n"))
         << dosya.constData();
-    EXPECT_TRUE(dosya.contains("Baslik=ESKI\r\n")) << "the heading is not written here";
+    // The heading survives a restart like the other values.
+    EXPECT_TRUE(dosya.contains("Baslik=YEN\xdd\r\n")) << dosya.constData();
 
     const Ayarlar okunan = Ayarlar::oku(IniDosya(baglam.ayarDosyasi()), klasor.yol());
     EXPECT_EQ(okunan.Diz, baglam.ayarlar.Diz);
@@ -102,6 +103,7 @@ TEST(EtiketCiktiAyari, SaveWritesTheKeysAndTheContext) {
     EXPECT_EQ(okunan.No_Sol, (std::array<int, 6>{3, 0, 0, 0, 0, 0}));
     EXPECT_EQ(okunan.BCiktiSayi, 3);
     EXPECT_TRUE(okunan.SabitEBaslik && okunan.KutularaKayit);
+    EXPECT_EQ(okunan.Baslik, "YENİ");
     EXPECT_FALSE(okunan.DataGuncel);
 
     // What the screen stores is what the filler recognises.

@@ -118,25 +118,43 @@ INSTANTIATE_TEST_SUITE_P(
               "",
               QStringLiteral("655.36"),
               Yazdir::Yok},
-        // Bytes before the last four only set the status, which the last overwrites.
-        Durum{"Vos402UzunParca",
+        // Frames are read in order across chunks: the last good count wins.
+        Durum{"Vos402IkiCerceve",
               "Vos402",
-              {Bayt({0x80, 0x80, 0, 0x04, 0xD2, 0})},
+              {Bayt({0, 0, 5, 0, 0, 0x04, 0xD2, 0})},
               "",
               QStringLiteral("12.34"),
               Yazdir::Yok},
-        // A split frame decodes each half on its own (high parts missing are 0).
-        Durum{"Vos402YarimParca",
+        Durum{"Vos402Bit7liSonCerceveAtlanir",
               "Vos402",
-              {Bayt({0x04, 0xD2, 0})},
+              {Bayt({0, 0x04, 0xD2, 0, 0, 0, 9, 0x80})},
               "",
               QStringLiteral("12.34"),
               Yazdir::Yok},
-        Durum{"Vos402IlkYari",
+        // The final count and the end-of-roll frame in one chunk: recorded with that count.
+        Durum{"Vos402SonSayimVeRuloSonuBirlikte",
+              "Vos402",
+              {Bayt({0, 0x04, 0xD2, 0, 0xFF, 0, 0, 0})},
+              "7.00",
+              QStringLiteral("12.34"),
+              Yazdir::Hemen},
+        Durum{"Vos402BolunmusCerceve",
+              "Vos402",
+              {Bayt({0, 0x04}), Bayt({0xD2, 0})},
+              "",
+              QStringLiteral("12.34"),
+              Yazdir::Yok},
+        Durum{"Vos402UcParcadaSayimVeRuloSonu",
+              "Vos402",
+              {Bayt({0}), Bayt({0x04, 0xD2, 0, 0xFF}), Bayt({0, 0, 0})},
+              "",
+              std::nullopt, // the count came with the chunk before
+              Yazdir::Hemen},
+        Durum{"Vos402YarimCerceveBekler",
               "Vos402",
               {Bayt({0x01, 0x02})},
               "",
-              QStringLiteral(".01"),
+              std::nullopt,
               Yazdir::Yok},
         Durum{"BaskaModelYokSayilir", "Vos405", {Ornek}, "", std::nullopt, Yazdir::Yok}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
@@ -151,6 +169,22 @@ TEST(MetreCozucu, BeijerBasarisizOkumaTamponuIsaretinOtesineKadarAtar) {
     EXPECT_EQ(sonuc.gosterge, QStringLiteral("41.20"));
     EXPECT_EQ(sonuc.yazdir, Yazdir::Gecikmeli);
     EXPECT_TRUE(cozucu.okumaTamponu().isEmpty());
+}
+
+TEST(MetreCozucu, Vos402RuloSonundanSonrakiCercevelerSonrakiParcayiBekler) {
+    MetreCozucu cozucu(QStringLiteral("Vos402"));
+    // The next roll's first count must not overwrite the finished roll's display.
+    const MetreCozucu::Sonuc son =
+        cozucu.coz(Bayt({0, 0x04, 0xD2, 0, 0xFF, 0, 0, 0, 0, 0, 9, 0}), {});
+    EXPECT_EQ(son.gosterge, QStringLiteral("12.34"));
+    EXPECT_EQ(son.yazdir, Yazdir::Hemen);
+    const MetreCozucu::Sonuc sonraki = cozucu.coz(Bayt({0, 0}), QStringLiteral("12.34"));
+    EXPECT_EQ(sonraki.gosterge, QStringLiteral(".09"));
+    EXPECT_EQ(sonraki.yazdir, Yazdir::Yok);
+    // Another model starts from empty buffers.
+    cozucu.setSayacTip(QStringLiteral("HITECH"));
+    cozucu.setSayacTip(QStringLiteral("Vos402"));
+    EXPECT_EQ(cozucu.coz(Bayt({0, 0, 0x0A, 0}), {}).gosterge, QStringLiteral(".10"));
 }
 
 TEST(MetreCozucu, BicimlerIkiOndalikVeSantim) {

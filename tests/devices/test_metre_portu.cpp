@@ -90,13 +90,18 @@ TEST_F(SayacHatti, Vos402Cerceveleri) {
     EXPECT_EQ(sayac.gosterge(), QStringLiteral(".05"));
 }
 
-TEST_F(SayacHatti, Vos402BolunmusCerceveYanlisOkunurSonrakiDuzeltir) {
+TEST_F(SayacHatti, Vos402CerceveleriParcalarArasindaSirayla) {
     hazirla(QStringLiteral("Vos402"));
     gonder(Bayt({0x00, 0x04}));
     gonder(Bayt({0xD2, 0x00}));
-    EXPECT_EQ(sayac.gosterge(), QStringLiteral("2.10"));
-    gonder(Bayt({0x00, 0x04, 0xD2, 0x00}));
     EXPECT_EQ(sayac.gosterge(), QStringLiteral("12.34"));
+    // The final count and the end-of-roll frame in one write: the roll gets that count.
+    QString yazdirildigindaGosterge;
+    QObject::connect(&sayac, &MetreSayaci::yazdirIstendi, &sayac,
+                     [&] { yazdirildigindaGosterge = sayac.gosterge(); });
+    pty.yaz(Bayt({0x00, 0x10, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00}));
+    ASSERT_TRUE(yazdir.wait(2000));
+    EXPECT_EQ(yazdirildigindaGosterge, QStringLiteral("40.96"));
 }
 
 TEST_F(SayacHatti, KapanirkenGelmisBaytlarTeslimEdilir) {

@@ -9,6 +9,7 @@
 #include "modalpencere.h"
 #include "station/formmakina.h"
 #include "station/metdlg.h"
+#include "station/tartidlg.h"
 #include "testortam.h"
 #include "util/bildirim.h"
 #include "util/hatalog.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QColor>
 #include <QComboBox>
 #include <QDir>
@@ -581,6 +583,35 @@ TEST_F(FormMakinaTest, YalnizKapatKapatirVeKutulariHatirlar) {
     EXPECT_EQ(ini.deger(Bolum::Text, "5").value_or(QString()), "Mavi");
     EXPECT_EQ(ini.deger(Bolum::Barcod, "YAZKg").value_or(QString()), "1");
     EXPECT_TRUE(baglam.ayarlar.YAZKg);
+}
+
+// Text that reaches the box without a key of its own (pasted, or digits typed
+// before the point) keeps the limit the keys keep.
+TEST(ElleGirisKutusu, YapistirilanVeImlecOnundeYazilanAyniSinirda) {
+    TMetDlg metre;
+    TTartiDlg tarti;
+    for (ElleGirisDlg* dlg :
+         {static_cast<ElleGirisDlg*>(&metre), static_cast<ElleGirisDlg*>(&tarti)}) {
+        QLineEdit* kutu = dlg->kutu();
+        QGuiApplication::clipboard()->setText(QStringLiteral("1234.567"));
+        kutu->paste();
+        EXPECT_EQ(kutu->text(), "") << dlg->objectName().toStdString();
+        QGuiApplication::clipboard()->setText(QStringLiteral(" 12,5 "));
+        kutu->paste();
+        EXPECT_EQ(kutu->text(), "12.5");
+        kutu->paste(); // would give 12.512.5
+        EXPECT_EQ(kutu->text(), "12.5");
+        QTest::keyClick(kutu, Qt::Key_Home);
+        QTest::keyClicks(kutu, QStringLiteral("34"));
+        EXPECT_EQ(kutu->text(), "312.5") << "a fourth digit before the point is refused";
+        QTest::keyClick(kutu, Qt::Key_End);
+        QTest::keyClicks(kutu, QStringLiteral("9"));
+        EXPECT_EQ(kutu->text(), "312.59");
+        kutu->clear();
+        QGuiApplication::clipboard()->setText(QStringLiteral("999.99"));
+        kutu->paste();
+        EXPECT_EQ(kutu->text(), "999.99");
+    }
 }
 
 } // namespace

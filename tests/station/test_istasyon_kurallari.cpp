@@ -106,6 +106,25 @@ TEST(ElleGiris, KeyRules) {
     EXPECT_EQ(ElleDegerBicimle("1.2.3"), std::nullopt);
 }
 
+TEST(ElleGiris, WholeTextLimit) {
+    const std::pair<QString, std::optional<QString>> durumlar[] = {
+        {"", ""},
+        {"999.99", "999.99"},
+        {" 12,5 ", "12.5"},
+        {".5", ".5"},
+        {"12.", "12."},
+        {"1000", std::nullopt},
+        {"1234.5", std::nullopt},
+        {"1.234", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"-5", std::nullopt},
+        {"1e3", std::nullopt},
+        {"12 5", std::nullopt},
+    };
+    for (const auto& [metin, beklenen] : durumlar)
+        EXPECT_EQ(ElleMetniDuzelt(metin), beklenen) << metin.toStdString();
+}
+
 TEST(BagliAlan, KeyAndTextRules) {
     for (const char c : {'0', '9', '\b', '\t', '\r', '\x1b', '\x7f'})
         EXPECT_TRUE(BagliAlanTusuKabulMu(QChar::fromLatin1(c))) << int(c);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -123,6 +124,28 @@ TEST(Dosya, DosyalariYerlestirTeslimDosyalariniTasir) {
         EXPECT_FALSE(QFileInfo::exists(pk.dosya(teslim))) << teslim;
     EXPECT_TRUE(QFileInfo::exists(pk.dosya("Baska.chm")));
     EXPECT_FALSE(QFileInfo::exists(pk.dosya("Help/Baska.chm")));
+}
+
+TEST(Dosya, DosyalariYerlestirDegisenEtiketinEskisiniTarihliSaklar) {
+    TestProgramKlasoru pk;
+    DosyaYazTest(pk.dosya("Label/KuponTakip.zvos"), "fabrikada duzeltilmis");
+    DosyaYazTest(pk.dosya("KuponTakip.zvos"), "yeni etiket");
+    DosyalariYerlestir(pk.yol(), "KuponTakip");
+    EXPECT_EQ(DosyaIcerigi(pk.dosya("Label/KuponTakip.zvos")), "yeni etiket");
+    const QStringList saklanan =
+        QDir(pk.dosya("Label")).entryList({"KuponTakip_*.zvos"}, QDir::Files);
+    ASSERT_EQ(saklanan.size(), 1) << saklanan.join(' ').toStdString();
+    EXPECT_TRUE(QRegularExpression("^KuponTakip_\\d{4}-\\d{2}-\\d{2}_\\d{6}\\.zvos$")
+                    .match(saklanan[0])
+                    .hasMatch())
+        << saklanan[0].toStdString();
+    EXPECT_EQ(DosyaIcerigi(pk.dosya("Label/" + saklanan[0])), "fabrikada duzeltilmis");
+
+    // The same template delivered again leaves no second copy.
+    DosyaYazTest(pk.dosya("KuponTakip.zvos"), "yeni etiket");
+    DosyalariYerlestir(pk.yol(), "KuponTakip");
+    EXPECT_EQ(QDir(pk.dosya("Label")).entryList({"KuponTakip_*.zvos"}, QDir::Files).size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(pk.dosya("KuponTakip.zvos")));
 }
 
 TEST(Dosya, IsaretDosyasiYazTarihVeDortSatir) {
