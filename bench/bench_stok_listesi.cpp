@@ -51,8 +51,11 @@ int main(int argc, char** argv) {
                               StokTabloModeli::Data1,  StokTabloModeli::Saat};
 
     std::printf("stock list, %lld rolls\n", satir);
-    std::printf("%-34s %8.1f ms\n", "open (query + model + footers)",
-                Sure([&] { model.setKayitlar(depo.liste()); }));
+    StokListesi liste;
+    const double okuma = Sure([&] { liste = depo.liste(); });
+    const double doldurma = Sure([&] { model.setKayitlar(std::move(liste.satirlar)); });
+    std::printf("%-34s %8.1f ms  (read %.1f ms, model and footers %.1f ms)\n",
+                "open (query + model + footers)", okuma + doldurma, okuma, doldurma);
     const double filtreMs = Sure([&] { filtre.setMetinFiltresi(StokTabloModeli::Data1, "12"); });
     std::printf("%-34s %8.1f ms  (%d rows, %s)\n", "filter Data1 contains \"12\"", filtreMs,
                 gruplar.rowCount(), qPrintable(gruplar.altToplamlar().value(1)));

@@ -127,6 +127,8 @@ QList<Sema::Indeks> Sema::indeksler() {
          {QStringLiteral("Tarih"), QStringLiteral("MakNo")}},
         // Next shipment number, and a shipment's header and lines in the reports.
         {QStringLiteral("ix_Sevk_SevkNo"), QStringLiteral("Sevk"), {QStringLiteral("SevkNo")}},
+        // The shipment list of a day or a date range.
+        {QStringLiteral("ix_Sevk_Tarih"), QStringLiteral("Sevk"), {QStringLiteral("Tarih")}},
         {QStringLiteral("ix_DetaySevk_SevkNo"),
          QStringLiteral("DetaySevk"),
          {QStringLiteral("SevkNo")}},

@@ -223,6 +223,9 @@ QSqlQuery Veritabani::calistir(const QString& sqlite, const QString& sqlServer,
     if (!acikMi())
         throw VeritabaniHatasi("the database is not open", VeritabaniHatasi::Tur::Baglanti);
     QSqlQuery sorgu(baglanti());
+    // Every caller reads its rows once, in order: SQLite then hands each row
+    // over without the driver keeping a copy of all rows read so far.
+    sorgu.setForwardOnly(sqliteMi());
     if (!sorgu.prepare(metin))
         throw hatasi(sorgu.lastError());
     if (!sqliteMi() && !OdbcDeyimi::uygula(sorgu, deyimOzellikleri(lehce_, sorguZamanAsimiSn_))) {

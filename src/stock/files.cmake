@@ -1,6 +1,7 @@
 list(APPEND KT_CORE_SOURCES
     stock/stokdeposu.h stock/stokdeposu.cpp
     stock/stoksatiri.h
+    stock/stoksorgusu.h stock/stoksorgusu.cpp
     stock/stoktablomodeli.h stock/stoktablomodeli.cpp
     stock/aktarimsatiri.h
     stock/aktarimtablomodeli.h stock/aktarimtablomodeli.cpp

@@ -88,15 +88,15 @@ void TFormStok::yukle() {
     durum_->setText(QStringLiteral("Lütfen Bekleyın .... !"));
     QString toplamMetni;
     kt::KayitDene([&] {
+        StokListesi l = depo_->liste();
         // The server gets no totals line; the footer still counts and sums.
-        if (sqlite_) {
-            const StokToplami t = depo_->toplam();
-            toplamMetni =
-                QStringLiteral("Top Sayısı : ") + kt::BinlikBicimle(QString::number(t.sayi)) +
-                QStringLiteral("     Toplam Metraj : ") +
-                kt::ParaBicimle(QString::number(t.metraj, 'f', 2), false) + QStringLiteral(" Mt.");
-        }
-        model_->setKayitlar(depo_->liste());
+        if (sqlite_)
+            toplamMetni = QStringLiteral("Top Sayısı : ") +
+                          kt::BinlikBicimle(QString::number(l.toplam.sayi)) +
+                          QStringLiteral("     Toplam Metraj : ") +
+                          kt::ParaBicimle(QString::number(l.toplam.metraj, 'f', 2), false) +
+                          QStringLiteral(" Mt.");
+        model_->setKayitlar(std::move(l.satirlar));
     });
     durum_->setText(toplamMetni);
     izgara_->setFocus();

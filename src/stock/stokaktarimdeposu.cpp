@@ -2,34 +2,9 @@
 
 #include "db/veritabani.h"
 #include "stock/aktarimsatiri.h"
+#include "stock/stoksorgusu.h"
 
 namespace {
-
-const QString ListeSqlite = QStringLiteral(
-    "select Id,Barkod,TopNo,printf('%.2f',Metraj) as AMetraj,Metraj,printf('%.2f',Kg) as AKg,Kg,"
-    "Musteri,Islem,Tarih,Data1,Data2,Data3,Data4,Data5,Data6,Saat,MakNo,Kim,A1 From Stok");
-const QString ListeSqlServer = QStringLiteral(
-    "select Id,Barkod,Topno,FORMAT(Metraj, 'N') as AMetraj,Metraj,FORMAT(Kg, 'N') as AKg,Kg,"
-    "Musteri,Islem,Tarih,Data1,Data2,Data3,Data4,Data5,Data6,Saat,MakNo From Stok");
-
-StokSatiri SatirOku(const QSqlQuery& s) {
-    StokSatiri r;
-    r.id = s.value(0).toLongLong();
-    r.barkod = s.value(1).toString();
-    r.topNo = s.value(2).toString();
-    r.metrajMetni = s.value(3).toString();
-    r.metraj = s.value(4).toDouble();
-    r.kgMetni = s.value(5).toString();
-    r.kg = s.value(6).toDouble();
-    r.musteri = s.value(7).toString();
-    r.islem = s.value(8).toString();
-    r.tarih = s.value(9).toString();
-    for (int i = 0; i < 6; ++i)
-        r.data[size_t(i)] = s.value(10 + i).toString();
-    r.saat = s.value(16).toString();
-    r.makNo = s.value(17).toString();
-    return r;
-}
 
 QVariant SayiYaDaBos(const QString& metin) {
     return metin.trimmed().isEmpty() ? QVariant() : QVariant(metin.trimmed().toLongLong());
@@ -38,12 +13,7 @@ QVariant SayiYaDaBos(const QString& metin) {
 } // namespace
 
 QList<StokSatiri> StokAktarimDeposu::liste() const {
-    QSqlQuery s = vt_.calistir(ListeSqlite + QStringLiteral(" order by Id"),
-                               ListeSqlServer + QStringLiteral(" order by Id"));
-    QList<StokSatiri> satirlar;
-    while (s.next())
-        satirlar.append(SatirOku(s));
-    return satirlar;
+    return StokSorgusu::hepsi(vt_, QStringLiteral("Id"));
 }
 
 QStringList StokAktarimDeposu::musteriler() const {
@@ -55,11 +25,11 @@ QStringList StokAktarimDeposu::musteriler() const {
 }
 
 std::optional<StokSatiri> StokAktarimDeposu::satir(qint64 id) const {
-    QSqlQuery s = vt_.calistir(ListeSqlite + QStringLiteral(" where Id=?"),
-                               ListeSqlServer + QStringLiteral(" where Id=?"), {id});
+    QSqlQuery s = vt_.calistir(StokSorgusu::sqlite() + QStringLiteral(" where Id=?"),
+                               StokSorgusu::sqlServer() + QStringLiteral(" where Id=?"), {id});
     if (!s.next())
         return std::nullopt;
-    return SatirOku(s);
+    return StokSorgusu::oku(s);
 }
 
 void StokAktarimDeposu::sil(qint64 id) {

@@ -11,9 +11,8 @@ class StokDeposu {
 public:
     explicit StokDeposu(Veritabani& vt) : vt_(vt) {}
 
-    // Every roll in stock, newest first.
-    QList<StokSatiri> liste() const;
-    StokToplami toplam() const;
+    // Every roll in stock, newest first, with the totals of the same rows.
+    StokListesi liste() const;
     // Deletes the roll of that row; false when no such row was there.
     bool sil(qint64 id);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <array>
 
@@ -24,4 +25,10 @@ struct StokSatiri {
 struct StokToplami {
     qint64 sayi = 0;
     double metraj = 0;
+};
+
+// Every roll in stock with the totals of the same read.
+struct StokListesi {
+    QList<StokSatiri> satirlar;
+    StokToplami toplam;
 };

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <algorithm>
 #include <functional>
+#include <numeric>
 
 namespace kt {
 
@@ -15,7 +16,8 @@ struct IzgaraGruplari::Dugum {
     QString deger;
     QVariant ham;
     std::vector<std::unique_ptr<Dugum>> altlar;
-    std::vector<int> satirlar; // every source row under this node, in order
+    QHash<QString, Dugum*> altDizini; // altlar by their value, while the tree is built
+    std::vector<int> satirlar;        // every source row under this node, in order
     QMap<int, QString> ozetler;
 };
 
@@ -65,16 +67,14 @@ void IzgaraGruplari::dugumleriKur() {
     if (!kaynak_)
         return;
     const int satirSayisi = kaynak_->rowCount();
-    kok_->satirlar.reserve(size_t(satirSayisi));
-    // Nodes of each level by the group value, while the tree is built.
-    QHash<Dugum*, QHash<QString, Dugum*>> bulunan;
-    for (int s = 0; s < satirSayisi; ++s) {
+    kok_->satirlar.resize(size_t(satirSayisi));
+    std::iota(kok_->satirlar.begin(), kok_->satirlar.end(), 0);
+    for (int s = 0; s < satirSayisi && !grupSutunlari_.isEmpty(); ++s) {
         Dugum* d = kok_.get();
-        d->satirlar.push_back(s);
         for (int sutun : std::as_const(grupSutunlari_)) {
             const QModelIndex hucre = kaynak_->index(s, sutun);
             const QString deger = hucre.data(Qt::DisplayRole).toString();
-            Dugum*& alt = bulunan[d][deger];
+            Dugum*& alt = d->altDizini[deger];
             if (!alt) {
                 auto yeni = std::make_unique<Dugum>();
                 yeni->ust = d;
@@ -88,23 +88,22 @@ void IzgaraGruplari::dugumleriKur() {
             d->satirlar.push_back(s);
         }
     }
+    const IzgaraOzeti ozet(*kaynak_, ozetler_);
     // Groups in the order of their values; rows keep the source's order.
     std::function<void(Dugum&)> sirala = [&](Dugum& d) {
+        d.altDizini.clear();
         std::stable_sort(d.altlar.begin(), d.altlar.end(), [](const auto& a, const auto& b) {
             return a->ham == b->ham ? false
                                     : QVariant::compare(a->ham, b->ham) == QPartialOrdering::Less;
         });
         for (size_t i = 0; i < d.altlar.size(); ++i) {
             d.altlar[i]->sira = int(i);
-            d.altlar[i]->ozetler = OzetleriHesapla(
-                *kaynak_, QList<int>(d.altlar[i]->satirlar.begin(), d.altlar[i]->satirlar.end()),
-                ozetler_);
+            d.altlar[i]->ozetler = ozet.hesapla(d.altlar[i]->satirlar);
             sirala(*d.altlar[i]);
         }
     };
     sirala(*kok_);
-    altToplamlar_ = OzetleriHesapla(
-        *kaynak_, QList<int>(kok_->satirlar.begin(), kok_->satirlar.end()), ozetler_);
+    altToplamlar_ = ozet.hesapla(kok_->satirlar);
 }
 
 IzgaraGruplari::Dugum* IzgaraGruplari::dugum(const QModelIndex& ust) const {

@@ -7,10 +7,31 @@
 
 namespace kt {
 
-QMap<int, QString> OzetleriHesapla(const QAbstractItemModel& model, const QList<int>& satirlar,
-                                   const QList<OzetTanimi>& tanimlar) {
-    QMap<int, QString> sonuc;
+namespace {
+
+int ToplananSutun(const OzetTanimi& t) {
+    return t.kaynak < 0 ? t.sutun : t.kaynak;
+}
+
+} // namespace
+
+IzgaraOzeti::IzgaraOzeti(const QAbstractItemModel& model, const QList<OzetTanimi>& tanimlar)
+    : tanimlar_(tanimlar) {
+    const int satirlar = model.rowCount();
     for (const OzetTanimi& t : tanimlar) {
+        const int sutun = ToplananSutun(t);
+        if (t.tur != OzetTanimi::Tur::Toplam || degerler_.contains(sutun))
+            continue;
+        std::vector<double>& d = degerler_[sutun];
+        d.reserve(size_t(satirlar));
+        for (int s = 0; s < satirlar; ++s)
+            d.push_back(model.index(s, sutun).data(HamDegerRolu).toDouble());
+    }
+}
+
+QMap<int, QString> IzgaraOzeti::hesapla(const std::vector<int>& satirlar) const {
+    QMap<int, QString> sonuc;
+    for (const OzetTanimi& t : tanimlar_) {
         switch (t.tur) {
         case OzetTanimi::Tur::Metin:
             sonuc.insert(t.sutun, t.bicim);
@@ -19,10 +40,10 @@ QMap<int, QString> OzetleriHesapla(const QAbstractItemModel& model, const QList<
             sonuc.insert(t.sutun, SayiBicimle(double(satirlar.size()), t.bicim));
             break;
         case OzetTanimi::Tur::Toplam: {
+            const std::vector<double>& d = *degerler_.constFind(ToplananSutun(t));
             double toplam = 0;
-            const int kaynak = t.kaynak < 0 ? t.sutun : t.kaynak;
             for (int satir : satirlar)
-                toplam += model.index(satir, kaynak).data(HamDegerRolu).toDouble();
+                toplam += d[size_t(satir)];
             sonuc.insert(t.sutun, SayiBicimle(toplam, t.bicim));
             break;
         }

@@ -15,6 +15,7 @@ const QStringList kIndeksler = {
     "ix_DetaySevk_SevkNo|DetaySevk|SevkNo",
     "ix_MCari_FirmaAd|MCari|FirmaAd",
     "ix_Sevk_SevkNo|Sevk|SevkNo",
+    "ix_Sevk_Tarih|Sevk|Tarih",
     "ix_Stok_Barkod|Stok|Barkod",
     "ix_Stok_Data1_TopNo|Stok|Data1,TopNo",
     "ix_Stok_Data2_TopNo|Stok|Data2,TopNo",

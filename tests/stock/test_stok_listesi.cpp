@@ -45,21 +45,21 @@ protected:
 
 TEST_F(StokListesiTest, StoreListsNewestFirstTotalsAndDeletesOneRowById) {
     StokDeposu depo(vt);
-    const QList<StokSatiri> liste = depo.liste();
+    const StokListesi l = depo.liste();
+    const QList<StokSatiri>& liste = l.satirlar;
     ASSERT_EQ(liste.size(), 4);
     EXPECT_EQ(liste[0].barkod, "1000000004");
     EXPECT_EQ(liste[3].metrajMetni, "1200.50");
     EXPECT_EQ(liste[3].kgMetni, "3.20");
     EXPECT_EQ(liste[3].musteri, "AYŞE TEKSTİL");
-    const StokToplami t = depo.toplam();
-    EXPECT_EQ(t.sayi, 4);
-    EXPECT_DOUBLE_EQ(t.metraj, 1255.75);
+    EXPECT_EQ(l.toplam.sayi, 4);
+    EXPECT_DOUBLE_EQ(l.toplam.metraj, 1255.75);
 
     // Of two rolls with one barcode only the chosen row goes.
     const qint64 ikinci = liste[1].id;
     EXPECT_TRUE(depo.sil(ikinci));
     EXPECT_FALSE(depo.sil(ikinci));
-    const QList<StokSatiri> kalan = depo.liste();
+    const QList<StokSatiri> kalan = depo.liste().satirlar;
     ASSERT_EQ(kalan.size(), 3);
     EXPECT_EQ(kalan[1].barkod, "1000000002");
     EXPECT_EQ(kalan[1].topNo, "2");

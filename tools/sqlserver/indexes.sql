@@ -33,6 +33,12 @@ IF NOT EXISTS (SELECT 1 FROM sys.indexes
 CREATE INDEX IX_Sevk_SevkNo ON dbo.Sevk (SevkNo);
 GO
 
+-- The shipment list of a day or a date range.
+IF NOT EXISTS (SELECT 1 FROM sys.indexes
+               WHERE name = N'IX_Sevk_Tarih' AND object_id = OBJECT_ID(N'dbo.Sevk'))
+CREATE INDEX IX_Sevk_Tarih ON dbo.Sevk (Tarih);
+GO
+
 -- A shipment's lines.
 IF NOT EXISTS (SELECT 1 FROM sys.indexes
                WHERE name = N'IX_DetaySevk_SevkNo' AND object_id = OBJECT_ID(N'dbo.DetaySevk'))

@@ -1,0 +1,25 @@
+#include "sorgukaydi.h"
+
+#include "db/veritabani.h"
+
+#include <QSqlDriver>
+#include <sqlite3.h>
+#include <stdexcept>
+
+SorguKaydi::SorguKaydi(const Veritabani& vt) {
+    const QVariant tutamac = vt.baglanti().driver()->handle();
+    if (qstrcmp(tutamac.typeName(), "sqlite3*") != 0)
+        throw std::logic_error("not an SQLite connection");
+    db_ = *static_cast<sqlite3* const*>(tutamac.data());
+    sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &SorguKaydi::izle, this);
+}
+
+SorguKaydi::~SorguKaydi() {
+    sqlite3_trace_v2(db_, 0, nullptr, nullptr);
+}
+
+int SorguKaydi::izle(unsigned, void* kayit, void* deyim, void*) {
+    static_cast<SorguKaydi*>(kayit)->sorgular_
+        << QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(deyim)));
+    return 0;
+}
