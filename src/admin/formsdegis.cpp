@@ -1,5 +1,6 @@
 #include "admin/formsdegis.h"
 
+#include "admin/kullanicideposu.h"
 #include "util/bildirim.h"
 
 #include <QGridLayout>
@@ -14,7 +15,7 @@ TFormSDegis::TFormSDegis(Girdi girdi, QWidget* parent)
     auto* adEtiketi = new QLabel(girdi_.ad, this);
     adEtiketi->setObjectName(QStringLiteral("lblAd"));
     sifre_->setObjectName(QStringLiteral("edtYeniSifre"));
-    sifre_->setMaxLength(12);
+    sifre_->setMaxLength(KullaniciDeposu::kSifreEnCok);
     sifre_->setEchoMode(QLineEdit::Password);
     auto* kayit = new QPushButton(QStringLiteral("Kayıt"), this);
     kayit->setObjectName(QStringLiteral("btnKayit"));

@@ -1,5 +1,6 @@
 #include "admin/kullanicideposu.h"
 
+#include "db/islem.h"
 #include "db/sema.h"
 #include "db/veritabani.h"
 #include "util/sifreozeti.h"
@@ -147,15 +148,28 @@ bool KullaniciDeposu::sifreKullanimda(const QString& sifre, const QString& haric
     return false;
 }
 
+bool KullaniciDeposu::sonAdminMi(const QString& ad) const {
+    const QList<Kullanici> l = liste();
+    const auto admin = [](const Kullanici& k) { return k.yetkiler[0]; };
+    const auto bu = std::find_if(l.begin(), l.end(), [&](const Kullanici& k) {
+        return k.ad.trimmed() == ad && k.yetkiler[0];
+    });
+    return bu != l.end() && std::count_if(l.begin(), l.end(), admin) == 1;
+}
+
 KullaniciDeposu::KayitSonucu KullaniciDeposu::kaydet(const QString& adKutusu,
-                                                     const QString& sifreKutusu,
-                                                     const Yetkiler& y) const {
+                                                     const QString& sifreKutusu, const Yetkiler& y,
+                                                     bool varsaGuncelle) const {
     const QString ad = adKutusu.trimmed();
     const QString sifre = sifreKutusu.trimmed();
     if (ad.isEmpty() || sifre.isEmpty())
         return KayitSonucu::Eksik;
     if (!yetkiVarMi(y))
         return KayitSonucu::YetkiYok;
+    tabloyuHazirla();
+    // The checks and the write under one lock: two settings screens must not
+    // each take away one of the last two Admins.
+    Islem islem(vt_, Islem::Kip::YazmaKilidi);
     if (sifreKullanimda(sifre))
         return KayitSonucu::SifreKullanimda;
 
@@ -163,6 +177,19 @@ KullaniciDeposu::KayitSonucu KullaniciDeposu::kaydet(const QString& adKutusu,
         vt_.calistir(QStringLiteral("select Id From Yava where Ad=?"),
                      QStringLiteral("Select Id from Yava where Ad=?"), QVariantList{ad});
     const bool var = bul.next();
+    if (var && !varsaGuncelle)
+        return KayitSonucu::AdKullanimda;
+    if (var && !y[0] && sonAdminMi(ad))
+        return KayitSonucu::SonAdmin;
+    const KayitSonucu sonuc = var ? KayitSonucu::Guncellendi : KayitSonucu::Eklendi;
+    yaz(ad, sifre, y, var ? bul.value(0) : QVariant());
+    islem.commit();
+    return sonuc;
+}
+
+void KullaniciDeposu::yaz(const QString& ad, const QString& sifre, const Yetkiler& y,
+                          const QVariant& id) const {
+    const bool var = id.isValid();
     if (vt_.sqliteMi()) {
         QVariantList d{ad,
                        SifreOzeti::olustur(sifre),
@@ -176,43 +203,43 @@ KullaniciDeposu::KayitSonucu KullaniciDeposu::kaydet(const QString& adKutusu,
             vt_.calistir(QStringLiteral("Insert into Yava(Ad,Kod,Etiket,P0,P1,P2,P3,P4) "
                                         "Values(?,?,?,?,?,?,?,?)"),
                          d);
-            return KayitSonucu::Eklendi;
+            return;
         }
-        d.append(bul.value(0));
+        d.append(id);
         vt_.calistir(QStringLiteral(
                          "Update Yava set Ad=?,Kod=?,Etiket=?,P0=?,P1=?,P2=?,P3=?,P4=? where Id=?"),
                      d);
-        return KayitSonucu::Guncellendi;
+        return;
     }
     if (!var) {
         vt_.calistir(
             QStringLiteral(" INSERT INTO Yava ( Ad,Kod,P0,P1,P2,P3,P4 ) VALUES (? , ") +
                 kSunucuOzeti + QStringLiteral(" , ? , ? , ? , ? , ? )"),
             QVariantList{ad, sifre, bit(y[0]), bit(y[1]), bit(y[2]), bit(y[3]), bit(y[4])});
-        return KayitSonucu::Eklendi;
+        return;
     }
     vt_.calistir(QStringLiteral(" UPDATE Yava SET Kod=") + kSunucuOzeti +
                      QStringLiteral(" , P0=? , P1=? , P2=? , P4=? , P3=?  WHERE Ad=?"),
                  QVariantList{sifre, bit(y[0]), bit(y[1]), bit(y[2]), bit(y[4]), bit(y[3]), ad});
-    return KayitSonucu::Guncellendi;
 }
 
-bool KullaniciDeposu::sil(const QString& adKutusu) const {
+KullaniciDeposu::SilSonucu KullaniciDeposu::sil(const QString& adKutusu) const {
     const QString ad = adKutusu.trimmed();
-    if (vt_.sqliteMi()) {
-        QSqlQuery q =
-            vt_.calistir(QStringLiteral("select Id From Yava where Ad=?"), QVariantList{ad});
-        if (!q.next())
-            return false;
-        vt_.calistir(QStringLiteral("DELETE FROM Yava Where Id=?"), QVariantList{q.value(0)});
-        return true;
-    }
-    QSqlQuery q = vt_.calistir(QStringLiteral("Select Id from Yava Where Ad=? AND Active=1"),
+    tabloyuHazirla();
+    Islem islem(vt_, Islem::Kip::YazmaKilidi);
+    QSqlQuery q = vt_.calistir(QStringLiteral("select Id From Yava where Ad=?"),
+                               QStringLiteral("Select Id from Yava Where Ad=? AND Active=1"),
                                QVariantList{ad});
     if (!q.next())
-        return false;
-    vt_.calistir(QStringLiteral(" DELETE Yava WHERE Ad=?"), QVariantList{ad});
-    return true;
+        return SilSonucu::Yok;
+    if (sonAdminMi(ad))
+        return SilSonucu::SonAdmin;
+    if (vt_.sqliteMi())
+        vt_.calistir(QStringLiteral("DELETE FROM Yava Where Id=?"), QVariantList{q.value(0)});
+    else
+        vt_.calistir(QStringLiteral(" DELETE Yava WHERE Ad=?"), QVariantList{ad});
+    islem.commit();
+    return SilSonucu::Silindi;
 }
 
 KullaniciDeposu::SifreSonucu KullaniciDeposu::sifreDegistir(const QString& adKutusu,
@@ -242,14 +269,20 @@ std::optional<Yetkiler> KullaniciDeposu::yetkiler(const QString& ad) const {
     return satirdan(q).yetkiler;
 }
 
-bool KullaniciDeposu::yetkiDegistir(const QString& ad, const Yetkiler& y) const {
+KullaniciDeposu::YetkiSonucu KullaniciDeposu::yetkiDegistir(const QString& ad,
+                                                            const Yetkiler& y) const {
     if (!yetkiVarMi(y))
-        return false;
+        return YetkiSonucu::YetkiYok;
+    tabloyuHazirla();
+    Islem islem(vt_, Islem::Kip::YazmaKilidi);
+    if (!y[0] && sonAdminMi(ad.trimmed()))
+        return YetkiSonucu::SonAdmin;
     const QString sutunlar = QStringLiteral("SET P0=? , P1=? , P2=? , P3=? , P4=? WHERE Ad=?");
     vt_.calistir(QStringLiteral(" UPDATE Yava ") + sutunlar,
                  QStringLiteral(" UPDATE dbo.Yava ") + sutunlar,
                  QVariantList{bit(y[0]), bit(y[1]), bit(y[2]), bit(y[3]), bit(y[4]), ad.trimmed()});
-    return true;
+    islem.commit();
+    return YetkiSonucu::Degisti;
 }
 
 bool KullaniciDeposu::yetkiVarMi(const Yetkiler& y) {

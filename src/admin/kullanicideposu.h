@@ -31,8 +31,22 @@ struct Kullanici {
 // get the tag when their password is found.
 class KullaniciDeposu {
 public:
-    enum class KayitSonucu { Eksik, YetkiYok, SifreKullanimda, Eklendi, Guncellendi };
+    enum class KayitSonucu {
+        Eksik,
+        YetkiYok,
+        SifreKullanimda,
+        AdKullanimda, // the name exists and overwriting it was not asked for
+        SonAdmin,     // it would take the Admin right from the last user holding it
+        Eklendi,
+        Guncellendi,
+    };
     enum class SifreSonucu { Bos, Kullanimda, Degisti };
+    enum class SilSonucu { Yok, SonAdmin, Silindi };
+    enum class YetkiSonucu { YetkiYok, SonAdmin, Degisti };
+
+    // The longest password any box takes: what one box accepts, the login
+    // box must accept too.
+    static constexpr int kSifreEnCok = 12;
 
     // girisAnahtari: the key of [Yonetim] GirisAnahtari (SifreOzeti::anahtarCoz);
     // empty: no tags are written and every row is tried.
@@ -49,15 +63,18 @@ public:
     // Whether another user (any user when haric is empty) already has this password.
     bool sifreKullanimda(const QString& sifre, const QString& haric = {}) const;
 
-    // Adds the user, or gives an existing user of that name the password and rights.
-    // A password in use is refused before any statement writes.
-    KayitSonucu kaydet(const QString& ad, const QString& sifre, const Yetkiler& yetkiler) const;
-    // Removes the user of that name; false when there is none.
-    bool sil(const QString& ad) const;
+    // Adds the user, or, when varsaGuncelle, gives an existing user of that
+    // name the password and rights (AdKullanimda otherwise). A password in
+    // use is refused before any statement writes. Nobody takes the Admin
+    // right from the last user who has it.
+    KayitSonucu kaydet(const QString& ad, const QString& sifre, const Yetkiler& yetkiler,
+                       bool varsaGuncelle = false) const;
+    // Removes the user of that name, unless it is the last Admin.
+    SilSonucu sil(const QString& ad) const;
     SifreSonucu sifreDegistir(const QString& ad, const QString& yeniSifre) const;
     std::optional<Yetkiler> yetkiler(const QString& ad) const;
-    // False (and nothing written) when no right is given.
-    bool yetkiDegistir(const QString& ad, const Yetkiler& yetkiler) const;
+    // Nothing written when no right is given or the last Admin would lose it.
+    YetkiSonucu yetkiDegistir(const QString& ad, const Yetkiler& yetkiler) const;
 
     // Whether at least one right is given: a user without rights is refused.
     static bool yetkiVarMi(const Yetkiler& yetkiler);
@@ -79,6 +96,10 @@ private:
     void eslesti(const Aday& a, const QString& sifre) const;
     // The tag to store with a password; NULL without a key.
     QVariant etiketDegeri(const QString& sifre) const;
+    // The insert (no id) or the update of the row with that id.
+    void yaz(const QString& ad, const QString& sifre, const Yetkiler& y, const QVariant& id) const;
+    // Whether the user of that (trimmed) name is the only one with the Admin right.
+    bool sonAdminMi(const QString& ad) const;
 
     Veritabani& vt_;
     QByteArray anahtar_;

@@ -27,6 +27,10 @@ QPushButton* dugme(const QString& metin, const char* ad, QWidget* ust) {
     return d;
 }
 
+void sonAdminBildir(const QString& metin) {
+    kt::Bildirim::goster(QStringLiteral("HATA"), metin, Qt::red, 30);
+}
+
 } // namespace
 
 KullaniciSayfasi::KullaniciSayfasi(Veritabani& vt, QWidget* parent, QByteArray girisAnahtari)
@@ -109,11 +113,27 @@ void KullaniciSayfasi::kayit() {
     Yetkiler y{};
     for (size_t i = 0; i < kutular_.size(); ++i)
         y[i] = kutular_[i]->isChecked();
-    KullaniciDeposu::KayitSonucu sonuc{};
-    if (!kt::KayitDene([&] { sonuc = depo_.kaydet(ad_->text(), sifre_->text(), y); }))
+    using Sonuc = KullaniciDeposu::KayitSonucu;
+    Sonuc sonuc{};
+    const auto kaydet = [&](bool varsaGuncelle) {
+        return kt::KayitDene(
+            [&] { sonuc = depo_.kaydet(ad_->text(), sifre_->text(), y, varsaGuncelle); });
+    };
+    if (!kaydet(false))
         return; // what was typed stays for another try
+    if (sonuc == Sonuc::AdKullanimda) {
+        const QString soru = QStringLiteral("KULANICI : ") + ad_->text().trimmed() +
+                             QStringLiteral(" zaten kayıtlı.\nŞifresi ve yetkileri "
+                                            "değiştirilsin mi?");
+        if (!kt::Sor(this, QString(), soru) || !kaydet(true))
+            return;
+    }
     switch (sonuc) {
     case KullaniciDeposu::KayitSonucu::Eksik:
+    case KullaniciDeposu::KayitSonucu::AdKullanimda:
+        return;
+    case KullaniciDeposu::KayitSonucu::SonAdmin:
+        sonAdminBildir(QStringLiteral("Son Admin kullanıcının Admin yetkisi kaldırılamaz."));
         return;
     case KullaniciDeposu::KayitSonucu::YetkiYok:
         kt::Bildirim::goster({}, QStringLiteral("Yetki Seçilmemis. KONTROL EDIN"), Qt::yellow);
@@ -153,10 +173,15 @@ void KullaniciSayfasi::sil() {
                  QStringLiteral("DIKKAT...!    KULANICI : ") + ad +
                      QStringLiteral(" LISTEDEN silinsin mi?")))
         return;
-    bool silindi = false;
-    if (!kt::KayitDene([&] { silindi = depo_.sil(ad); }))
+    using Sonuc = KullaniciDeposu::SilSonucu;
+    Sonuc sonuc = Sonuc::Yok;
+    if (!kt::KayitDene([&] { sonuc = depo_.sil(ad); }))
         return;
-    if (silindi && !vt_.sqliteMi())
+    if (sonuc == Sonuc::SonAdmin) {
+        sonAdminBildir(QStringLiteral("Son Admin kullanıcı silinemez."));
+        return;
+    }
+    if (sonuc == Sonuc::Silindi && !vt_.sqliteMi())
         ad_->clear();
     yenile();
     sil_->hide();
@@ -181,6 +206,11 @@ void KullaniciSayfasi::yetkiDegistir() {
     if (!kt::KayitDene([&] { girdi.yetkiler = depo_.yetkiler(girdi.ad).value_or(Yetkiler{}); }))
         return;
     const std::optional<Yetkiler> yeni = TFormYDegis::sor(girdi, this);
-    if (yeni && kt::KayitDene([&] { depo_.yetkiDegistir(girdi.ad, *yeni); }))
-        yenile();
+    using Sonuc = KullaniciDeposu::YetkiSonucu;
+    Sonuc sonuc = Sonuc::YetkiYok;
+    if (!yeni || !kt::KayitDene([&] { sonuc = depo_.yetkiDegistir(girdi.ad, *yeni); }))
+        return;
+    if (sonuc == Sonuc::SonAdmin)
+        sonAdminBildir(QStringLiteral("Son Admin kullanıcının Admin yetkisi kaldırılamaz."));
+    yenile();
 }

@@ -21,8 +21,8 @@ public:
     virtual void udlYok() = 0;
     // Back to the SQLite file of the context's database folder.
     virtual void sqliteyeGec() = 0;
-    // Copies the SQLite file into today's backup folder now (connection closed
-    // meanwhile); false when the copy failed.
+    // Copies the open SQLite database into today's backup folder now; false
+    // when the copy failed.
     virtual bool yedekAl() = 0;
     // One of the embedded sounds ("Final", "Ok", ...).
     virtual void sesCal(const QString& ad) = 0;

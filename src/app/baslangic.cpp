@@ -38,9 +38,16 @@ bool Baslangic::ilkCalistirmaIsle(const UygulamaBaglami& baglam) {
     return true;
 }
 
-void Baslangic::ayarlariOku(UygulamaBaglami& baglam) {
+bool Baslangic::ayarlariOku(UygulamaBaglami& baglam) {
     const IniDosya dosya(baglam.ayarDosyasi());
     baglam.ayarlariUygula(Ayarlar::oku(dosya, baglam.programKlasoru));
+    return !dosya.okunamadi();
+}
+
+QString Baslangic::ayarDosyasiOkunamadiMesaji(const QString& dosya) {
+    return QStringLiteral("AYAR DOSYASI OKUNAMADI\rDosya : ") + dosya +
+           QStringLiteral("\rProgram varsayılan ayarlarla çalışıyor; dosyaya bu çalışmada "
+                          "yazılmayacak. Dosyanın izinlerini ve ağ bağlantısını kontrol edin.");
 }
 
 void Baslangic::girisAnahtariHazirla(UygulamaBaglami& baglam) {
@@ -69,10 +76,10 @@ Baslangic::Sonuc Baslangic::calistir(UygulamaBaglami& baglam, const QDate& bugun
         DagitimDosyalari::kur(baglam.programKlasoru, DagitimDosyalari::kaynakKlasorleri(
                                                          QCoreApplication::applicationDirPath()));
     s.ilkCalistirma = ilkCalistirmaIsle(baglam);
-    ayarlariOku(baglam);
+    s.ayarDosyasiOkunamadi = !ayarlariOku(baglam);
     girisAnahtariHazirla(baglam);
     kt::DosyalariYerlestir(baglam.programKlasoru, baglam.programAdi);
-    s.yedekAlindi = GunlukYedek::yap(baglam, bugun);
+    s.yedekGerekli = GunlukYedek::gerekliMi(baglam, bugun);
     s.surumDenetimiGerekli = gunuYaz(baglam, bugun, internetVar);
     return s;
 }

@@ -1,10 +1,12 @@
 #include "app/form1.h"
 
 #include "admin/formadmin.h"
+#include "admin/kullanicideposu.h"
 #include "app/agdurumu.h"
 #include "app/anaekran.h"
 #include "app/baslangic.h"
 #include "app/durummetinleri.h"
+#include "app/gunlukyedek.h"
 #include "app/surumdenetimi.h"
 #include "app/veritabaniacici.h"
 #include "app/yertutucuekran.h"
@@ -19,6 +21,7 @@
 #include "stock/form_stokout.h"
 #include "stock/formstok.h"
 #include "util/dugmeler.h"
+#include "util/hatalog.h"
 #include "util/mesajgoster.h"
 #include "util/sescal.h"
 #include "util/surec.h"
@@ -47,6 +50,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cstdio>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -143,7 +147,7 @@ QWidget* TForm1::girisBolumu() {
     girisEtiketi_->setObjectName(QStringLiteral("lblGiris"));
     sifre_ = new QLineEdit(kutu);
     sifre_->setObjectName(QStringLiteral("edtSifre"));
-    sifre_->setMaxLength(10);
+    sifre_->setMaxLength(KullaniciDeposu::kSifreEnCok);
     sifre_->setEchoMode(QLineEdit::Password);
     sifre_->installEventFilter(this);
     tamam_ = new QPushButton(QStringLiteral("&Tamam"), kutu);
@@ -238,10 +242,29 @@ void TForm1::olustur() {
     kt::DugmeIpucu(kapat_->icon(), kapat_, QStringLiteral("Kapat"), false);
     kt::DugmeIpucu(planlama_->icon(), planlama_, QStringLiteral("TANIMLA"), false);
     kt::DugmeIpucu(admin_->icon(), admin_, QStringLiteral("GA"), false);
+    if (sonuc.ayarDosyasiOkunamadi)
+        ayarDosyasiOkunamadi();
     if (sonuc.surumDenetimiGerekli)
         surumDenetle();
     veritabaniniAc();
+    // Once open: a hot journal is rolled back, and other stations may write.
+    if (sonuc.yedekGerekli)
+        GunlukYedek::yap(baglam_, *veritabani_, QDate::currentDate());
     kt::ImlecYukle();
+}
+
+void TForm1::ayarDosyasiOkunamadi() {
+    const QString dosya = baglam_.ayarDosyasi();
+    try {
+        kt::HataLogYaz(dosya + QStringLiteral(": exists but could not be read"));
+    } catch (const std::runtime_error&) {
+        // The message below still tells the operator.
+    }
+    QMessageBox kutu(QMessageBox::Warning, baglam_.urunAdi,
+                     Baslangic::ayarDosyasiOkunamadiMesaji(dosya).replace(u'\r', u'\n'),
+                     QMessageBox::Ok, this);
+    kutu.setObjectName(QStringLiteral("msgAyarDosyasi"));
+    kutu.exec();
 }
 
 void TForm1::konumla() {
@@ -258,13 +281,22 @@ void TForm1::konumla() {
 
 void TForm1::veritabaniniAc() {
     veritabani_ = std::make_unique<Veritabani>();
-    const VeritabaniAcici::Sonuc sonuc = VeritabaniAcici::ac(*veritabani_, baglam_);
+    VeritabaniAcici::Sonuc sonuc = VeritabaniAcici::ac(*veritabani_, baglam_);
+    if (sonuc.agVeritabaniYok) {
+        QMessageBox soru(QMessageBox::Warning, baglam_.urunAdi,
+                         QString(sonuc.mesaj).replace(u'\r', u'\n'),
+                         QMessageBox::Yes | QMessageBox::No, this);
+        soru.setObjectName(QStringLiteral("msgAgVeritabani"));
+        soru.setDefaultButton(QMessageBox::No);
+        if (soru.exec() == QMessageBox::Yes)
+            sonuc = VeritabaniAcici::ac(*veritabani_, baglam_, true);
+    }
     baglam_.sqliteModu = sonuc.sqliteModu;
     baglam_.veritabani = veritabani_.get();
     const QString mesaj = QString(sonuc.mesaj).replace(u'\r', u'\n');
     // Without a database only Kapat, help and the master entries still work.
     const bool acik = veritabani_->acikMi();
-    if (!mesaj.isEmpty()) {
+    if (!mesaj.isEmpty() && !sonuc.agVeritabaniYok) {
         QMessageBox kutu(acik ? QMessageBox::NoIcon : QMessageBox::Critical, baglam_.urunAdi, mesaj,
                          QMessageBox::Ok, this);
         kutu.setObjectName(QStringLiteral("msgVeritabani"));

@@ -61,6 +61,7 @@ private:
     void olustur();
     void konumla();
     void veritabaniniAc();
+    void ayarDosyasiOkunamadi();
     // guncelIse gets the "up to date" text (the settings screen shows it).
     void surumDenetle(const std::function<void(const QString&)>& guncelIse = {});
     void dugmeleriBagla();

@@ -24,8 +24,9 @@ QLineEdit* kutu(const char* ad, int enUzun, bool gizli, QWidget* ust) {
 } // namespace
 
 TFormIlkKullanici::TFormIlkKullanici(QWidget* parent)
-    : QDialog(parent), ad_(kutu("edtAd", 8, false, this)), sifre_(kutu("edtSifre", 10, true, this)),
-      tekrar_(kutu("edtTekrar", 10, true, this)) {
+    : QDialog(parent), ad_(kutu("edtAd", 8, false, this)),
+      sifre_(kutu("edtSifre", KullaniciDeposu::kSifreEnCok, true, this)),
+      tekrar_(kutu("edtTekrar", KullaniciDeposu::kSifreEnCok, true, this)) {
     setObjectName(QStringLiteral("TFormIlkKullanici"));
     setWindowTitle(QStringLiteral("İlk Kullanıcı"));
     auto* duzen = new QFormLayout(this);

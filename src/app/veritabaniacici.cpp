@@ -8,6 +8,7 @@
 #include "util/surec.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -63,7 +64,17 @@ QString VeritabaniAcici::acilamadiMesaji(const QString& dosya, const QString& ne
            neden;
 }
 
-VeritabaniAcici::Sonuc VeritabaniAcici::ac(Veritabani& vt, const UygulamaBaglami& baglam) {
+QString VeritabaniAcici::agVeritabaniSorusu(const QString& dosya) {
+    const bool klasorVar = QFileInfo(QFileInfo(dosya).absolutePath()).isDir();
+    return QStringLiteral("AĞ VERİTABANI BULUNAMADI\rDosya : ") + dosya +
+           QStringLiteral("\rNeden : ") +
+           (klasorVar ? QStringLiteral("Klasörde veritabanı dosyası yok.")
+                      : QStringLiteral("Klasör bulunamadı (ağ klasörü bağlı mı?).")) +
+           QStringLiteral("\r\rBurada yeni, boş bir veritabanı oluşturulsun mu?");
+}
+
+VeritabaniAcici::Sonuc VeritabaniAcici::ac(Veritabani& vt, const UygulamaBaglami& baglam,
+                                           bool agdaOlustur) {
     Sonuc s;
     if (!baglam.sqliteModu) {
         const QString udl = baglam.klasorler().baglantiDosyasi();
@@ -87,6 +98,17 @@ VeritabaniAcici::Sonuc VeritabaniAcici::ac(Veritabani& vt, const UygulamaBaglami
     s.panelMetni = DurumMetni::yerel();
     QString hata;
     const QString dosya = baglam.veritabaniDosyasi();
+    if (baglam.ayarlar.NetBool && !QFileInfo::exists(dosya)) {
+        if (!agdaOlustur) {
+            s.agVeritabaniYok = true;
+            s.panelMetni = DurumMetni::acilamadi();
+            mesajEkle(s, agVeritabaniSorusu(dosya));
+            hataEkle(s, dosya + QStringLiteral(": missing, not created"));
+            logaYaz(baglam, s.hata);
+            return s;
+        }
+        QDir().mkpath(QFileInfo(dosya).absolutePath());
+    }
     if (!vt.sqliteAc(dosya, &hata)) {
         hataEkle(s, dosya + QStringLiteral(": ") + hata);
         mesajEkle(s, acilamadiMesaji(dosya, acilamadiNedeni(dosya, hata)));

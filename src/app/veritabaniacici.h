@@ -15,6 +15,9 @@ public:
         QString panelMetni; // status panel of the database mode
         QString mesaj;      // for the operator; empty when all went well
         QString hata;       // what went wrong, as written to the error log
+        // The shared file of the network folder is not there: nothing was
+        // opened or created; mesaj asks whether to create it.
+        bool agVeritabaniYok = false;
     };
 
     static QString baglanamiyorMesaji();
@@ -24,7 +27,12 @@ public:
     // Looks at the driver, the folder and the rights; else the driver's own text.
     static QString acilamadiNedeni(const QString& dosya, const QString& surucuHatasi);
 
+    // The network folder's file is missing: say where, and ask before making one.
+    static QString agVeritabaniSorusu(const QString& dosya);
+
     // Leaves vt open in the returned mode, unless even the local file fails:
     // then the message names the file and the reason, and the panel says so.
-    static Sonuc ac(Veritabani& vt, const UygulamaBaglami& baglam);
+    // With the file in the network folder a missing file is made only when
+    // agdaOlustur: an unmounted share must not get a station its own database.
+    static Sonuc ac(Veritabani& vt, const UygulamaBaglami& baglam, bool agdaOlustur = false);
 };

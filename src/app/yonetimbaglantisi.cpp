@@ -72,10 +72,7 @@ void YonetimBaglantisi::sqliteyeGec() {
 }
 
 bool YonetimBaglantisi::yedekAl() {
-    vt_.kapat();
-    const bool tamam = GunlukYedek::simdiYap(baglam_, QDate::currentDate());
-    vt_.sqliteAc(baglam_.veritabaniDosyasi());
-    return tamam;
+    return GunlukYedek::simdiYap(baglam_, vt_, QDate::currentDate());
 }
 
 void YonetimBaglantisi::sesCal(const QString& ad) {

@@ -1,6 +1,7 @@
 #include "config/inidosya.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -46,10 +47,17 @@ IniDosya::IniDosya(QString yol) : yol_(std::move(yol)) {
 
 void IniDosya::yukle() {
     satirlar_.clear();
+    okunamadi_ = false;
     QFile dosya(yol_);
-    if (!dosya.open(QIODevice::ReadOnly))
+    if (!dosya.open(QIODevice::ReadOnly)) {
+        okunamadi_ = QFileInfo::exists(yol_);
         return;
+    }
     const QByteArray ham = dosya.readAll();
+    if (dosya.error() != QFileDevice::NoError) {
+        okunamadi_ = true;
+        return;
+    }
     satirSonu_ =
         ham.contains("\r\n") || !ham.contains('\n') ? QStringLiteral("\r\n") : QStringLiteral("\n");
     QStringDecoder cozucu(kKodSayfasi);
@@ -114,6 +122,8 @@ QString IniDosya::yazilacakDeger(const QString& deger) {
 
 bool IniDosya::yaz(const QString& bolum, const QString& anahtar, const QString& deger) {
     yukle();
+    if (okunamadi_)
+        return false;
     QString temiz = deger;
     temiz.replace(u'\r', u' ').replace(u'\n', u' ');
     const QString satir = anahtar + u'=' + yazilacakDeger(temiz);

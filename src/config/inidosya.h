@@ -14,13 +14,16 @@ public:
     // Reads the file from disk; a missing or unreadable file holds no keys.
     void yukle();
     const QString& yol() const { return yol_; }
+    // The file is there but could not be read (rights, a share's lock): its
+    // keys are unknown, so nothing may be written over it.
+    bool okunamadi() const { return okunamadi_; }
 
     // The value of the first occurrence of the key, trimmed; one pair of
     // surrounding double quotes is removed. Nothing when section or key is missing.
     std::optional<QString> deger(const QString& bolum, const QString& anahtar) const;
 
     // Re-reads the file, sets the key and writes the whole file atomically.
-    // Returns false when the file cannot be written.
+    // Returns false when the file cannot be written, or cannot be read first.
     bool yaz(const QString& bolum, const QString& anahtar, const QString& deger);
     bool yazTamsayi(const QString& bolum, const QString& anahtar, qint64 deger);
     bool yazMantiksal(const QString& bolum, const QString& anahtar, bool deger);
@@ -38,4 +41,5 @@ private:
     QString yol_;
     QStringList satirlar_;
     QString satirSonu_ = QStringLiteral("\r\n");
+    bool okunamadi_ = false;
 };

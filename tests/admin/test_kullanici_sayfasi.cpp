@@ -100,4 +100,63 @@ TEST_F(KullaniciSayfasiTest, UserPageAddsSelectsChangesAndRemoves) {
     EXPECT_FALSE(sayfa.findChild<QPushButton*>("btnSil")->isVisible());
 }
 
+// " K&ayıt" with a name already in the list asks first; the last Admin is
+// neither removed nor demoted, and the page says why.
+TEST_F(KullaniciSayfasiTest, OverwritingAsksAndTheLastAdminStays) {
+    KullaniciSayfasi sayfa(vt);
+    sayfa.show();
+    auto* ad = sayfa.findChild<QLineEdit*>("edtAd");
+    auto* sifre = sayfa.findChild<QLineEdit*>("edtSifre");
+    const auto kaydet = [&](const QString& a, const QString& s, bool admin) {
+        ad->setText(a);
+        sifre->setText(s);
+        sayfa.findChild<QCheckBox*>("chkAdmin")->setChecked(admin);
+        sayfa.findChild<QCheckBox*>("chkSevkiyat")->setChecked(true);
+        sayfa.findChild<QPushButton*>("btnKayit")->click();
+    };
+    const auto cevapla = [](QMessageBox::StandardButton cevap, QString* soru) {
+        return [cevap, soru](QWidget* w) {
+            auto* kutu = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(kutu, nullptr);
+            *soru = kutu->text();
+            kutu->button(cevap)->click();
+        };
+    };
+    QStringList bildirimler;
+    QObject::connect(&kt::Bildirim::merkez(), &kt::Bildirim::bildirimIstendi, &sayfa,
+                     [&](const QString& b, const QString& m, const QColor&, int) {
+                         bildirimler << b + "/" + m;
+                     });
+    kaydet("Ali", "1234", true);
+    const KullaniciDeposu depo(vt);
+    ASSERT_TRUE(depo.sifreyleBul("1234").has_value());
+
+    QString soru;
+    ASSERT_TRUE(ModalPencereIle([&] { kaydet("Ali", "5678", true); },
+                                cevapla(QMessageBox::No, &soru), "QMessageBox"));
+    EXPECT_TRUE(soru.contains("Ali")) << soru.toStdString();
+    EXPECT_TRUE(depo.sifreyleBul("1234").has_value()) << "No keeps the user as it was";
+    EXPECT_EQ(ad->text(), "Ali") << "what was typed stays";
+
+    ASSERT_TRUE(ModalPencereIle([&] { kaydet("Ali", "5678", false); },
+                                cevapla(QMessageBox::Yes, &soru), "QMessageBox"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bildirimler.isEmpty(); }, 2000));
+    EXPECT_EQ(bildirimler, QStringList{QStringLiteral(
+                               "HATA/Son Admin kullanıcının Admin yetkisi kaldırılamaz.")});
+    EXPECT_TRUE(depo.sifreyleBul("1234").has_value()) << "the last Admin keeps everything";
+
+    ASSERT_TRUE(ModalPencereIle([&] { kaydet("Ali", "5678", true); },
+                                cevapla(QMessageBox::Yes, &soru), "QMessageBox"));
+    EXPECT_TRUE(depo.sifreyleBul("5678").has_value());
+    ASSERT_EQ(sayfa.model()->rowCount(), 1);
+
+    bildirimler.clear();
+    sayfa.findChild<QTableView*>("tblKullanicilar")->setCurrentIndex(sayfa.model()->index(0, 1));
+    ASSERT_TRUE(ModalPencereIle([&] { sayfa.findChild<QPushButton*>("btnSil")->click(); },
+                                cevapla(QMessageBox::Yes, &soru), "QMessageBox"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bildirimler.isEmpty(); }, 2000));
+    EXPECT_EQ(bildirimler, QStringList{QStringLiteral("HATA/Son Admin kullanıcı silinemez.")});
+    EXPECT_EQ(sayfa.model()->rowCount(), 1);
+}
+
 } // namespace

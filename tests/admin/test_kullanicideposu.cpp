@@ -56,16 +56,20 @@ TEST_F(KullaniciDeposuTest, AddUpdateAndRemove) {
     EXPECT_EQ(l[0].ad, "Ayşe"); // by name
     EXPECT_EQ(l[0].yetkiler, (Yetkiler{true, false, false, false, true}));
 
-    // Same name: the user gets the new password and rights, no second row.
-    EXPECT_EQ(depo.kaydet("Zeki", "333", {true, true, false, false, false}), Kayit::Guncellendi);
+    // Same name: refused unless overwriting is asked for; then the user gets
+    // the new password and rights, no second row.
+    EXPECT_EQ(depo.kaydet("Zeki", "333", {true, true, false, false, false}), Kayit::AdKullanimda);
+    EXPECT_TRUE(depo.sifreyleBul("111").has_value());
+    EXPECT_EQ(depo.kaydet("Zeki", "333", {true, true, false, false, false}, true),
+              Kayit::Guncellendi);
     l = depo.liste();
     ASSERT_EQ(l.size(), 2);
     EXPECT_EQ(l[1].yetkiler, (Yetkiler{true, true, false, false, false}));
     EXPECT_TRUE(depo.sifreyleBul("333").has_value());
     EXPECT_FALSE(depo.sifreyleBul("111").has_value());
 
-    EXPECT_FALSE(depo.sil("Yok"));
-    EXPECT_TRUE(depo.sil("Zeki"));
+    EXPECT_EQ(depo.sil("Yok"), KullaniciDeposu::SilSonucu::Yok);
+    EXPECT_EQ(depo.sil("Zeki"), KullaniciDeposu::SilSonucu::Silindi);
     ASSERT_EQ(depo.liste().size(), 1);
     EXPECT_EQ(depo.liste()[0].ad, "Ayşe");
 }
@@ -95,7 +99,7 @@ TEST_F(KullaniciDeposuTest, RefusalsWriteNothing) {
     }
     EXPECT_EQ(depo.sifreDegistir("Ali", "  "), KullaniciDeposu::SifreSonucu::Bos);
     EXPECT_EQ(depo.sifreDegistir("Ali", "77"), KullaniciDeposu::SifreSonucu::Kullanimda);
-    EXPECT_FALSE(depo.yetkiDegistir("Ali", {}));
+    EXPECT_EQ(depo.yetkiDegistir("Ali", {}), KullaniciDeposu::YetkiSonucu::YetkiYok);
     EXPECT_EQ(tablo(), once);
 }
 
@@ -110,7 +114,8 @@ TEST_F(KullaniciDeposuTest, PasswordAndRightsChangesTouchOnlyTheNamedUser) {
     EXPECT_FALSE(depo.sifreyleBul("1234").has_value());
     EXPECT_EQ(depo.sifreyleBul("9876")->ad, "Can");
 
-    EXPECT_TRUE(depo.yetkiDegistir("Can", {true, false, true, false, false}));
+    EXPECT_EQ(depo.yetkiDegistir("Can", {true, false, true, false, false}),
+              KullaniciDeposu::YetkiSonucu::Degisti);
     EXPECT_EQ(*depo.yetkiler("Can"), (Yetkiler{true, false, true, false, false}));
     EXPECT_EQ(*depo.yetkiler("Ali"), kHepsi);
     EXPECT_FALSE(depo.yetkiler("Yok").has_value());
@@ -119,18 +124,50 @@ TEST_F(KullaniciDeposuTest, PasswordAndRightsChangesTouchOnlyTheNamedUser) {
 // Blanks around a typed name never make a second user or miss the first.
 TEST_F(KullaniciDeposuTest, NamesAreTrimmedForLookUpInsertAndDelete) {
     ASSERT_EQ(depo.kaydet(" Ali", "1234", kHepsi), Kayit::Eklendi);
-    EXPECT_EQ(depo.kaydet("Ali ", "5678", {true, false, false, false, false}), Kayit::Guncellendi);
+    EXPECT_EQ(depo.kaydet("Ali ", "5678", {true, false, false, false, false}, true),
+              Kayit::Guncellendi);
     ASSERT_EQ(depo.liste().size(), 1);
     EXPECT_EQ(depo.liste()[0].ad, "Ali");
     EXPECT_EQ(depo.sifreyleBul("5678")->ad, "Ali");
 
     EXPECT_EQ(depo.sifreDegistir("  Ali", "9999"), KullaniciDeposu::SifreSonucu::Degisti);
     EXPECT_TRUE(SifreOzeti::dogrula("9999", kod("Ali")));
-    EXPECT_TRUE(depo.yetkiDegistir("Ali  ", {false, true, false, false, false}));
-    EXPECT_EQ(depo.yetkiler(" Ali "), (Yetkiler{false, true, false, false, false}));
+    EXPECT_EQ(depo.yetkiDegistir("Ali  ", {true, true, false, false, false}),
+              KullaniciDeposu::YetkiSonucu::Degisti);
+    EXPECT_EQ(depo.yetkiler(" Ali "), (Yetkiler{true, true, false, false, false}));
 
-    EXPECT_TRUE(depo.sil("Ali "));
+    ASSERT_EQ(depo.kaydet("Veli", "4321", kHepsi), Kayit::Eklendi);
+    EXPECT_EQ(depo.sil("Ali "), KullaniciDeposu::SilSonucu::Silindi);
+    EXPECT_EQ(depo.sil(" Veli"), KullaniciDeposu::SilSonucu::SonAdmin);
+    EXPECT_EQ(depo.liste().size(), 1);
+    vt.calistir("UPDATE Yava SET P0='0'");
+    EXPECT_EQ(depo.sil(" Veli"), KullaniciDeposu::SilSonucu::Silindi);
     EXPECT_TRUE(depo.liste().isEmpty());
+}
+
+// The last user with the Admin right can neither go nor lose it, whichever
+// of the three ways is tried; with a second Admin both ways are open again.
+TEST_F(KullaniciDeposuTest, TheLastAdminStays) {
+    using Sil = KullaniciDeposu::SilSonucu;
+    using Yetki = KullaniciDeposu::YetkiSonucu;
+    constexpr Yetkiler kSevkiyat{false, false, true, false, false};
+    ASSERT_EQ(depo.kaydet("Ali", "1234", kHepsi), Kayit::Eklendi);
+    ASSERT_EQ(depo.kaydet("Can", "9876", kSevkiyat), Kayit::Eklendi);
+    const QStringList once = tablo();
+
+    EXPECT_EQ(depo.sil("Ali"), Sil::SonAdmin);
+    EXPECT_EQ(depo.yetkiDegistir(" Ali", {false, true, true, true, true}), Yetki::SonAdmin);
+    EXPECT_EQ(depo.kaydet("Ali", "5555", kSevkiyat, true), Kayit::SonAdmin);
+    EXPECT_EQ(tablo(), once);
+    // Keeping the right while changing the rest is fine.
+    EXPECT_EQ(depo.yetkiDegistir("Ali", {true, false, false, false, false}), Yetki::Degisti);
+    EXPECT_EQ(depo.sil("Can"), Sil::Silindi);
+
+    ASSERT_EQ(depo.kaydet("Can", "9876", kHepsi), Kayit::Eklendi);
+    EXPECT_EQ(depo.yetkiDegistir("Ali", kSevkiyat), Yetki::Degisti);
+    EXPECT_EQ(depo.sil("Can"), Sil::SonAdmin) << "Ali is no Admin any more";
+    EXPECT_EQ(depo.sil("Ali"), Sil::Silindi);
+    EXPECT_EQ(depo.liste().size(), 1);
 }
 
 TEST_F(KullaniciDeposuTest, ListShowsAMaskNeverThePasswordOrItsHash) {

@@ -1,3 +1,4 @@
+#include "admin/kullanicideposu.h"
 #include "app/anaekran.h"
 #include "app/durummetinleri.h"
 #include "app/form1.h"
@@ -63,7 +64,7 @@ TEST_F(AnaFormTest, CreationPreparesTheFolderAndShowsTheLoggedOutState) {
          {"btnMetreMakina", "btnPlanlama", "btnSevkiyat", "btnRaporlama", "btnAdmin"})
         EXPECT_FALSE(bul<QPushButton>(ad)->isEnabled()) << ad;
     EXPECT_TRUE(bul<QPushButton>("btnKapat")->isEnabled());
-    EXPECT_EQ(bul<QLineEdit>("edtSifre")->maxLength(), 10);
+    EXPECT_EQ(bul<QLineEdit>("edtSifre")->maxLength(), KullaniciDeposu::kSifreEnCok);
     EXPECT_EQ(bul<QLineEdit>("edtSifre")->echoMode(), QLineEdit::Password);
     EXPECT_TRUE(bul<QPushButton>("btnKapat")->toolTip().contains("PROGRAMDAN CIKIŞ YAP"));
 }

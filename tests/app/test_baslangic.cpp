@@ -3,6 +3,8 @@
 #include "app/gunlukyedek.h"
 #include "config/inidosya.h"
 #include "config/uygulamabaglami.h"
+#include "db/veritabani.h"
+#include "pythonokuyucu.h"
 #include "testortam.h"
 #include "util/bildirim.h"
 #include "util/sifreozeti.h"
@@ -10,7 +12,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,6 +27,38 @@ const QDate kBugun(2026, 12, 13);
 
 QString gun(const QDate& d) {
     return d.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// The first value of a statement on an SQLite file, read beside the program's
+// own connection (which would add its indexes to a copy).
+QString ilkDeger(const QString& dosya, const QString& sql) {
+    QString deger;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "okuyucu");
+        db.setDatabaseName(dosya);
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(sql) && q.next())
+                deger = q.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase("okuyucu");
+    return deger;
+}
+
+// A path that exists yet cannot be opened for reading, even by root: a
+// socket. A lost share or a file without read rights looks the same to us.
+void OkunamayanDosya(const QString& yol) {
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(s, 0);
+    sockaddr_un adres{};
+    adres.sun_family = AF_UNIX;
+    const QByteArray ad = QFile::encodeName(yol);
+    ASSERT_LT(size_t(ad.size()), sizeof(adres.sun_path));
+    std::copy(ad.begin(), ad.end(), adres.sun_path);
+    ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&adres), sizeof(adres)), 0);
+    ::close(s);
 }
 
 class BaslangicTest : public ::testing::Test {
@@ -31,9 +72,20 @@ protected:
     void veritabaniYaz(const QByteArray& icerik = "SQLite format 3") {
         DosyaYazTest(yol("KuponTakip.db"), icerik);
     }
+    // The program's database with one value to find in its copies.
+    void veritabaniAc(const QString& deger) {
+        ASSERT_TRUE(vt.sqliteAc(yol("KuponTakip.db")));
+        vt.calistir("CREATE TABLE IF NOT EXISTS Deneme(deger TEXT)");
+        vt.calistir("DELETE FROM Deneme");
+        vt.calistir("INSERT INTO Deneme(deger) VALUES (?)", {deger});
+    }
+    QString yedek(int geri = 0) const {
+        return yol("Yedek/" + gun(kBugun.addDays(-geri)) + "/KuponTakip.db");
+    }
 
     TestProgramKlasoru klasor;
     UygulamaBaglami baglam;
+    Veritabani vt;
 };
 
 TEST_F(BaslangicTest, FirstStartMakesFoldersMarkerAndWritesTheDay) {
@@ -51,7 +103,8 @@ TEST_F(BaslangicTest, FirstStartMakesFoldersMarkerAndWritesTheDay) {
     EXPECT_EQ(IniDosya(yol("KuponTakip.ini")).deger("Prog", "Gun"), gun(kBugun));
     EXPECT_EQ(baglam.ayarlar.Gun, gun(kBugun));
     // No database yet: nothing to back up and nothing to report.
-    EXPECT_FALSE(s.yedekAlindi);
+    EXPECT_FALSE(s.yedekGerekli);
+    EXPECT_FALSE(s.ayarDosyasiOkunamadi);
     KuyruktakileriTeslimEt();
     EXPECT_EQ(bildirimler, QStringList{});
     EXPECT_FALSE(QFileInfo::exists(yol("Yedek/" + gun(kBugun))));
@@ -80,22 +133,102 @@ TEST_F(BaslangicTest, TheLoginKeyIsMadeOnceAndAnUnusableOneReplaced) {
 }
 
 TEST_F(BaslangicTest, BackupOnlyOnANewDayAndRemovesTheFolderTwoWeeksBack) {
-    veritabaniYaz("gunun verisi");
-    const QString eski = yol("Yedek/" + gun(kBugun.addDays(-14)));
-    const QString dahaEski = yol("Yedek/" + gun(kBugun.addDays(-15)));
-    DosyaYazTest(eski + "/KuponTakip.db", "eski");
-    DosyaYazTest(dahaEski + "/KuponTakip.db", "daha eski");
+    veritabaniAc("gunun verisi");
+    DosyaYazTest(yedek(14), "eski");
+    DosyaYazTest(yedek(15), "daha eski");
     ayarYaz("Prog", "Gun", gun(kBugun.addDays(-1)));
 
-    EXPECT_TRUE(Baslangic::calistir(baglam, kBugun, true).yedekAlindi);
-    EXPECT_EQ(DosyaIcerigi(yol("Yedek/" + gun(kBugun) + "/KuponTakip.db")), "gunun verisi");
-    EXPECT_FALSE(QFileInfo::exists(eski));
-    EXPECT_TRUE(QFileInfo::exists(dahaEski + "/KuponTakip.db"));
+    ASSERT_TRUE(Baslangic::calistir(baglam, kBugun, true).yedekGerekli);
+    ASSERT_TRUE(GunlukYedek::yap(baglam, vt, kBugun));
+    EXPECT_EQ(ilkDeger(yedek(), "SELECT deger FROM Deneme"), "gunun verisi");
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(yedek(14)).path()));
+    EXPECT_TRUE(QFileInfo::exists(yedek(15)));
 
-    veritabaniYaz("ogleden sonra");
-    EXPECT_FALSE(Baslangic::calistir(baglam, kBugun, true).yedekAlindi) << "same day again";
-    EXPECT_EQ(DosyaIcerigi(yol("Yedek/" + gun(kBugun) + "/KuponTakip.db")), "gunun verisi");
+    EXPECT_FALSE(Baslangic::calistir(baglam, kBugun, true).yedekGerekli) << "same day again";
     EXPECT_EQ(QDir(yol("Yedek")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
+}
+
+// With the version check on and no internet the day is never written; the
+// day's copy is still made only once.
+TEST_F(BaslangicTest, OfflineVersionCheckDoesNotReplaceTheDaysBackupAtEveryStart) {
+    veritabaniAc("sabah");
+    ayarYaz("Sistem", "lisankon", "1");
+    ayarYaz("Prog", "Gun", gun(kBugun.addDays(-1)));
+    ASSERT_TRUE(Baslangic::calistir(baglam, kBugun, false).yedekGerekli);
+    ASSERT_TRUE(GunlukYedek::yap(baglam, vt, kBugun));
+    ASSERT_EQ(baglam.ayarlar.Gun, gun(kBugun.addDays(-1))) << "the day stays unwritten";
+
+    veritabaniAc("ogleden sonra");
+    EXPECT_FALSE(Baslangic::calistir(baglam, kBugun, false).yedekGerekli);
+    EXPECT_EQ(ilkDeger(yedek(), "SELECT deger FROM Deneme"), "sabah");
+}
+
+// A copy that cannot be written is logged and told, and the copy of two
+// weeks back stays.
+TEST_F(BaslangicTest, AFailedBackupIsReportedAndRemovesNothing) {
+    veritabaniAc("veri");
+    DosyaYazTest(yedek(14), "eski");
+    DosyaYazTest(QFileInfo(yedek()).path(), "klasorun yerinde bir dosya");
+    QSignalSpy bildirim(&kt::Bildirim::merkez(), &kt::Bildirim::bildirimIstendi);
+    QString hata;
+    EXPECT_FALSE(GunlukYedek::yap(baglam, vt, kBugun, &hata));
+    EXPECT_TRUE(hata.contains(gun(kBugun))) << hata.toStdString();
+    EXPECT_EQ(DosyaIcerigi(yedek(14)), "eski");
+    KuyruktakileriTeslimEt();
+    ASSERT_EQ(bildirim.count(), 1);
+    EXPECT_EQ(bildirim.first().at(0).toString(), QStringLiteral("GÜNLÜK YEDEK ALINAMADI"));
+
+    // A closed database is no copy either.
+    QFile::remove(QFileInfo(yedek()).path());
+    vt.kapat();
+    EXPECT_FALSE(GunlukYedek::yap(baglam, vt, kBugun));
+    EXPECT_FALSE(QFileInfo::exists(yedek()));
+    EXPECT_TRUE(QFileInfo::exists(yedek(14)));
+}
+
+// Another process writes batches of 100 rows without pause while the copy is
+// taken: the copy is whole and holds whole batches only.
+TEST_F(BaslangicTest, BackupWhileAnotherProcessWritesIsConsistent) {
+    const QString python = PythonOkuyucu::yorumlayici("sqlite3");
+    if (python.isEmpty())
+        GTEST_SKIP() << "no python3 with sqlite3";
+    veritabaniAc("baslangic");
+    vt.calistir("DELETE FROM Deneme");
+    QProcess yazici;
+    yazici.start(python, {"-c", R"py(
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1], timeout=60, isolation_level=None)
+n = 0
+while True:
+    db.execute("BEGIN IMMEDIATE")
+    db.executemany("INSERT INTO Deneme(deger) VALUES (?)", [("x" * 500,)] * 100)
+    db.execute("COMMIT")
+    n += 1
+    print(n, flush=True)
+)py",
+                          yol("KuponTakip.db")});
+    // Started and well under way: a few batches are in.
+    QByteArray cikti;
+    while (cikti.count('\n') < 20 && yazici.waitForReadyRead(30000))
+        cikti += yazici.readAllStandardOutput();
+    ASSERT_GE(cikti.count('\n'), 20) << yazici.readAllStandardError().toStdString();
+
+    QString hata;
+    const bool tamam = GunlukYedek::yap(baglam, vt, kBugun, &hata);
+    // The writer still goes on after the copy.
+    const int once = cikti.count('\n');
+    while (cikti.count('\n') < once + 3 && yazici.waitForReadyRead(30000))
+        cikti += yazici.readAllStandardOutput();
+    yazici.kill();
+    yazici.waitForFinished();
+    ASSERT_TRUE(tamam) << hata.toStdString();
+    EXPECT_GE(cikti.count('\n'), once + 3);
+
+    EXPECT_EQ(ilkDeger(yedek(), "PRAGMA integrity_check"), "ok");
+    const int satir = ilkDeger(yedek(), "SELECT count(*) FROM Deneme").toInt();
+    EXPECT_GE(satir, 2000);
+    EXPECT_EQ(satir % 100, 0) << satir;
+    EXPECT_FALSE(QFileInfo::exists(yedek() + ".yeni"));
 }
 
 TEST_F(BaslangicTest, BackupConditions) {
@@ -118,6 +251,10 @@ TEST_F(BaslangicTest, BackupConditions) {
         Baslangic::ayarlariOku(baglam);
         EXPECT_EQ(GunlukYedek::gerekliMi(baglam, kBugun), d.yedek) << d.ad;
     }
+    QFile::remove(yol("KuponTakip.ini"));
+    Baslangic::ayarlariOku(baglam);
+    DosyaYazTest(yedek(), "sabahki");
+    EXPECT_FALSE(GunlukYedek::gerekliMi(baglam, kBugun)) << "today's copy already there";
 }
 
 TEST_F(BaslangicTest, VersionCheckDecidesWhetherTheDayIsWritten) {
@@ -222,19 +359,34 @@ namespace {
 // start was; copies of 14 to 29 days back go, older and newer ones stay.
 TEST_F(BaslangicTest, BackupAtSavingReplacesTodaysCopyAndDropsTwoToFourWeeksBack) {
     baglam.ayarlar.Gun = gun(kBugun);
-    veritabaniYaz("yeni");
-    const auto yedek = [&](int geri) {
-        return yol("Yedek/" + gun(kBugun.addDays(-geri)) + "/KuponTakip.db");
-    };
+    veritabaniAc("yeni");
     for (int geri : {0, 13, 14, 29, 30})
         DosyaYazTest(yedek(geri), "eski");
     ASSERT_FALSE(GunlukYedek::gerekliMi(baglam, kBugun));
-    ASSERT_TRUE(GunlukYedek::simdiYap(baglam, kBugun));
-    EXPECT_EQ(DosyaIcerigi(yedek(0)), "yeni");
+    ASSERT_TRUE(GunlukYedek::simdiYap(baglam, vt, kBugun));
+    EXPECT_EQ(ilkDeger(yedek(), "SELECT deger FROM Deneme"), "yeni");
     EXPECT_TRUE(QFile::exists(yedek(13)));
     EXPECT_FALSE(QFile::exists(yedek(14)));
     EXPECT_FALSE(QFile::exists(yedek(29)));
     EXPECT_TRUE(QFile::exists(yedek(30)));
+    EXPECT_TRUE(vt.acikMi()) << "the program's connection stays open";
+}
+
+// A settings file that is there but cannot be read is never written over:
+// the start says so and runs on the defaults.
+TEST_F(BaslangicTest, AnUnreadableSettingsFileIsNeverWritten) {
+    const QString ini = yol("KuponTakip.ini");
+    OkunamayanDosya(ini);
+    ASSERT_TRUE(QFileInfo::exists(ini));
+
+    const Baslangic::Sonuc s = Baslangic::calistir(baglam, kBugun, true);
+    EXPECT_TRUE(s.ayarDosyasiOkunamadi);
+    EXPECT_FALSE(QFileInfo(ini).isFile()) << "replaced by a file of one or two keys";
+    EXPECT_EQ(baglam.ayarlar.MakinaNo, 1);
+    EXPECT_EQ(baglam.ayarlar.Gun, gun(kBugun)) << "memory still has the day";
+    EXPECT_EQ(SifreOzeti::anahtarCoz(baglam.ayarlar.GirisAnahtari).size(), 32);
+    EXPECT_FALSE(IniDosya(ini).yaz("Ayar", "BarPort", "USB"));
+    EXPECT_TRUE(Baslangic::ayarDosyasiOkunamadiMesaji(ini).contains(ini));
 }
 
 } // namespace

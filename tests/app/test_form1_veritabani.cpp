@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -49,22 +50,23 @@ TEST(Form1Veritabani, MissingDataLinkFileIsShownAndTheLocalFileIsOpened) {
     EXPECT_TRUE(QFile::exists(klasor.dosya(kt::ProgramAdi() + ".db")));
 }
 
-// A database folder that is not there: the operator is told which file and
-// why, the panel shows it, and the window stays usable without the database.
+// A network database folder that is not there: the operator is told which
+// file and why and answers No; nothing is created, the panel shows it, and the
+// window stays usable without the database.
 TEST(Form1Veritabani, AFileThatDoesNotOpenIsShownAndLoginSaysWhy) {
     TestProgramKlasoru klasor;
     const QString ag = klasor.dosya("ag/yok");
     DosyaYazTest(klasor.dosya(kt::ProgramAdi() + ".ini"),
                  "[Ayar]\r\nNetBool=1\r\nNetYer=" + ag.toUtf8() + "\r\n");
 
-    QString gosterilen;
+    QStringList gosterilen;
     QMessageBox::Icon simge = QMessageBox::NoIcon;
     QTimer yoklama;
     QObject::connect(&yoklama, &QTimer::timeout, [&] {
         if (auto* kutu = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            gosterilen = kutu->text();
+            gosterilen << kutu->text();
             simge = kutu->icon();
-            kutu->accept();
+            kutu->button(QMessageBox::No)->click();
         }
     });
     yoklama.start(10);
@@ -74,9 +76,12 @@ TEST(Form1Veritabani, AFileThatDoesNotOpenIsShownAndLoginSaysWhy) {
     yoklama.stop();
 
     const QString dosya = ag + "/" + kt::ProgramAdi() + ".db";
-    EXPECT_EQ(gosterilen, "VERİTABANI AÇILAMADI\nDosya : " + dosya +
-                              "\nNeden : Klasör bulunamadı (ağ klasörü bağlı mı?).");
-    EXPECT_EQ(simge, QMessageBox::Critical);
+    EXPECT_EQ(gosterilen, QStringList{"AĞ VERİTABANI BULUNAMADI\nDosya : " + dosya +
+                                      "\nNeden : Klasör bulunamadı (ağ klasörü bağlı mı?).\n\n"
+                                      "Burada yeni, boş bir veritabanı oluşturulsun mu?"});
+    EXPECT_FALSE(QFileInfo::exists(ag));
+    EXPECT_FALSE(QFileInfo::exists(klasor.dosya(kt::ProgramAdi() + ".db")));
+    EXPECT_EQ(simge, QMessageBox::Warning);
     EXPECT_EQ(form.durumPaneli(3), DurumMetni::acilamadi());
     ASSERT_NE(baglam.veritabani, nullptr);
     EXPECT_FALSE(baglam.veritabani->acikMi());

@@ -1,4 +1,5 @@
 // The login on the main window offscreen, on a real SQLite file.
+#include "admin/formsdegis.h"
 #include "admin/kullanicideposu.h"
 #include "app/anaekran.h"
 #include "app/form1.h"
@@ -108,6 +109,26 @@ TEST_F(GirisEkraniTest, LogoutIsOfferedByTheStateNotByTheLabelText) {
     yaz("x");
     EXPECT_EQ(form->girisDurumu(), TForm1::GirisDurumu::Bos);
     EXPECT_EQ(acik(), (QList<bool>{false, false, false, false, false}));
+}
+
+// Whatever the password-change box takes, the login box takes whole.
+TEST_F(GirisEkraniTest, APasswordAsLongAsTheChangeBoxTakesLogsIn) {
+    KullaniciDeposu depo(vt);
+    depo.kaydet("Ali", "1234", {true, true, true, true, true});
+    const QString uzun = "abcdefghijklmnopqrstu";
+    TFormSDegis degis({"Ali", {}});
+    QTest::keyClicks(degis.findChild<QLineEdit*>("edtYeniSifre"), uzun);
+    degis.findChild<QPushButton*>("btnKayit")->click();
+    const std::optional<QString> yeni = degis.sonuc();
+    ASSERT_TRUE(yeni.has_value());
+    ASSERT_GT(yeni->size(), 10) << "longer than the login box once took";
+    ASSERT_EQ(depo.sifreDegistir("Ali", *yeni), KullaniciDeposu::SifreSonucu::Degisti);
+
+    QTest::keyClicks(bul<QLineEdit>("edtSifre"), uzun);
+    QTest::mouseClick(bul<QPushButton>("btnTamam"), Qt::LeftButton);
+    EXPECT_EQ(baglam.kullaniciAdi, "Ali");
+    EXPECT_EQ(acik(), (QList<bool>{true, true, true, true, true}));
+    EXPECT_EQ(giris->durBildirimi(), nullptr);
 }
 
 TEST_F(GirisEkraniTest, WrongPasswordsShowStopAndTheThirdEndsTheProgram) {

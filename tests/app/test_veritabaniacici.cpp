@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QStringEncoder>
 #include <QTcpServer>
@@ -40,9 +41,9 @@ protected:
         ayarlar.VeriTabaniGenel = false;
         baglam.ayarlariUygula(ayarlar);
     }
-    VeritabaniAcici::Sonuc ac() {
+    VeritabaniAcici::Sonuc ac(bool agdaOlustur = false) {
         baglam.ayarlariUygula(ayarlar);
-        return VeritabaniAcici::ac(vt, baglam);
+        return VeritabaniAcici::ac(vt, baglam, agdaOlustur);
     }
     QString log() const {
         return QString::fromUtf8(
@@ -78,7 +79,7 @@ TEST_F(VeritabaniAciciTest, NetBoolMovesTheFileTheJournalCheckAndTheMarker) {
     ayarlar.VeriTabaniGenel = true;
     ayarlar.NetBool = true;
     ayarlar.NetYer = ag;
-    ac();
+    ASSERT_TRUE(ac(true).mesaj.isEmpty());
     yerelDosyaAcik(ag);
     EXPECT_FALSE(QFile::exists(klasor.dosya("KuponTakip.db")));
 
@@ -92,36 +93,68 @@ TEST_F(VeritabaniAciciTest, NetBoolMovesTheFileTheJournalCheckAndTheMarker) {
     EXPECT_FALSE(KayitIsareti::mesgulMu(baglam.veritabaniKlasoru, baglam.programAdi));
 }
 
-// A file that does not open is told with its path and a reason, on the panel
-// too, and the driver's text goes to the log.
-TEST_F(VeritabaniAciciTest, AFileThatDoesNotOpenIsReportedWithItsPathAndReason) {
+// A shared file that is not there (share not mounted, empty folder, or no
+// folder named): nothing is created anywhere until the operator asks for it.
+TEST_F(VeritabaniAciciTest, AMissingNetworkDatabaseIsNeverCreatedUnasked) {
     const struct {
         const char* ad;
         QString netYer;
-        bool klasorVar; // a folder where the file should be
+        bool klasorVar;
         const char* neden;
     } durumlar[] = {
-        {"network folder not mounted", klasor.dosya("ag/baglanmadi"), false,
+        {"share not mounted", klasor.dosya("ag/baglanmadi"), false,
          "Klasör bulunamadı (ağ klasörü bağlı mı?)."},
-        {"folder in place of the file", klasor.dosya("ag/klasor"), true,
-         "Bu adda bir klasör var, dosya değil."},
+        {"empty folder", klasor.dosya("ag/bos"), true, "Klasörde veritabanı dosyası yok."},
+        {"no folder named", QString(), true, "Klasörde veritabanı dosyası yok."},
     };
     ayarlar.VeriTabaniGenel = true;
     ayarlar.NetBool = true;
     for (const auto& d : durumlar) {
-        if (d.klasorVar) {
-            ASSERT_TRUE(QDir().mkpath(d.netYer + "/KuponTakip.db"));
+        if (d.klasorVar && !d.netYer.isEmpty()) {
+            ASSERT_TRUE(QDir().mkpath(d.netYer));
         }
         ayarlar.NetYer = d.netYer;
         const VeritabaniAcici::Sonuc s = ac();
-        const QString dosya = d.netYer + "/KuponTakip.db";
-        EXPECT_EQ(s.mesaj, "VERİTABANI AÇILAMADI\rDosya : " + dosya +
-                               "\rNeden : " + QString::fromUtf8(d.neden))
+        const QString dosya = baglam.veritabaniDosyasi();
+        EXPECT_TRUE(s.agVeritabaniYok) << d.ad;
+        EXPECT_EQ(s.mesaj, "AĞ VERİTABANI BULUNAMADI\rDosya : " + dosya +
+                               "\rNeden : " + QString::fromUtf8(d.neden) +
+                               "\r\rBurada yeni, boş bir veritabanı oluşturulsun mu?")
             << d.ad;
         EXPECT_EQ(s.panelMetni, DurumMetni::acilamadi()) << d.ad;
         EXPECT_FALSE(vt.acikMi()) << d.ad;
+        EXPECT_FALSE(QFile::exists(dosya)) << d.ad;
+        EXPECT_EQ(QFileInfo::exists(QFileInfo(dosya).absolutePath()), d.klasorVar) << d.ad;
+        EXPECT_FALSE(QFile::exists(klasor.dosya("KuponTakip.db"))) << d.ad;
         EXPECT_TRUE(log().contains(dosya + ": ")) << d.ad;
+
+        // Asked for: made where the setting says, folder included.
+        const VeritabaniAcici::Sonuc olusan = ac(true);
+        EXPECT_FALSE(olusan.agVeritabaniYok) << d.ad;
+        EXPECT_EQ(olusan.panelMetni, DurumMetni::yerel()) << d.ad;
+        yerelDosyaAcik(QFileInfo(dosya).absolutePath());
+        vt.kapat();
+        EXPECT_FALSE(ac().agVeritabaniYok) << d.ad << ": there now";
+        vt.kapat();
+        QFile::remove(dosya);
     }
+}
+
+// A file that does not open is told with its path and a reason, on the panel
+// too, and the driver's text goes to the log.
+TEST_F(VeritabaniAciciTest, AFileThatDoesNotOpenIsReportedWithItsPathAndReason) {
+    ayarlar.VeriTabaniGenel = true;
+    ayarlar.NetBool = true;
+    ayarlar.NetYer = klasor.dosya("ag/klasor");
+    const QString dosya = ayarlar.NetYer + "/KuponTakip.db";
+    ASSERT_TRUE(QDir().mkpath(dosya));
+    const VeritabaniAcici::Sonuc s = ac(true);
+    EXPECT_EQ(s.mesaj, "VERİTABANI AÇILAMADI\rDosya : " + dosya +
+                           "\rNeden : Bu adda bir klasör var, dosya değil.");
+    EXPECT_FALSE(s.agVeritabaniYok);
+    EXPECT_EQ(s.panelMetni, DurumMetni::acilamadi());
+    EXPECT_FALSE(vt.acikMi());
+    EXPECT_TRUE(log().contains(dosya + ": "));
 }
 
 TEST_F(VeritabaniAciciTest, WithoutTheDataLinkFileItSaysSoAndWorksLocally) {
