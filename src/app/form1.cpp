@@ -24,6 +24,7 @@
 #include "util/hatalog.h"
 #include "util/mesajgoster.h"
 #include "util/sescal.h"
+#include "util/soru.h"
 #include "util/surec.h"
 #include "util/vos_dialog.h"
 #include "util/yardim.h"
@@ -283,12 +284,7 @@ void TForm1::veritabaniniAc() {
     veritabani_ = std::make_unique<Veritabani>();
     VeritabaniAcici::Sonuc sonuc = VeritabaniAcici::ac(*veritabani_, baglam_);
     if (sonuc.agVeritabaniYok) {
-        QMessageBox soru(QMessageBox::Warning, baglam_.urunAdi,
-                         QString(sonuc.mesaj).replace(u'\r', u'\n'),
-                         QMessageBox::Yes | QMessageBox::No, this);
-        soru.setObjectName(QStringLiteral("msgAgVeritabani"));
-        soru.setDefaultButton(QMessageBox::No);
-        if (soru.exec() == QMessageBox::Yes)
+        if (kt::Sor(this, baglam_.urunAdi, sonuc.mesaj))
             sonuc = VeritabaniAcici::ac(*veritabani_, baglam_, true);
     }
     baglam_.sqliteModu = sonuc.sqliteModu;
