@@ -113,7 +113,8 @@ QString IniDosya::yazilacakDeger(const QString& deger) {
 }
 
 bool IniDosya::yaz(const QString& bolum, const QString& anahtar, const QString& deger) {
-    yukle();
+    if (!erteli_)
+        yukle();
     QString temiz = deger;
     temiz.replace(u'\r', u' ').replace(u'\n', u' ');
     const QString satir = anahtar + u'=' + yazilacakDeger(temiz);
@@ -128,7 +129,16 @@ bool IniDosya::yaz(const QString& bolum, const QString& anahtar, const QString& 
         satirlar_.append(u'[' + bolum + u']');
         satirlar_.append(satir);
     }
+    return erteli_ || kaydet();
+}
 
+void IniDosya::ertele() {
+    yukle();
+    erteli_ = true;
+}
+
+bool IniDosya::kaydet() {
+    erteli_ = false;
     QStringEncoder kodlayici(kKodSayfasi);
     QByteArray ham;
     for (const QString& s : std::as_const(satirlar_)) {

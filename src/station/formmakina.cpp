@@ -152,7 +152,9 @@ QWidget* TForm_Makina::ustBolum() {
     bekleme_ = new QTimer(this);
     bekleme_->setInterval(YazdirIslemi::BeklemeAraligiMs);
     connect(bekleme_, &QTimer::timeout, this, [this] {
-        if (istasyon_.islem().beklemeBittiMi())
+        if (const std::optional<QString> durum = istasyon_.islem().mesgul())
+            durum_->showMessage(*durum);
+        else
             bekle(false);
     });
     return ustPanel_;
@@ -432,6 +434,7 @@ void TForm_Makina::sonucuGoster(const YazdirSonucu& s) {
     }
     case Durum::Mesgul:
         bekle(true);
+        durum_->showMessage(s.baslik);
         break;
     case Durum::EtiketYok:
         kt::Bildirim::goster(QString(), s.metin, Qt::red, YazdirIslemi::UyariSuresi);
@@ -486,6 +489,7 @@ void TForm_Makina::bekle(bool acik) {
     } else {
         yanipSonme_->stop();
         bekleme_->stop();
+        durum_->clearMessage();
     }
 }
 

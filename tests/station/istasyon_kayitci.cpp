@@ -1,10 +1,12 @@
 // Records rolls through the station's print action into one SQLite file, as a
 // separate station process would: istasyon_kayitci <folder> <machine> <count>
 // [bound]. A busy database is waited for, as the screen's waiting state does.
+// KT_HAZIR names a file it writes just before the first roll.
 
 #include "istasyonortami.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QThread>
 #include <cstdio>
 
@@ -36,6 +38,11 @@ int main(int argc, char** argv) {
     YazdirGirdisi g;
     g.alanlar = {"4711", "", "", "", "", ""};
     g.metreGostergesi = QStringLiteral("25.55");
+    if (const QString hazir = qEnvironmentVariable("KT_HAZIR"); !hazir.isEmpty()) {
+        QFile f(hazir);
+        if (!f.open(QIODevice::WriteOnly))
+            return 1;
+    }
     const int hedef = a[3].toInt();
     int kayit = 0;
     int mesgul = 0;

@@ -3,6 +3,7 @@
 // template files in a fresh program folder.
 #include "config/inidosya.h"
 #include "config/uygulamabaglami.h"
+#include "db/kayitisareti.h"
 #include "db/veritabani.h"
 #include "devices/etiketsablonu.h"
 #include "devices/ptycifti.h"
@@ -13,6 +14,7 @@
 #include "util/bildirim.h"
 #include "util/hatalog.h"
 #include "util/kayittablomodeli.h"
+#include "util/surec.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,10 +25,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -296,6 +300,35 @@ TEST_F(FormMakinaTest, KayitIsaretiVarkenBeklerKalkincaBiter) {
     EXPECT_FALSE(etiket("lblBekle")->isVisible());
     // The operator repeats the action once the database is free.
     bul<QPushButton>("btnYazdir")->click();
+    EXPECT_EQ(stok().size(), 1);
+}
+
+// A live save's marker names its station on the status line; a marker whose
+// process is gone is cleared at the next "Yazdır", which then records.
+TEST_F(FormMakinaTest, CanliKaydinIstasyonuGorunurOlmusKaydinIsaretiSilinir) {
+    ac(QStringLiteral("HITECH"));
+    const KayitIsareti isaret(klasor.yol());
+    ASSERT_TRUE(isaret.yaz()); // this test process: live
+    sayac.yaz("DESENVARYANTENTAMBURPARTICELIK583ALTIN0038.9038.9021/09/202114:17\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->bekliyor(); }, 3000));
+    auto* cubuk = bul<QStatusBar>("sbDurum");
+    EXPECT_TRUE(cubuk->currentMessage().contains(kt::IstasyonAdi()))
+        << cubuk->currentMessage().toStdString();
+    EXPECT_TRUE(stok().isEmpty());
+    isaret.sil();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->bekliyor(); }, 2000));
+    EXPECT_TRUE(cubuk->currentMessage().isEmpty());
+
+    QProcess bitmis;
+    bitmis.start(QStringLiteral("true"), QStringList());
+    ASSERT_TRUE(bitmis.waitForStarted());
+    IsaretSahibi olmus = IsaretSahibi::bu();
+    olmus.pid = bitmis.processId();
+    ASSERT_TRUE(bitmis.waitForFinished());
+    DosyaYazTest(isaret.yol(), olmus.icerik());
+    bul<QPushButton>("btnYazdir")->click();
+    EXPECT_FALSE(form->bekliyor());
+    EXPECT_FALSE(isaret.varMi());
     EXPECT_EQ(stok().size(), 1);
 }
 

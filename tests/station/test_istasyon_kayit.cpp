@@ -1,6 +1,7 @@
 #include "config/ayarlar.h"
 #include "config/ayaryazici.h"
 #include "config/inidosya.h"
+#include "db/islem.h"
 #include "devices/tpzpl.h"
 #include "istasyonortami.h"
 #include "station/istasyonayarlari.h"
@@ -11,10 +12,13 @@
 #include "util/hatalog.h"
 
 #include <QColor>
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -397,6 +401,40 @@ TEST_F(IstasyonTest, TwoStationProcessesLoseNoRoll) {
             EXPECT_EQ(sayi("select count(distinct Barkod) from Stok"), 2 * N);
         }
     }
+}
+
+// Two stations' records really overlap: a third connection holds the write
+// lock until both have started. Each waits for the lock in turn; a record that
+// read its number before taking the write lock would fail with "database is
+// locked".
+TEST_F(IstasyonTest, OverlappingRecordsWaitForTheLockAndLoseNoRoll) {
+    if (DerlenmisProgramKlasoru().isEmpty())
+        GTEST_SKIP() << kProgramKlasoruYok;
+    const QString program = DerlenmisProgramKlasoru() + "/istasyon_kayitci";
+    Veritabani tutan;
+    ASSERT_TRUE(tutan.sqliteAc(klasor.dosya("KuponTakip.db")));
+    auto kilit = std::make_unique<Islem>(tutan, Islem::Kip::YazmaKilidi);
+    QProcess p[2];
+    for (int i = 0; i < 2; ++i) {
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        ortam.insert("KT_HAZIR", klasor.dosya(QStringLiteral("hazir%1").arg(i)));
+        p[i].setProcessEnvironment(ortam);
+        p[i].start(program, {klasor.yol(), QString::number(i + 1), "3"});
+    }
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return QFile::exists(klasor.dosya("hazir0")) && QFile::exists(klasor.dosya("hazir1"));
+        },
+        20000));
+    // A record that does not wait for the lock ends by itself meanwhile.
+    p[0].waitForFinished(1500);
+    kilit.reset();
+    for (QProcess& surec : p) {
+        ASSERT_TRUE(surec.waitForFinished(30000));
+        EXPECT_EQ(surec.exitCode(), 0) << surec.readAllStandardError().toStdString();
+    }
+    EXPECT_EQ(sayi("select count(*) from Stok"), 6);
+    EXPECT_EQ(sayi("select count(distinct TopNo) from Stok"), 6);
 }
 
 } // namespace
