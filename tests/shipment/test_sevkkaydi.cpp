@@ -333,7 +333,7 @@ protected:
     }
 
     static QString Bitir(QProcess& p) {
-        EXPECT_TRUE(p.waitForFinished(30000));
+        EXPECT_TRUE(p.state() == QProcess::NotRunning || p.waitForFinished(30000));
         EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
     }
@@ -382,7 +382,7 @@ TEST_F(IkiIstasyon, DifferentRollsGetDifferentNumbers) {
 TEST_F(IkiIstasyon, OverlappingSavesWaitForTheLockAndTakeConsecutiveNumbers) {
     Veritabani tutan;
     ASSERT_TRUE(tutan.sqliteAc(klasor.dosya("KuponTakip.db")));
-    auto kilit = std::make_unique<Islem>(tutan, Islem::Kip::YazmaKilidi);
+    tutan.calistir("BEGIN IMMEDIATE");
     QProcess p1, p2;
     Baslat(p1, {"10000000001"}, klasor.dosya("hazir1"));
     Baslat(p2, {"10000000002", "10000000003"}, klasor.dosya("hazir2"));
@@ -394,10 +394,10 @@ TEST_F(IkiIstasyon, OverlappingSavesWaitForTheLockAndTakeConsecutiveNumbers) {
         20000));
     // A save that does not wait for the lock ends by itself meanwhile.
     p1.waitForFinished(1500);
-    kilit.reset();
+    tutan.calistir("ROLLBACK");
     QStringList c{Bitir(p1), Bitir(p2)};
     c.sort();
-    EXPECT_EQ(c, QStringList({"KAYIT 2", "KAYIT 3"}));
+    EXPECT_EQ(c.join(" | ").toStdString(), "KAYIT 2 | KAYIT 3");
     EXPECT_EQ(SatirSayisi(tutan, "Sevk"), 2);
     EXPECT_EQ(SatirSayisi(tutan, "Stok"), 0);
 }

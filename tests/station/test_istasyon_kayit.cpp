@@ -1,7 +1,6 @@
 #include "config/ayarlar.h"
 #include "config/ayaryazici.h"
 #include "config/inidosya.h"
-#include "db/islem.h"
 #include "devices/tpzpl.h"
 #include "istasyonortami.h"
 #include "station/istasyonayarlari.h"
@@ -413,7 +412,7 @@ TEST_F(IstasyonTest, OverlappingRecordsWaitForTheLockAndLoseNoRoll) {
     const QString program = DerlenmisProgramKlasoru() + "/istasyon_kayitci";
     Veritabani tutan;
     ASSERT_TRUE(tutan.sqliteAc(klasor.dosya("KuponTakip.db")));
-    auto kilit = std::make_unique<Islem>(tutan, Islem::Kip::YazmaKilidi);
+    tutan.calistir("BEGIN IMMEDIATE");
     QProcess p[2];
     for (int i = 0; i < 2; ++i) {
         QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
@@ -428,9 +427,9 @@ TEST_F(IstasyonTest, OverlappingRecordsWaitForTheLockAndLoseNoRoll) {
         20000));
     // A record that does not wait for the lock ends by itself meanwhile.
     p[0].waitForFinished(1500);
-    kilit.reset();
+    tutan.calistir("ROLLBACK");
     for (QProcess& surec : p) {
-        ASSERT_TRUE(surec.waitForFinished(30000));
+        ASSERT_TRUE(surec.state() == QProcess::NotRunning || surec.waitForFinished(30000));
         EXPECT_EQ(surec.exitCode(), 0) << surec.readAllStandardError().toStdString();
     }
     EXPECT_EQ(sayi("select count(*) from Stok"), 6);
