@@ -17,6 +17,7 @@
 #include "config/uygulamabaglami.h"
 #include "db/kayitdene.h"
 #include "db/kayitisareti.h"
+#include "shipment/sevkdeposu.h"
 #include "stock/form_stokal.h"
 #include "stock/form_stokout.h"
 #include "util/bildirim.h"
@@ -190,7 +191,8 @@ void TForm_Admin::sayaclariYukle() {
         const YonetimDeposu depo(*baglam_.veritabani);
         const qint64 topNo = depo.siradakiTopNo();
         baglam_.siradakiTopNo = topNo;
-        sayac_->sayaclariGoster(depo.siradakiSevkNo(), topNo);
+        sayac_->sayaclariGoster(
+            SevkDeposu(*baglam_.veritabani).siradakiSevkNo(baglam_.siradakiSevkNo), topNo);
     });
 }
 

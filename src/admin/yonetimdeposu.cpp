@@ -13,13 +13,6 @@ qint64 YonetimDeposu::siradakiTopNo() const {
     return q.next() ? q.value(0).toLongLong() : 1;
 }
 
-qint64 YonetimDeposu::siradakiSevkNo() const {
-    QSqlQuery q =
-        vt_.calistir(QStringLiteral(" SELECT ifnull(Max(ifnull(SevkNo,0))+1,1) AS SayS FROM Sevk"),
-                     QStringLiteral(" SELECT isnull(Max(isnull(SevkNo,0))+1,1) AS SayS FROM Sevk"));
-    return q.next() ? q.value(0).toLongLong() : 1;
-}
-
 void YonetimDeposu::tablolariBosalt(const QStringList& tablolar) {
     {
         Islem islem(vt_, Islem::Kip::YazmaKilidi);

@@ -5,7 +5,8 @@
 
 class Veritabani;
 
-// The settings screen's statements: the counters it shows and the resets of
+// The settings screen's statements: the roll counter it shows (the shipment
+// number comes from the shipment's own rule) and the resets of
 // its menu. Each reset is one transaction; the file is compacted afterwards.
 // Failures throw VeritabaniHatasi.
 class YonetimDeposu {
@@ -13,7 +14,6 @@ public:
     explicit YonetimDeposu(Veritabani& vt) : vt_(vt) {}
 
     qint64 siradakiTopNo() const;
-    qint64 siradakiSevkNo() const;
 
     void stokSifirla();
     void sevkSifirla();

@@ -509,9 +509,9 @@ void TForm1::showEvent(QShowEvent* olay) {
 }
 
 void TForm1::closeEvent(QCloseEvent* olay) {
-    // The marker in the program folder, whatever folder holds the database.
+    // Only a marker this process wrote: another station's save may be running.
     if (baglam_.sqliteModu)
-        KayitIsareti(baglam_.programKlasoru).sil();
+        KayitIsareti(baglam_.veritabaniKlasoru).kendininseSil();
     olay->accept();
     kt::ProgramSonlandir(baglam_.programAdi);
 }

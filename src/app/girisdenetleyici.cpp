@@ -99,7 +99,7 @@ void GirisDenetleyici::girisYap(const QString& sifre) {
     // The user is in whatever the counter does: a failure is logged and told,
     // and the shipment screen takes the number itself when it opens.
     kt::KayitDene([this] {
-        if (const std::optional<qint64> no = yonetici_.siradakiSevkNo())
+        if (const std::optional<qint64> no = yonetici_.siradakiSevkNo(baglam_.siradakiSevkNo))
             baglam_.siradakiSevkNo = *no;
     });
 }

@@ -48,9 +48,9 @@ void GirisYoneticisi::girdi(GirisSonucu& s, const QString& ad) {
     s.kullaniciAdi = ad;
 }
 
-std::optional<qint64> GirisYoneticisi::siradakiSevkNo() const {
+std::optional<qint64> GirisYoneticisi::siradakiSevkNo(qint64 taban) const {
     // A master entry works without a database that opened.
     if (!vt_.sqliteMi() || !vt_.acikMi())
         return std::nullopt;
-    return SevkDeposu(vt_).sonrakiSevkNo();
+    return SevkDeposu(vt_).siradakiSevkNo(taban);
 }

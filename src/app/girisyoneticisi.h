@@ -36,11 +36,11 @@ public:
 
     GirisSonucu girisYap(const QString& yazilan);
     int hataSayisi() const { return hataSayisi_; }
-    // SQLite mode with an open database: the first value of the shipment
-    // counter after a login (the shipment screen corrects it itself). Kept
-    // apart from the login, whose result must not depend on it. Throws
-    // VeritabaniHatasi.
-    std::optional<qint64> siradakiSevkNo() const;
+    // SQLite mode with an open database: the shipment counter after a login,
+    // by the one rule for the next number (never below taban, the counter so
+    // far). Kept apart from the login, whose result must not depend on it.
+    // Throws VeritabaniHatasi.
+    std::optional<qint64> siradakiSevkNo(qint64 taban = 0) const;
 
 private:
     bool masterMi(const QString& yazilan) const;

@@ -10,7 +10,7 @@
 
 void HataIsleyici::isle(const UygulamaBaglami* baglam, const QString& mesaj) {
     if (baglam && baglam->sqliteModu)
-        KayitIsareti(baglam->veritabaniKlasoru).sil();
+        KayitIsareti(baglam->veritabaniKlasoru).kendininseSil();
     try {
         if (baglam)
             kt::HataLogYaz(baglam->programKlasoru, baglam->programAdi, kt::KullaniciAdiSistem(),

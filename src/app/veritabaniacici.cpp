@@ -2,6 +2,7 @@
 
 #include "app/durummetinleri.h"
 #include "config/uygulamabaglami.h"
+#include "db/kayitisareti.h"
 #include "db/udldosyasi.h"
 #include "db/veritabani.h"
 #include "util/hatalog.h"
@@ -113,6 +114,13 @@ VeritabaniAcici::Sonuc VeritabaniAcici::ac(Veritabani& vt, const UygulamaBaglami
         hataEkle(s, dosya + QStringLiteral(": ") + hata);
         mesajEkle(s, acilamadiMesaji(dosya, acilamadiNedeni(dosya, hata)));
         s.panelMetni = DurumMetni::acilamadi();
+    } else {
+        // What a crashed writer left goes before any station looks: its
+        // journal, and a save marker whose save is no longer running.
+        if (vt.kalmisGunluguSil())
+            logaYaz(baglam, QStringLiteral("Kalmış günlük dosyası silindi: ") + dosya +
+                                QStringLiteral("-journal"));
+        KayitIsareti(baglam.veritabaniKlasoru).canliSahip();
     }
     if (!s.hata.isEmpty())
         logaYaz(baglam, s.hata);

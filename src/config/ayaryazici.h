@@ -22,6 +22,11 @@ public:
     // A value kept readable in memory and stored scrambled (kt::Karistir) in the file.
     bool yazKarisik(const AyarAlani<QString>& alan, const QString& deger);
 
+    // Several keys in one write of the file: the writes after birlikte() wait
+    // for kaydet(). Returns what kaydet() returned.
+    void birlikte() { dosya_.ertele(); }
+    bool kaydet() { return sonuc(dosya_.kaydet()); }
+
     // False when any write since construction failed.
     bool tamam() const { return tamam_; }
 

@@ -121,7 +121,8 @@ QString IniDosya::yazilacakDeger(const QString& deger) {
 }
 
 bool IniDosya::yaz(const QString& bolum, const QString& anahtar, const QString& deger) {
-    yukle();
+    if (!erteli_)
+        yukle();
     if (okunamadi_)
         return false;
     QString temiz = deger;
@@ -138,7 +139,18 @@ bool IniDosya::yaz(const QString& bolum, const QString& anahtar, const QString& 
         satirlar_.append(u'[' + bolum + u']');
         satirlar_.append(satir);
     }
+    return erteli_ || kaydet();
+}
 
+void IniDosya::ertele() {
+    yukle();
+    erteli_ = true;
+}
+
+bool IniDosya::kaydet() {
+    erteli_ = false;
+    if (okunamadi_)
+        return false;
     QStringEncoder kodlayici(kKodSayfasi);
     QByteArray ham;
     for (const QString& s : std::as_const(satirlar_)) {

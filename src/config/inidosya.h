@@ -28,6 +28,11 @@ public:
     bool yazTamsayi(const QString& bolum, const QString& anahtar, qint64 deger);
     bool yazMantiksal(const QString& bolum, const QString& anahtar, bool deger);
 
+    // Several keys in one write: after ertele() the writes above only change
+    // the lines read at that moment, and kaydet() writes the file once.
+    void ertele();
+    bool kaydet();
+
 private:
     struct Konum {
         int bolumSatiri = -1;   // line of "[section]", -1 when missing
@@ -40,6 +45,7 @@ private:
 
     QString yol_;
     QStringList satirlar_;
+    bool erteli_ = false;
     QString satirSonu_ = QStringLiteral("\r\n");
     bool okunamadi_ = false;
 };

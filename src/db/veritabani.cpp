@@ -115,6 +115,23 @@ bool Veritabani::sqliteAc(const QString& dosyaYolu, QString* hata) {
     return true;
 }
 
+bool Veritabani::kalmisGunluguSil() const {
+    if (!sqliteMi())
+        return false;
+    const QString gunluk = baglanti().databaseName() + QStringLiteral("-journal");
+    if (!QFile::exists(gunluk))
+        return false;
+    try {
+        // Taking the locks rolls a hot journal back first.
+        Islem kilit(*this, Islem::Kip::YazmaKilidi);
+        const bool silindi = QFile::exists(gunluk) && QFile::remove(gunluk);
+        kilit.commit();
+        return silindi;
+    } catch (const VeritabaniHatasi&) {
+        return false;
+    }
+}
+
 void Veritabani::tablolariOlustur() {
     Islem islem(*this);
     const QList<Sema::Tablo> tablolar = Sema::tablolar();

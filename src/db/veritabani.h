@@ -56,6 +56,13 @@ public:
     bool acikMi() const;
     Lehce lehce() const { return lehce_; }
     bool sqliteMi() const { return lehce_ == Lehce::SQLite; }
+    // SQLite: removes a rollback journal that a writer killed before its
+    // commit synced left behind. SQLite does not count such a journal as hot
+    // and leaves it, while stations take the journal file as a write going
+    // on. Under the write lock no writer runs, so a journal still there is
+    // such a leftover. True when one was removed; another station writing
+    // keeps its journal.
+    bool kalmisGunluguSil() const;
     QSqlDatabase baglanti() const;
     // The exception for a failed call on this connection, with its kind.
     VeritabaniHatasi hatasi(const QSqlError& hata, const QString& sqlDurumu = {}) const;

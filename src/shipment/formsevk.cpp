@@ -59,6 +59,7 @@ namespace {
 const QString MusteriSecilmediBasligi = QStringLiteral("Müsteri Seçimi Yapilmamis");
 const QString MusteriSecilmediMetni = QStringLiteral(" Müsteri Seçin\rSonra Sevkiyat Yapin ..");
 const QString CiktiIcinMusteriMetni = QStringLiteral(" Müsteri Seçin\rSonra Cikti Aliniz ..");
+const QString NumaraDegistiBasligi = QStringLiteral("SEVK NO DEĞİŞTİ");
 const QString KirmiziStil = QStringLiteral("background-color: #ff6060;");
 
 QLabel* Etiket(const QString& metin, const QString& ad, QWidget* ust) {
@@ -337,13 +338,14 @@ void TFormSevk::durum(int panel, const QString& metin, const QColor& renk) {
 void TFormSevk::acilis() {
     PortBak();
     kt::KayitDene([this] {
-        const qint64 enBuyuk = depo_->enBuyukSevkNo();
-        if (SevkSayaclari::acilistaGuncelle(baglam_, enBuyuk) && !baglam_.veritabani->sqliteMi())
-            depo_->artikDetaylariSil(baglam_.siradakiSevkNo);
+        const qint64 no = depo_->siradakiSevkNo(baglam_.siradakiSevkNo);
+        if (no == baglam_.siradakiSevkNo)
+            return;
+        baglam_.siradakiSevkNo = no;
+        if (!baglam_.veritabani->sqliteMi())
+            depo_->artikDetaylariSil(no);
     });
-    const QString no = QString::number(baglam_.siradakiSevkNo);
-    girisBasligi_->setText(QStringLiteral(" Sevk No : ") + no);
-    durum(6, no);
+    sevkNoGoster();
     durum(10, baglam_.ayarlar.CekiListesi ? QStringLiteral("Desene Bağli")
                                           : QStringLiteral("Standart"));
     gunluk_ = SevkSayaclari::gunlukSayi(baglam_, QDate::currentDate());
@@ -355,6 +357,12 @@ void TFormSevk::acilis() {
     musteriZamani_.setInterval(1000);
     connect(&musteriZamani_, &QTimer::timeout, this, &TFormSevk::musterileriYukle);
     musteriZamani_.start();
+}
+
+void TFormSevk::sevkNoGoster() {
+    const QString no = QString::number(baglam_.siradakiSevkNo);
+    girisBasligi_->setText(QStringLiteral(" Sevk No : ") + no);
+    durum(6, no);
 }
 
 void TFormSevk::PortBak() {
@@ -549,6 +557,13 @@ void TFormSevk::AdvGlowButton2Click() {
         musteri_->setStyleSheet(KirmiziStil);
         return;
     }
+    if (yenidenYazdir_) {
+        QMessageBox::warning(this, NumaraDegistiBasligi,
+                             QStringLiteral("Sevk No %1 ile çeki listesini yeniden yazdırın, "
+                                            "sonra Kayıt'a basın.")
+                                 .arg(baglam_.siradakiSevkNo));
+        return;
+    }
     kayit_->setEnabled(false);
     kt::SesCal(QStringLiteral("Ok"));
     toplamlariYaz();
@@ -560,6 +575,8 @@ void TFormSevk::AdvGlowButton2Click() {
     g.kg = kg_->text();
     g.kim = baglam_.kullaniciEtiketi();
     g.liste = liste_.SevkeHazirla();
+    g.sayac = baglam_.siradakiSevkNo;
+    g.yazdirilanNo = yazdirilanNo_;
     const SevkKaydi kayit(*baglam_.veritabani, baglam_.programKlasoru, baglam_.veritabaniKlasoru);
     const SevkKayitSonucu s = [&] {
         const MesgulImleci imlec;
@@ -589,6 +606,10 @@ void TFormSevk::AdvGlowButton2Click() {
         kt::KayitHatasiBildir(*s.hata);
         kayit_->setEnabled(true);
         return;
+    case Durum::NumaraAlindi:
+        numaraAlindi(s.sevkNo);
+        kayit_->setEnabled(true);
+        return;
     case Durum::ArsivHatasi:
         kt::HataBildir(QStringLiteral("SEVK KAYDEDILMEDI"),
                        QStringLiteral("archive copy not written: ") +
@@ -597,6 +618,19 @@ void TFormSevk::AdvGlowButton2Click() {
         kayit_->setEnabled(true);
         return;
     }
+    if (s.sevkNo != g.sayac)
+        kt::Bildirim::goster(NumaraDegistiBasligi,
+                             QStringLiteral("Sevk No %1 başka istasyonda kullanıldı; sevk %2 "
+                                            "numarasıyla kaydedildi.")
+                                 .arg(g.sayac)
+                                 .arg(s.sevkNo),
+                             TopEkleyici::Kirmizi, 30);
+    if (s.arsivYerlesmedi)
+        kt::HataBildir(QStringLiteral("SEVK KAYDEDILDI"),
+                       QStringLiteral("archive copy not renamed: ") +
+                           SevkArsivi::geciciYol(baglam_.programKlasoru, s.sevkNo),
+                       QStringLiteral("Sevk kaydedildi, arşiv dosyası adını alamadı: ") +
+                           SevkArsivi::geciciYol(baglam_.programKlasoru, s.sevkNo));
     SevkSayaclari::kayittanSonra(baglam_, s.sevkNo, gunluk_);
     durum(6, QString::number(baglam_.siradakiSevkNo));
     durum(8, QString::number(gunluk_));
@@ -604,6 +638,21 @@ void TFormSevk::AdvGlowButton2Click() {
     sonOkunanEtiketi_->hide();
     kaydedildi_ = true;
     close();
+}
+
+void TFormSevk::numaraAlindi(qint64 yeniNo) {
+    const qint64 eskiNo = yazdirilanNo_.value_or(baglam_.siradakiSevkNo);
+    baglam_.siradakiSevkNo = yeniNo;
+    sevkNoGoster();
+    yenidenYazdir_ = yazdirilanNo_.has_value();
+    yazdirilanNo_.reset();
+    QMessageBox::warning(
+        this, NumaraDegistiBasligi,
+        QStringLiteral("Sevk No %1 başka bir istasyonda kullanıldı. Sevk kaydedilmedi.\r"
+                       "Bu sevk %2 numarasını alacak: çeki listesini yeniden yazdırın, sonra "
+                       "Kayıt'a basın.")
+            .arg(eskiNo)
+            .arg(yeniNo));
 }
 
 bool TFormSevk::kapatilabilir() {
@@ -683,6 +732,7 @@ void TFormSevk::AdvGlowButton14Click() {
         rapor.topSayisi = topSayisi_->text();
         imlec.reset();
         raporCikarici_(rapor, baglam_.ayarlar.RaporYazdir);
+        yazildi(baglam_.siradakiSevkNo);
     }
     if (odakAcikti)
         odak_.start();
@@ -708,6 +758,12 @@ void TFormSevk::AdvGlowButton8Click() {
               this);
     imlec.reset();
     dlg.exec();
+    yazildi(baglam_.siradakiSevkNo);
+}
+
+void TFormSevk::yazildi(qint64 sevkNo) {
+    yazdirilanNo_ = sevkNo;
+    yenidenYazdir_ = false;
 }
 
 void TFormSevk::AdvGlowButton5Click() {

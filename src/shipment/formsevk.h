@@ -85,12 +85,20 @@ private:
     void genelListeyiAktar(bool xls);
     void durum(int panel, const QString& metin, const QColor& renk = {});
     bool kapatilabilir();
+    void sevkNoGoster();
+    // A packing list went out under that number.
+    void yazildi(qint64 sevkNo);
+    // Another station took the number: the screen takes the next one and, when
+    // a list was printed, the save waits for a new print.
+    void numaraAlindi(qint64 yeniNo);
 
     UygulamaBaglami& baglam_;
     std::unique_ptr<SevkDeposu> depo_;
     SevkListesi liste_;
     int gunluk_ = 0;
     bool kaydedildi_ = false;
+    std::optional<qint64> yazdirilanNo_;
+    bool yenidenYazdir_ = false;
 
     QComboBox* musteri_ = nullptr;
     QLabel* musteriBasligi_ = nullptr;

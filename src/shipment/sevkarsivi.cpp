@@ -1,8 +1,11 @@
 #include "shipment/sevkarsivi.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
 #include <QStringList>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -28,6 +31,10 @@ QString yol(const QString& programKlasoru, qint64 sevkNo) {
            QStringLiteral(".csv");
 }
 
+QString geciciYol(const QString& programKlasoru, qint64 sevkNo) {
+    return yol(programKlasoru, sevkNo) + QStringLiteral(".yaziliyor");
+}
+
 QByteArray csv(const QList<HazirTop>& liste) {
     QByteArray b =
         Satir({QStringLiteral("Nm"), QStringLiteral("x"), QStringLiteral("Mt."),
@@ -40,14 +47,26 @@ QByteArray csv(const QList<HazirTop>& liste) {
     return b;
 }
 
-bool yaz(const QString& programKlasoru, qint64 sevkNo, const QList<HazirTop>& liste) {
+bool geciciYaz(const QString& programKlasoru, qint64 sevkNo, const QList<HazirTop>& liste) {
     if (!QDir().mkpath(programKlasoru + QStringLiteral("/Sevk")))
         return false;
-    QSaveFile f(yol(programKlasoru, sevkNo));
+    QSaveFile f(geciciYol(programKlasoru, sevkNo));
     if (!f.open(QIODevice::WriteOnly))
         return false;
     f.write(csv(liste));
     return f.commit();
+}
+
+bool yerlestir(const QString& programKlasoru, qint64 sevkNo) {
+    std::error_code hata;
+    // Replaces in one step where the system can (rename over an existing file).
+    std::filesystem::rename(geciciYol(programKlasoru, sevkNo).toStdU16String(),
+                            yol(programKlasoru, sevkNo).toStdU16String(), hata);
+    return !hata;
+}
+
+void geciciSil(const QString& programKlasoru, qint64 sevkNo) {
+    QFile::remove(geciciYol(programKlasoru, sevkNo));
 }
 
 } // namespace SevkArsivi

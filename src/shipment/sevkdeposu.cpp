@@ -4,18 +4,7 @@
 
 #include <QTime>
 #include <QVariant>
-
-qint64 SevkDeposu::sonrakiSevkNo() const {
-    QSqlQuery q = vt_.calistir(QStringLiteral("select ifnull(Max(SevkNo),1)+1 as say From Sevk"),
-                               QStringLiteral("select isnull(Max(SevkNo),1)+1 as say From Sevk"));
-    return q.next() ? q.value(0).toLongLong() + 1 : 0;
-}
-
-qint64 SevkDeposu::enBuyukSevkNo() const {
-    QSqlQuery q = vt_.calistir(QStringLiteral("select ifnull(Max(SevkNo),1) as say From Sevk"),
-                               QStringLiteral("select isnull(Max(SevkNo),1) as say From Sevk"));
-    return q.next() ? q.value(0).toLongLong() : 1;
-}
+#include <algorithm>
 
 void SevkDeposu::artikDetaylariSil(qint64 sevkNo) const {
     const QString no = QString::number(sevkNo);
@@ -56,13 +45,15 @@ std::optional<StoktakiTop> SevkDeposu::topBul(const QString& barkod) const {
                        q.value(QStringLiteral("Data2")).toString()};
 }
 
-qint64 SevkDeposu::kilitliSevkNo() const {
+qint64 SevkDeposu::siradakiSevkNo(qint64 taban) const {
+    // UPDLOCK, HOLDLOCK: inside the save's transaction SQL Server keeps the
+    // range until the commit; outside one the locks end with the statement.
     QSqlQuery q = vt_.calistir(
         QStringLiteral("select ifnull(Max(SevkNo),1)+1 as Say From Sevk"),
         QStringLiteral("select isnull(Max(SevkNo),1)+1 as Say From Sevk WITH (UPDLOCK, HOLDLOCK)"));
     if (!q.next())
         throw VeritabaniHatasi("the shipment number query returned no row");
-    return q.value(0).toLongLong();
+    return std::max(q.value(0).toLongLong(), taban);
 }
 
 void SevkDeposu::basligiYaz(const SevkBasligi& b) const {

@@ -38,15 +38,14 @@ class SevkDeposu {
 public:
     explicit SevkDeposu(const Veritabani& vt) : vt_(vt) {}
 
-    // The first value of the shipment counter after a login: one more than the
-    // "say" of Max(SevkNo)+1 (so 2 on an empty table). The shipment screen
-    // brings the counter up to date itself. Throws VeritabaniHatasi.
-    qint64 sonrakiSevkNo() const;
-
     // Every statement below throws VeritabaniHatasi.
 
-    // ifnull(Max(SevkNo),1): the number the screen compares at opening.
-    qint64 enBuyukSevkNo() const;
+    // The one rule for the next shipment number, used by the login, the
+    // shipment screen, the settings page and the save: the largest stored
+    // SevkNo + 1 (2 on an empty table), never below taban (the station's
+    // counter). Inside the save's write transaction no other station can take
+    // it before the commit.
+    qint64 siradakiSevkNo(qint64 taban) const;
     // Detail rows left under a number no header carries (SQL Server, at opening).
     void artikDetaylariSil(qint64 sevkNo) const;
     QStringList aktifMusteriler() const;
@@ -54,9 +53,6 @@ public:
     // The roll with that barcode and A1 = 0; nothing when it is not in stock.
     std::optional<StoktakiTop> topBul(const QString& barkod) const;
 
-    // Inside the save's write transaction: Max(SevkNo)+1, 2 on an empty table.
-    // On SQL Server the read holds its range until the transaction ends.
-    qint64 kilitliSevkNo() const;
     void basligiYaz(const SevkBasligi& b) const;
     // Detail rows left under the number by a deleted shipment (SQLite).
     void detaylariTemizle(qint64 sevkNo) const;

@@ -5,8 +5,6 @@
 #include "shipment/sevkarsivi.h"
 #include "shipment/sevkdeposu.h"
 
-#include <QFile>
-
 namespace {
 
 // Removes the marker however the save ends.
@@ -38,29 +36,40 @@ SevkKayitSonucu SevkKaydi::kaydet(const SevkGirdisi& girdi) const {
     }
     const KayitIsareti isaret(veritabaniKlasoru_);
     const IsaretBekcisi bekci(vt_.sqliteMi() ? &isaret : nullptr);
-    bool arsivYazildi = false;
     try {
         Islem islem(vt_, Islem::Kip::YazmaKilidi);
-        s.sevkNo = SevkDeposu(vt_).kilitliSevkNo();
-        if (!SevkArsivi::yaz(programKlasoru_, s.sevkNo, girdi.liste)) {
-            s.durum = Durum::ArsivHatasi;
+        if (!islemIcinde(girdi, s)) {
+            SevkArsivi::geciciSil(programKlasoru_, s.sevkNo);
             return s;
         }
-        arsivYazildi = true;
-        s.eksikBarkodlar = yaz(girdi, s.sevkNo);
-        if (!s.eksikBarkodlar.isEmpty()) {
-            s.durum = Durum::StoktaYok;
-        } else {
-            islem.commit();
-            return s;
-        }
+        islem.commit();
     } catch (const VeritabaniHatasi& e) {
         s.durum = Durum::VeritabaniHatasi;
         s.hata = e;
+        SevkArsivi::geciciSil(programKlasoru_, s.sevkNo);
+        return s;
     }
-    if (arsivYazildi)
-        QFile::remove(SevkArsivi::yol(programKlasoru_, s.sevkNo));
+    s.arsivYerlesmedi = !SevkArsivi::yerlestir(programKlasoru_, s.sevkNo);
     return s;
+}
+
+bool SevkKaydi::islemIcinde(const SevkGirdisi& girdi, SevkKayitSonucu& s) const {
+    using Durum = SevkKayitSonucu::Durum;
+    s.sevkNo = SevkDeposu(vt_).siradakiSevkNo(girdi.sayac);
+    if (girdi.yazdirilanNo && *girdi.yazdirilanNo != s.sevkNo) {
+        s.durum = Durum::NumaraAlindi;
+        return false;
+    }
+    if (!SevkArsivi::geciciYaz(programKlasoru_, s.sevkNo, girdi.liste)) {
+        s.durum = Durum::ArsivHatasi;
+        return false;
+    }
+    s.eksikBarkodlar = yaz(girdi, s.sevkNo);
+    if (!s.eksikBarkodlar.isEmpty()) {
+        s.durum = Durum::StoktaYok;
+        return false;
+    }
+    return true;
 }
 
 QStringList SevkKaydi::yaz(const SevkGirdisi& g, qint64 sevkNo) const {

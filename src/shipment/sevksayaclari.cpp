@@ -13,20 +13,14 @@ int gunlukSayi(const UygulamaBaglami& b, const QDate& bugun) {
     return b.ayarlar.SevkTarih == kisaTarih(bugun) ? b.ayarlar.SevkSay : 0;
 }
 
-bool acilistaGuncelle(UygulamaBaglami& b, qint64 enBuyukKayitli) {
-    if (enBuyukKayitli <= b.siradakiSevkNo)
-        return false;
-    b.siradakiSevkNo = enBuyukKayitli + 1;
-    return true;
-}
-
 bool kayittanSonra(UygulamaBaglami& b, qint64 sevkNo, int& gunluk) {
     b.siradakiSevkNo = sevkNo + 1;
     ++gunluk;
     AyarYazici yazici(b.ayarlar, b.ayarDosyasi());
+    yazici.birlikte();
     yazici.yaz(AyarAlanlari::SevkNo, b.siradakiSevkNo);
     yazici.yaz(AyarAlanlari::SevkSay, gunluk);
-    return yazici.tamam();
+    return yazici.kaydet() && yazici.tamam();
 }
 
 bool kapanista(UygulamaBaglami& b, const QDate& bugun) {

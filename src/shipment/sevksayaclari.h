@@ -11,12 +11,9 @@ namespace SevkSayaclari {
 
 // The daily count at opening: 0 when [Sevk] Tarih is not today.
 int gunlukSayi(const UygulamaBaglami& b, const QDate& bugun);
-// The number shown at opening: one past the largest stored when that is
-// higher than the counter; true when it was raised.
-bool acilistaGuncelle(UygulamaBaglami& b, qint64 enBuyukKayitli);
 // After a save under sevkNo: the counter becomes sevkNo + 1 and the daily
-// count one more, in the context and the settings file. False when the file
-// could not be written.
+// count one more, in the context and the settings file (one write of the
+// file). False when the file could not be written.
 bool kayittanSonra(UygulamaBaglami& b, qint64 sevkNo, int& gunluk);
 // At closing: today's date into [Sevk] Tarih.
 bool kapanista(UygulamaBaglami& b, const QDate& bugun);

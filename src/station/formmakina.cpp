@@ -153,8 +153,10 @@ QWidget* TForm_Makina::ustBolum() {
     bekleme_ = new QTimer(this);
     bekleme_->setInterval(YazdirIslemi::BeklemeAraligiMs);
     connect(bekleme_, &QTimer::timeout, this, [this] {
-        if (!istasyon_.islem().beklemeBittiMi())
+        if (const std::optional<QString> durum = istasyon_.islem().mesgul()) {
+            durum_->showMessage(*durum);
             return;
+        }
         bekle(false);
         bekleyeniCalistir();
     });
@@ -478,6 +480,7 @@ void TForm_Makina::sonucuGoster(const YazdirSonucu& s, const YazdirGirdisi& g) {
     }
     case Durum::Mesgul:
         bekle(true);
+        durum_->showMessage(s.baslik);
         break;
     case Durum::EtiketYok:
         kt::Bildirim::goster(QString(), s.metin, Qt::red, YazdirIslemi::UyariSuresi);
@@ -533,6 +536,7 @@ void TForm_Makina::bekle(bool acik) {
     } else {
         yanipSonme_->stop();
         bekleme_->stop();
+        durum_->clearMessage();
     }
 }
 

@@ -47,9 +47,19 @@ BarkodAyari YazdirIslemi::barkodAyari() const {
     return BarkodAyari::ayarlardan(baglam_.ayarlar);
 }
 
-bool YazdirIslemi::mesgulMu() const {
-    return baglam_.sqliteModu && baglam_.veritabani && baglam_.veritabani->sqliteMi() &&
-           KayitIsareti::mesgulMu(baglam_.veritabaniKlasoru, baglam_.programAdi);
+std::optional<QString> YazdirIslemi::mesgul() const {
+    if (!baglam_.sqliteModu || !baglam_.veritabani || !baglam_.veritabani->sqliteMi())
+        return std::nullopt;
+    const std::optional<QString> sahip =
+        KayitIsareti::mesgul(baglam_.veritabaniKlasoru, baglam_.programAdi);
+    return sahip ? std::optional(mesgulDurumu(*sahip)) : std::nullopt;
+}
+
+QString YazdirIslemi::mesgulDurumu(const QString& sahip) {
+    if (sahip.isEmpty())
+        return QStringLiteral("Başka bir istasyon veritabanına yazıyor, bekleniyor");
+    return QStringLiteral("Sevk kaydı sürüyor: ") + sahip +
+           QStringLiteral(" istasyonu, bekleniyor");
 }
 
 bool YazdirIslemi::sogumada() const {
@@ -92,9 +102,10 @@ bool YazdirIslemi::reddedildi(const YazdirGirdisi& girdi, bool sayacOnaylandi,
         return true;
     }
     // Another station writes or a shipment is being saved: wait for it.
-    if (mesgulMu()) {
+    if (const std::optional<QString> durum = mesgul()) {
         s.durum = Durum::Mesgul;
         s.metin = BekleMetni;
+        s.baslik = *durum;
         return true;
     }
     return false;

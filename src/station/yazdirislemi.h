@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 
 struct UygulamaBaglami;
 class EtiketYazici;
@@ -37,7 +38,8 @@ struct YazdirSonucu {
         BagliAlanBos,        // notice baslik/metin, focus to odakAlan
         BagliAlanSayiDegil,  // same
         SayacOnayiGerekli,   // show the timed notice, ask soru; Yes: call again with onay
-        Mesgul,              // enter the waiting state (blinking text), nothing done
+        Mesgul,              // enter the waiting state (blinking text, baslik on the
+                             // status line), nothing done
         EtiketYok,           // notice metin
         MetrajHatali,        // timed notice baslik/metin, select the printer list text
         EtiketFormatiYanlis, // message box metin; "&Yazdır" stays disabled (yazdirKilitli)
@@ -118,10 +120,16 @@ public:
     // text, which is also the number. Throws VeritabaniHatasi.
     QString siradakiTopNo(const std::array<QString, 6>& alanlar) const;
 
-    // SQLite mode: another station writes or a shipment is being saved.
-    bool mesgulMu() const;
+    // SQLite mode: another station writes or a shipment is being saved; the
+    // status line's text, naming the saving station. A marker left by a save
+    // that is no longer running is cleared here instead of waited on.
+    std::optional<QString> mesgul() const;
+    bool mesgulMu() const { return mesgul().has_value(); }
     // The waiting state's timer test: true when the waiting state may end.
     bool beklemeBittiMi() const { return !mesgulMu(); }
+    // The status line while waiting; sahip: the saving station, empty when
+    // only the journal is there.
+    static QString mesgulDurumu(const QString& sahip);
 
     // A roll was recorded less than SogumaMs ago: a repeat prints nothing.
     bool sogumada() const;

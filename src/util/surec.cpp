@@ -14,6 +14,13 @@
 #include <QTemporaryFile>
 #include <QThread>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <cerrno>
+#include <csignal>
+#endif
+
 namespace kt {
 
 void Bekle(int ms) {
@@ -113,6 +120,28 @@ QString GeciciDosyaAdi(const QString& uzanti) {
     if (!ek.isEmpty() && !ek.startsWith(u'.'))
         ek.prepend(u'.');
     return bilgi.absolutePath() + u'/' + bilgi.completeBaseName() + ek;
+}
+
+QString IstasyonAdi() {
+    const QString ad = QSysInfo::machineHostName();
+    return ad.isEmpty() ? QStringLiteral("?") : ad;
+}
+
+bool SurecCalisiyorMu(qint64 pid) {
+    if (pid <= 0)
+        return false;
+#ifdef Q_OS_WIN
+    HANDLE h = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
+    if (!h)
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    DWORD kod = 0;
+    const bool calisiyor = GetExitCodeProcess(h, &kod) && kod == STILL_ACTIVE;
+    CloseHandle(h);
+    return calisiyor;
+#else
+    // Signal 0 only asks whether the process exists; EPERM: it does, another user's.
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+#endif
 }
 
 // Firewall rules are the administrator's business on this platform.

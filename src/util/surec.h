@@ -46,5 +46,9 @@ QString KomutCalistir(const QString& komut, const QString& klasor);
 void ProgramSonlandir(const QString& imajAdi);
 bool YonetimliCalistir(const QString& program, const QStringList& parametreler);
 QString KullaniciAdiSistem();
+// This machine's name as other stations see it in shared files.
+QString IstasyonAdi();
+// True while a process with that id runs on this machine.
+bool SurecCalisiyorMu(qint64 pid);
 
 } // namespace kt

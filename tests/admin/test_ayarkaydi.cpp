@@ -247,10 +247,8 @@ protected:
 TEST_F(YonetimDeposuTest, EmptyDatabaseCountsFromOne) {
     YonetimDeposu d(vt);
     EXPECT_EQ(d.siradakiTopNo(), 1);
-    EXPECT_EQ(d.siradakiSevkNo(), 1);
     doldur();
     EXPECT_EQ(d.siradakiTopNo(), 42);
-    EXPECT_EQ(d.siradakiSevkNo(), 13);
 }
 
 TEST_F(YonetimDeposuTest, EachResetEmptiesItsTablesOnly) {

@@ -132,15 +132,20 @@ protected:
     KayitOrtami ortam;
 };
 
-TEST_F(FormAdminTest, CountersPageShowsOneAndOneOnAnEmptyDatabase) {
+// The shipment number shown is the one the shipment screen shows and the save
+// stores: largest stored + 1, 2 on an empty table.
+TEST_F(FormAdminTest, CountersPageShowsTheNumbersTheNextShipmentAndRollTake) {
     TForm_Admin form(baglam, ortam);
     form.show();
     EXPECT_EQ(form.windowTitle(), "Genel Ayar");
     auto* sevk = parca<QLabel>(form, "lblSevkNo");
     auto* top = parca<QLabel>(form, "lblTopNo");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !top->text().isEmpty(); }, 3000));
-    EXPECT_EQ(sevk->text(), "1");
+    EXPECT_EQ(sevk->text(), "2");
     EXPECT_EQ(top->text(), "1");
+    vt.calistir("Insert into Sevk(SevkNo) Values(40)");
+    form.sayaclariYukle();
+    EXPECT_EQ(sevk->text(), "41");
     EXPECT_EQ(baglam.siradakiTopNo, 1);
     // The user page is the landed widget, placed first.
     EXPECT_NE(form.findChild<QWidget*>("tblKullanicilar"), nullptr);
@@ -351,7 +356,8 @@ TEST_F(SifirlamaTest, EverythingResetNeedsTheAdministratorCodeAndSetsCountersToO
     EXPECT_EQ(sayi("Musteri"), 1);
     EXPECT_EQ(baglam.siradakiSevkNo, 1);
     EXPECT_EQ(Ayarlar::oku(IniDosya(baglam.ayarDosyasi()), klasor.yol()).SevkNo, 1);
-    EXPECT_EQ(parca<QLabel>(form, "lblSevkNo")->text(), "1");
+    // The number the shipment screen will show and the save store on an empty Sevk.
+    EXPECT_EQ(parca<QLabel>(form, "lblSevkNo")->text(), "2");
     EXPECT_EQ(parca<QLabel>(form, "lblTopNo")->text(), "1");
 }
 

@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "app/uygulama.h"
 #include "config/inidosya.h"
+#include "db/kayitisareti.h"
 #include "modalpencere.h"
 #include "testortam.h"
 #include "util/dosya.h"
@@ -127,7 +128,7 @@ TEST_F(AnaFormTest, AnExceptionInAScreenIsLoggedAndTheProgramGoesOn) {
     auto* uygulama = qobject_cast<Uygulama*>(qApp);
     ASSERT_NE(uygulama, nullptr);
     uygulama->setBaglam(&baglam);
-    ASSERT_TRUE(kt::IsaretDosyasiYaz(klasor.dosya("Voskar.cfg"), false));
+    ASSERT_TRUE(KayitIsareti(klasor.yol()).yaz());
 
     HataliEkran ekran;
     ekran.resize(100, 100);
@@ -147,8 +148,8 @@ TEST_F(AnaFormTest, AnExceptionInAScreenIsLoggedAndTheProgramGoesOn) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no error box";
 }
 
-TEST_F(AnaFormTest, ClosingRemovesTheMarkerInTheProgramFolder) {
-    ASSERT_TRUE(kt::IsaretDosyasiYaz(klasor.dosya("Voskar.cfg"), true));
+TEST_F(AnaFormTest, ClosingRemovesItsOwnMarker) {
+    ASSERT_TRUE(KayitIsareti(klasor.yol()).yaz());
     form->show();
     bul<QPushButton>("btnKapat")->click();
     EXPECT_FALSE(form->isVisible());

@@ -65,8 +65,9 @@ TEST_F(GirisTest, LoginTable) {
         EXPECT_EQ(s.kullaniciAdi, d.etiket) << d.yazilan;
         EXPECT_FALSE(s.master);
     }
-    // One more than the "say" of the query: the shipment screen corrects it later.
-    EXPECT_EQ(yonetici->siradakiSevkNo(), 43);
+    // The number the shipment screen shows and the save stores: largest + 1.
+    EXPECT_EQ(yonetici->siradakiSevkNo(), 42);
+    EXPECT_EQ(yonetici->siradakiSevkNo(50), 50) << "never below the counter";
     EXPECT_EQ(yonetici->hataSayisi(), 0);
 }
 
@@ -110,7 +111,7 @@ TEST_F(GirisTest, MasterEntriesWhenConfiguredAndDisabledWhenEmpty) {
         EXPECT_EQ(s.yetkiler, (Yetkiler{true, true, true, true, true}));
         EXPECT_EQ(s.kullaniciAdi, "Master");
     }
-    EXPECT_EQ(yonetici->siradakiSevkNo(), 3); // empty Sevk: ifnull gives 1, +1, +1
+    EXPECT_EQ(yonetici->siradakiSevkNo(), 2); // empty Sevk: ifnull gives 1, +1
     EXPECT_EQ(yonetici->girisYap("1234567").durum, Durum::Yanlis);
     EXPECT_EQ(yonetici->hataSayisi(), 2);
 }

@@ -1,5 +1,6 @@
 #include "app/hataisleyici.h"
 #include "config/uygulamabaglami.h"
+#include "db/kayitisareti.h"
 #include "testortam.h"
 #include "util/dosya.h"
 
@@ -25,12 +26,19 @@ TEST(HataIsleyici, LogsTheMessageAndRemovesTheSaveMarkerInSqliteMode) {
     baglam.programKlasoru = klasor.yol();
     baglam.programAdi = "KuponTakip";
     baglam.veritabaniKlasoru = vtKlasoru;
-    ASSERT_TRUE(kt::IsaretDosyasiYaz(vtKlasoru + "/Voskar.cfg", true));
+    // Another station's marker stays: its save may still be running.
+    IsaretSahibi baska = IsaretSahibi::bu();
+    baska.istasyon = QStringLiteral("sevk-2");
+    DosyaYazTest(vtKlasoru + "/Voskar.cfg", baska.icerik());
+    HataIsleyici::isle(&baglam, QStringLiteral("x"));
+    EXPECT_TRUE(QFile::exists(vtKlasoru + "/Voskar.cfg"));
 
+    ASSERT_TRUE(KayitIsareti(vtKlasoru).yaz());
     HataIsleyici::isle(&baglam, QStringLiteral("Kayıt hatası: 'Stok' kilitli"));
 
     EXPECT_FALSE(QFile::exists(vtKlasoru + "/Voskar.cfg"));
-    const QString satir = QString::fromUtf8(DosyaIcerigi(logDosyasi(klasor.yol())));
+    const QString satir =
+        QString::fromUtf8(DosyaIcerigi(logDosyasi(klasor.yol()))).trimmed().split('\n').last();
     EXPECT_TRUE(satir.contains("  -  KuponTakip  ==> ")) << satir.toStdString();
     EXPECT_TRUE(satir.trimmed().endsWith(" ==> : Kayıt hatası: 'Stok' kilitli"))
         << satir.toStdString();

@@ -1,7 +1,9 @@
 // Saves one shipment into a shared SQLite file, as a second station would:
 // sevk_kayitci <folder> <start file> <customer> <barcode>...
 // It waits for the start file so that two of them save at the same moment,
-// then prints "KAYIT <no>", "EKSIK <barcodes>" or "HATA <message>".
+// then prints "KAYIT <no>", "EKSIK <barcodes>", "ALINDI <no>" or "HATA <message>".
+// KT_HAZIR names a file it writes just before the save; SEVK_YAZDIRILAN the
+// number of the packing list it printed.
 
 #include "shipment/sevkkaydi.h"
 
@@ -43,6 +45,13 @@ int main(int argc, char** argv) {
     t.start();
     while (!QFile::exists(a[2]) && t.elapsed() < 20000)
         QThread::usleep(200);
+    if (qEnvironmentVariableIsSet("SEVK_YAZDIRILAN"))
+        g.yazdirilanNo = qEnvironmentVariableIntValue("SEVK_YAZDIRILAN");
+    if (const QString hazir = qEnvironmentVariable("KT_HAZIR"); !hazir.isEmpty()) {
+        QFile f(hazir);
+        if (!f.open(QIODevice::WriteOnly))
+            return 1;
+    }
     const SevkKayitSonucu s = SevkKaydi(vt, klasor, klasor).kaydet(g);
     switch (s.durum) {
     case SevkKayitSonucu::Durum::Kaydedildi:
@@ -50,6 +59,9 @@ int main(int argc, char** argv) {
         break;
     case SevkKayitSonucu::Durum::StoktaYok:
         std::printf("EKSIK %s\n", qPrintable(s.eksikBarkodlar.join(u' ')));
+        break;
+    case SevkKayitSonucu::Durum::NumaraAlindi:
+        std::printf("ALINDI %lld\n", static_cast<long long>(s.sevkNo));
         break;
     default:
         std::printf("HATA %s\n", s.hata ? s.hata->what() : "?");

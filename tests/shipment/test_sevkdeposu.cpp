@@ -11,13 +11,14 @@ TEST(SevkDeposu, NextShipmentNumberFollowsTheHighestStored) {
     Veritabani vt;
     ASSERT_TRUE(vt.sqliteAc(klasor.dosya("KuponTakip.db")));
     const SevkDeposu depo(vt);
-    // ifnull(Max,1)+1, then one more: 3 before any shipment.
-    EXPECT_EQ(depo.sonrakiSevkNo(), 3);
+    // ifnull(Max,1)+1: 2 before any shipment, never below the counter.
+    EXPECT_EQ(depo.siradakiSevkNo(0), 2);
+    EXPECT_EQ(depo.siradakiSevkNo(5), 5);
     vt.calistir("Insert into Sevk(SevkNo) Values(41)");
     vt.calistir("Insert into Sevk(SevkNo) Values(7)");
-    EXPECT_EQ(depo.sonrakiSevkNo(), 43);
+    EXPECT_EQ(depo.siradakiSevkNo(0), 42);
     vt.kapat();
-    EXPECT_THROW(depo.sonrakiSevkNo(), VeritabaniHatasi);
+    EXPECT_THROW(depo.siradakiSevkNo(0), VeritabaniHatasi);
 }
 
 } // namespace

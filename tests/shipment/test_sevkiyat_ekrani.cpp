@@ -1,6 +1,7 @@
 #include "config/uygulamabaglami.h"
 #include "devices/ptycifti.h"
 #include "modalpencere.h"
+#include "pdfkelimeleri.h"
 #include "sevkortami.h"
 #include "shipment/formsevk.h"
 #include "shipment/girispaneli.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -335,6 +337,94 @@ TEST_F(SevkEkrani, StandardListCarriesTheIncludedRollsAndFollowsRaporYazdir) {
     b.ayarlar.RaporYazdir = true;
     yazdir->click();
     EXPECT_TRUE(c.hemen);
+}
+
+// The number on the screen, on the packing list and in the database is one:
+// on an empty table, after 40 and after the reset put the counter back to 1.
+TEST_F(SevkEkrani, TheNumberShownPrintedAndStoredIsOne) {
+    struct Durum {
+        const char* ad;
+        qint64 enBuyuk; // 0: empty Sevk
+        qint64 sayac;   // the counter after login or reset
+        qint64 beklenen;
+    };
+    const Durum durumlar[] = {
+        {"empty", 0, 0, 2}, {"M = 40", 40, 0, 41}, {"after the reset", 0, 1, 2}};
+    for (const Durum& d : durumlar) {
+        vt.calistir("delete from Sevk");
+        vt.calistir("delete from MCari");
+        vt.calistir("delete from Stok");
+        StokaEkle(vt, "10000000001", "30");
+        if (d.enBuyuk > 0)
+            vt.calistir("Insert into Sevk(SevkNo) Values(?)", {d.enBuyuk});
+        b.siradakiSevkNo = d.sayac;
+        Ac();
+        const QString no = QString::number(d.beklenen);
+        EXPECT_EQ(form->findChild<QLabel*>("lblGirisBasligi")->text(), " Sevk No : " + no) << d.ad;
+        Cikti c;
+        const QString pdf = klasor.dosya(QStringLiteral("ceki%1.pdf").arg(d.beklenen));
+        form->setRaporCikarici([&c, &pdf](const SayfaliRapor& r, bool) {
+            ++c.adet;
+            c.rapor = dynamic_cast<const TNData&>(r);
+            QPdfWriter yazici(pdf);
+            r.ciz(yazici);
+        });
+        Musteri()->setEditText("Akın Tekstil");
+        Barkod()->setText("10000000001");
+        form->findChild<QPushButton*>("AdvGlowButton14")->click();
+        ASSERT_EQ(c.adet, 1) << d.ad;
+        EXPECT_EQ(c.rapor.sevkNo, no) << d.ad;
+        QStringList kelimeler;
+        for (const PdfKelime& k : PdfKelimeleri(pdf))
+            kelimeler << k.metin;
+        EXPECT_TRUE(kelimeler.contains(no)) << d.ad << kelimeler.join(' ').toStdString();
+        if (d.enBuyuk > 0)
+            EXPECT_FALSE(kelimeler.contains(QString::number(d.beklenen + 1))) << d.ad;
+        Kayit()->click();
+        ASSERT_FALSE(form->isVisible()) << d.ad;
+        QSqlQuery q = vt.calistir("select SevkNo from Sevk where Firma=?", {"Akın Tekstil"});
+        ASSERT_TRUE(q.next()) << d.ad;
+        EXPECT_EQ(q.value(0).toLongLong(), d.beklenen) << d.ad;
+        QSqlQuery m = vt.calistir("select Aciklama from MCari");
+        ASSERT_TRUE(m.next()) << d.ad;
+        EXPECT_EQ(m.value(0).toString(), no + " - göre Borç") << d.ad;
+        EXPECT_TRUE(QFileInfo::exists(klasor.dosya("Sevk/" + no + ".csv"))) << d.ad;
+    }
+}
+
+// Another station saved under the printed number: the operator is told with
+// both numbers before anything is stored and must print again.
+TEST_F(SevkEkrani, ANumberTakenAfterThePrintIsToldAndNeedsANewPrint) {
+    Ac();
+    Cikti c;
+    Yakala(*form, c);
+    Musteri()->setEditText("Akın Tekstil");
+    Barkod()->setText("10000000001");
+    form->findChild<QPushButton*>("AdvGlowButton14")->click();
+    ASSERT_EQ(c.rapor.sevkNo, "2");
+    vt.calistir("Insert into Sevk(SevkNo) Values(2)"); // the other station's save
+
+    QString mesaj;
+    const auto oku = [&mesaj](QWidget* w) {
+        mesaj = static_cast<QMessageBox*>(w)->text();
+        static_cast<QMessageBox*>(w)->accept();
+    };
+    ASSERT_TRUE(ModalPencereIle([&] { Kayit()->click(); }, oku, "QMessageBox"));
+    EXPECT_TRUE(mesaj.contains("Sevk No 2 ") && mesaj.contains(" 3 ")) << mesaj.toStdString();
+    EXPECT_EQ(SatirSayisi(vt, "Sevk"), 1);
+    EXPECT_EQ(SatirSayisi(vt, "Stok"), 4);
+    EXPECT_EQ(form->findChild<QLabel*>("lblGirisBasligi")->text(), " Sevk No : 3");
+    // No save before the list is printed again.
+    ASSERT_TRUE(ModalPencereIle([&] { Kayit()->click(); }, oku, "QMessageBox"));
+    EXPECT_EQ(SatirSayisi(vt, "Sevk"), 1);
+
+    form->findChild<QPushButton*>("AdvGlowButton14")->click();
+    EXPECT_EQ(c.rapor.sevkNo, "3");
+    Kayit()->click();
+    EXPECT_FALSE(form->isVisible());
+    QSqlQuery q = vt.calistir("select SevkNo from Sevk where Firma=?", {"Akın Tekstil"});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 3);
 }
 
 TEST_F(SevkEkrani, MoreThan440RollsAreRefusedForTheStandardList) {

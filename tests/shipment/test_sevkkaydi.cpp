@@ -1,5 +1,7 @@
+#include "app/veritabaniacici.h"
 #include "config/inidosya.h"
 #include "config/uygulamabaglami.h"
+#include "db/islem.h"
 #include "db/kayitisareti.h"
 #include "sevkortami.h"
 #include "shipment/sevkarsivi.h"
@@ -14,7 +16,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QSqlRecord>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -131,6 +135,7 @@ TEST_F(SevkKaydiTest, WorkedExampleStoresHeaderDebitDetailsAndRemovesStock) {
     EXPECT_EQ(st.value(0).toString(), "10000000004");
     EXPECT_FALSE(st.next());
 
+    EXPECT_FALSE(QFile::exists(SevkArsivi::geciciYol(klasor.yol(), 2)));
     const QByteArray csv = DosyaIcerigi(SevkArsivi::yol(klasor.yol(), 2));
     EXPECT_TRUE(csv.startsWith("Nm,x,Mt.,Kupon,Barkod,Desen,Varyant,Kg.\r\n"));
     EXPECT_TRUE(csv.contains("3,Y,120.00,4,10000000003,D-1,V-1,7.30\r\n"));
@@ -210,6 +215,7 @@ TEST_F(SevkKaydiTest, FailureAfterTheHeaderLeavesEverythingAsBefore) {
     EXPECT_NE(QString::fromUtf8(s.hata->what()).indexOf("disk full"), -1);
     EXPECT_EQ(Dokum(vt), once);
     EXPECT_FALSE(QFile::exists(SevkArsivi::yol(klasor.yol(), s.sevkNo)));
+    EXPECT_FALSE(QFile::exists(SevkArsivi::geciciYol(klasor.yol(), s.sevkNo)));
     EXPECT_FALSE(KayitIsareti(klasor.yol()).varMi());
 
     // Once the fault is gone the same list saves.
@@ -236,6 +242,41 @@ TEST_F(SevkKaydiTest, LeftoverDetailsUnderTheNewNumberAreReplaced) {
     EXPECT_EQ(SatirSayisi(vt, "DetaySevk"), 3);
 }
 
+// M = 40: the number the rule gives is the one stored, in the ledger and in
+// the archive's name.
+TEST_F(SevkKaydiTest, TheNextNumberIsTheStoredNumber) {
+    const SevkDeposu depo(vt);
+    vt.calistir("Insert into Sevk(SevkNo) Values(40)");
+
+    SevkGirdisi g = Girdi();
+    g.sayac = depo.siradakiSevkNo(0);
+    g.yazdirilanNo = g.sayac;
+    const SevkKayitSonucu s = Kaydet(g);
+    ASSERT_EQ(s.durum, Durum::Kaydedildi);
+    EXPECT_EQ(s.sevkNo, 41);
+    QSqlQuery c = vt.calistir("select SevkNo, Aciklama from MCari");
+    ASSERT_TRUE(c.next());
+    EXPECT_EQ(c.value(0).toInt(), 41);
+    EXPECT_EQ(c.value(1).toString(), "41 - göre Borç");
+    EXPECT_TRUE(QFile::exists(SevkArsivi::yol(klasor.yol(), 41)));
+}
+
+// Another station stored a shipment under the printed number: nothing is
+// stored, and the save names the number the list must be printed with.
+TEST_F(SevkKaydiTest, APrintedNumberTakenMeanwhileStoresNothing) {
+    SevkGirdisi g = Girdi();
+    g.sayac = 2;
+    g.yazdirilanNo = 2;
+    vt.calistir("Insert into Sevk(SevkNo) Values(2)");
+    const QStringList once = Dokum(vt);
+    const SevkKayitSonucu s = Kaydet(g);
+    EXPECT_EQ(s.durum, Durum::NumaraAlindi);
+    EXPECT_EQ(s.sevkNo, 3);
+    EXPECT_EQ(Dokum(vt), once);
+    EXPECT_TRUE(QDir(klasor.dosya("Sevk")).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(KayitIsareti(klasor.yol()).varMi());
+}
+
 TEST(SevkSayaclari, CountersInContextAndSettingsFile) {
     TestProgramKlasoru klasor;
     UygulamaBaglami b;
@@ -249,11 +290,6 @@ TEST(SevkSayaclari, CountersInContextAndSettingsFile) {
     EXPECT_EQ(SevkSayaclari::gunlukSayi(b, bugun), 0);
     b.ayarlar.SevkTarih = QStringLiteral("13.12.2026");
     EXPECT_EQ(SevkSayaclari::gunlukSayi(b, bugun), 5);
-
-    EXPECT_FALSE(SevkSayaclari::acilistaGuncelle(b, 10));
-    EXPECT_EQ(b.siradakiSevkNo, 10);
-    EXPECT_TRUE(SevkSayaclari::acilistaGuncelle(b, 14));
-    EXPECT_EQ(b.siradakiSevkNo, 15);
 
     int gunluk = 5;
     ASSERT_TRUE(SevkSayaclari::kayittanSonra(b, 20, gunluk));
@@ -279,21 +315,36 @@ protected:
             StokaEkle(vt, QString::number(10000000000LL + i), "30");
     }
 
+    QString Program() const { return DerlenmisProgramKlasoru() + "/sevk_kayitci"; }
+
+    // One station's save, started; it saves once the start file is there and
+    // writes its ready file just before.
+    void Baslat(QProcess& p, const QStringList& barkodlar, const QString& hazir = {},
+                const QString& yazdirilan = {}) {
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        if (!hazir.isEmpty())
+            ortam.insert("KT_HAZIR", hazir);
+        if (!yazdirilan.isEmpty())
+            ortam.insert("SEVK_YAZDIRILAN", yazdirilan);
+        p.setProcessEnvironment(ortam);
+        p.start(Program(),
+                QStringList{klasor.yol(), klasor.dosya("basla"), "Akın Tekstil"} + barkodlar);
+        EXPECT_TRUE(p.waitForStarted());
+    }
+
+    static QString Bitir(QProcess& p) {
+        EXPECT_TRUE(p.state() == QProcess::NotRunning || p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    }
+
     // Starts both, lets them go together, returns their outputs.
     QStringList Calistir(const QStringList& bir, const QStringList& iki) {
-        const QString program = DerlenmisProgramKlasoru() + "/sevk_kayitci";
-        const QString basla = klasor.dosya("basla");
         QProcess p1, p2;
-        p1.start(program, QStringList{klasor.yol(), basla, "Akın Tekstil"} + bir);
-        p2.start(program, QStringList{klasor.yol(), basla, "Akın Tekstil"} + iki);
-        EXPECT_TRUE(p1.waitForStarted() && p2.waitForStarted());
-        DosyaYazTest(basla, "1");
-        QStringList cikti;
-        for (QProcess* p : {&p1, &p2}) {
-            EXPECT_TRUE(p->waitForFinished(30000));
-            EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
-            cikti << QString::fromUtf8(p->readAllStandardOutput()).trimmed();
-        }
+        Baslat(p1, bir);
+        Baslat(p2, iki);
+        DosyaYazTest(klasor.dosya("basla"), "1");
+        QStringList cikti{Bitir(p1), Bitir(p2)};
         cikti.sort();
         return cikti;
     }
@@ -322,6 +373,104 @@ TEST_F(IkiIstasyon, DifferentRollsGetDifferentNumbers) {
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 2);
     EXPECT_EQ(SatirSayisi(vt, "Stok"), 0);
+}
+
+// Both saves really overlap: a third connection holds the write lock until
+// both have started theirs. Each then waits for the lock in turn and takes the
+// next number; a save that read the number before taking the write lock would
+// fail at once with "database is locked".
+TEST_F(IkiIstasyon, OverlappingSavesWaitForTheLockAndTakeConsecutiveNumbers) {
+    Veritabani tutan;
+    ASSERT_TRUE(tutan.sqliteAc(klasor.dosya("KuponTakip.db")));
+    tutan.calistir("BEGIN IMMEDIATE");
+    QProcess p1, p2;
+    Baslat(p1, {"10000000001"}, klasor.dosya("hazir1"));
+    Baslat(p2, {"10000000002", "10000000003"}, klasor.dosya("hazir2"));
+    DosyaYazTest(klasor.dosya("basla"), "1");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return QFile::exists(klasor.dosya("hazir1")) && QFile::exists(klasor.dosya("hazir2"));
+        },
+        20000));
+    // A save that does not wait for the lock ends by itself meanwhile.
+    p1.waitForFinished(1500);
+    tutan.calistir("ROLLBACK");
+    QStringList c{Bitir(p1), Bitir(p2)};
+    c.sort();
+    EXPECT_EQ(c.join(" | ").toStdString(), "KAYIT 2 | KAYIT 3");
+    EXPECT_EQ(SatirSayisi(tutan, "Sevk"), 2);
+    EXPECT_EQ(SatirSayisi(tutan, "Stok"), 0);
+}
+
+// Station A printed the number, station B saved under it before A's save: A
+// is told with both numbers and stores nothing until it prints again.
+TEST_F(IkiIstasyon, ANumberTakenBetweenPrintAndSaveNeedsANewPrint) {
+    Veritabani a;
+    ASSERT_TRUE(a.sqliteAc(klasor.dosya("KuponTakip.db")));
+    const qint64 basilan = SevkDeposu(a).siradakiSevkNo(0);
+    ASSERT_EQ(basilan, 2);
+    QProcess b;
+    Baslat(b, {"10000000003"}, {}, QString::number(basilan));
+    DosyaYazTest(klasor.dosya("basla"), "1");
+    EXPECT_EQ(Bitir(b), "KAYIT 2");
+
+    SevkGirdisi g;
+    g.musteri = "Akın Tekstil";
+    g.topSayisi = "1";
+    g.kupon = "1";
+    g.liste = {{1, Top("10000000001", "30.00", 1)}};
+    g.sayac = basilan;
+    g.yazdirilanNo = basilan;
+    const SevkKaydi kayit(a, klasor.yol(), klasor.yol());
+    SevkKayitSonucu s = kayit.kaydet(g);
+    EXPECT_EQ(s.durum, Durum::NumaraAlindi);
+    EXPECT_EQ(s.sevkNo, 3);
+    EXPECT_EQ(SatirSayisi(a, "Sevk"), 1);
+    EXPECT_FALSE(QFile::exists(SevkArsivi::yol(klasor.yol(), 3)));
+
+    // Printed again under the new number, the save stores it.
+    g.sayac = g.yazdirilanNo.emplace(s.sevkNo);
+    s = kayit.kaydet(g);
+    EXPECT_EQ(s.durum, Durum::Kaydedildi);
+    EXPECT_EQ(s.sevkNo, 3);
+    QSqlQuery q = a.calistir("select SevkNo from DetaySevk where Barkod='10000000001'");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 3);
+}
+
+// A save killed after its archive was written and before its commit leaves no
+// archive and no shipment; the next start rolls the journal back and clears
+// the dead save's marker.
+TEST_F(IkiIstasyon, AKillBeforeTheCommitLeavesNoArchiveAndTheStartClearsTheMarker) {
+    // A reader keeps the commit waiting, so the kill lands inside the transaction.
+    Veritabani okuyan;
+    ASSERT_TRUE(okuyan.sqliteAc(klasor.dosya("KuponTakip.db")));
+    auto okuma = std::make_unique<Islem>(okuyan);
+    okuyan.calistir("select count(*) from Sevk").next();
+    QProcess p;
+    Baslat(p, {"10000000001", "10000000002"});
+    DosyaYazTest(klasor.dosya("basla"), "1");
+    const QDir arsiv(klasor.dosya("Sevk"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !arsiv.entryList(QDir::Files).isEmpty(); }, 20000));
+    p.kill();
+    ASSERT_TRUE(p.waitForFinished());
+    okuma.reset();
+    okuyan.kapat();
+    EXPECT_FALSE(QFile::exists(SevkArsivi::yol(klasor.yol(), 2)));
+    EXPECT_TRUE(KayitIsareti(klasor.yol()).varMi()) << "the dead save's marker";
+
+    UygulamaBaglami b;
+    b.programKlasoru = klasor.yol();
+    b.programAdi = "KuponTakip";
+    b.veritabaniKlasoru = klasor.yol();
+    Veritabani vt;
+    const VeritabaniAcici::Sonuc s = VeritabaniAcici::ac(vt, b);
+    ASSERT_TRUE(s.mesaj.isEmpty()) << s.mesaj.toStdString();
+    EXPECT_FALSE(KayitIsareti(klasor.yol()).varMi());
+    EXPECT_FALSE(QFile::exists(klasor.dosya("KuponTakip.db-journal")));
+    EXPECT_FALSE(KayitIsareti::mesgulMu(klasor.yol(), "KuponTakip"));
+    EXPECT_EQ(SatirSayisi(vt, "Sevk"), 0);
+    EXPECT_EQ(SatirSayisi(vt, "Stok"), 3);
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 // [bagli | saat]. A busy database is waited for, as the screen's waiting state
 // does. Each action is a new second unless "saat" takes the real clock; a
 // barcode taken by the other station is then tried again, as an operator
-// would. Prints: recorded, busy answers, refusals, labels printed.
+// would. KT_HAZIR names a file it writes just before the first roll. Prints:
+// recorded, busy answers, refusals, labels printed.
 
 #include "istasyonortami.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QThread>
 #include <cstdio>
 
@@ -45,6 +47,11 @@ int main(int argc, char** argv) {
     YazdirGirdisi g;
     g.alanlar = {"4711", "", "", "", "", ""};
     g.metreGostergesi = QStringLiteral("25.55");
+    if (const QString hazir = qEnvironmentVariable("KT_HAZIR"); !hazir.isEmpty()) {
+        QFile f(hazir);
+        if (!f.open(QIODevice::WriteOnly))
+            return 1;
+    }
     const int hedef = a[3].toInt();
     int kayit = 0;
     int mesgul = 0;

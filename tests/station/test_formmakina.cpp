@@ -3,6 +3,7 @@
 // template files in a fresh program folder.
 #include "config/inidosya.h"
 #include "config/uygulamabaglami.h"
+#include "db/kayitisareti.h"
 #include "db/veritabani.h"
 #include "devices/etiketsablonu.h"
 #include "devices/ptycifti.h"
@@ -14,6 +15,7 @@
 #include "util/bildirim.h"
 #include "util/hatalog.h"
 #include "util/kayittablomodeli.h"
+#include "util/surec.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,10 +27,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -316,6 +320,35 @@ TEST_F(FormMakinaTest, SayacinBekleyenTopuBeklemeBitinceKaydedilir) {
     ASSERT_EQ(stok().size(), 2);
     EXPECT_DOUBLE_EQ(stok().at(0).value("Metraj").toDouble(), 38.90);
     EXPECT_DOUBLE_EQ(stok().at(1).value("Metraj").toDouble(), 12.30);
+}
+
+// A live save's marker names its station on the status line; a marker whose
+// process is gone is cleared at the next "Yazdır", which then records.
+TEST_F(FormMakinaTest, CanliKaydinIstasyonuGorunurOlmusKaydinIsaretiSilinir) {
+    ac(QStringLiteral("HITECH"));
+    const KayitIsareti isaret(klasor.yol());
+    ASSERT_TRUE(isaret.yaz()); // this test process: live
+    sayac.yaz("DESENVARYANTENTAMBURPARTICELIK583ALTIN0038.9038.9021/09/202114:17\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->bekliyor(); }, 3000));
+    auto* cubuk = bul<QStatusBar>("sbDurum");
+    EXPECT_TRUE(cubuk->currentMessage().contains(kt::IstasyonAdi()))
+        << cubuk->currentMessage().toStdString();
+    EXPECT_TRUE(stok().isEmpty());
+    isaret.sil();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->bekliyor(); }, 2000));
+    EXPECT_TRUE(cubuk->currentMessage().isEmpty());
+
+    QProcess bitmis;
+    bitmis.start(QStringLiteral("true"), QStringList());
+    ASSERT_TRUE(bitmis.waitForStarted());
+    IsaretSahibi olmus = IsaretSahibi::bu();
+    olmus.pid = bitmis.processId();
+    ASSERT_TRUE(bitmis.waitForFinished());
+    DosyaYazTest(isaret.yol(), olmus.icerik());
+    bul<QPushButton>("btnYazdir")->click();
+    EXPECT_FALSE(form->bekliyor());
+    EXPECT_FALSE(isaret.varMi());
+    EXPECT_EQ(stok().size(), 1);
 }
 
 TEST_F(FormMakinaTest, ElleMetreGirisiVeIptal) {

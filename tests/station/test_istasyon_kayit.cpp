@@ -11,11 +11,14 @@
 #include "util/hatalog.h"
 
 #include <QColor>
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -551,6 +554,40 @@ TEST_F(IstasyonTest, TwoProcessesWithOneMachineNumberNeverShareABarcode) {
     EXPECT_EQ(sayi("select count(*) from Stok"), 2 * N);
     EXPECT_EQ(sayi("select count(distinct Barkod) from Stok"), 2 * N);
     EXPECT_GT(red, 0) << "rolls asked within a taken second are refused";
+}
+
+// Two stations' records really overlap: a third connection holds the write
+// lock until both have started. Each waits for the lock in turn; a record that
+// read its number before taking the write lock would fail with "database is
+// locked".
+TEST_F(IstasyonTest, OverlappingRecordsWaitForTheLockAndLoseNoRoll) {
+    if (DerlenmisProgramKlasoru().isEmpty())
+        GTEST_SKIP() << kProgramKlasoruYok;
+    const QString program = DerlenmisProgramKlasoru() + "/istasyon_kayitci";
+    Veritabani tutan;
+    ASSERT_TRUE(tutan.sqliteAc(klasor.dosya("KuponTakip.db")));
+    tutan.calistir("BEGIN IMMEDIATE");
+    QProcess p[2];
+    for (int i = 0; i < 2; ++i) {
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        ortam.insert("KT_HAZIR", klasor.dosya(QStringLiteral("hazir%1").arg(i)));
+        p[i].setProcessEnvironment(ortam);
+        p[i].start(program, {klasor.yol(), QString::number(i + 1), "3"});
+    }
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return QFile::exists(klasor.dosya("hazir0")) && QFile::exists(klasor.dosya("hazir1"));
+        },
+        20000));
+    // A record that does not wait for the lock ends by itself meanwhile.
+    p[0].waitForFinished(1500);
+    tutan.calistir("ROLLBACK");
+    for (QProcess& surec : p) {
+        ASSERT_TRUE(surec.state() == QProcess::NotRunning || surec.waitForFinished(30000));
+        EXPECT_EQ(surec.exitCode(), 0) << surec.readAllStandardError().toStdString();
+    }
+    EXPECT_EQ(sayi("select count(*) from Stok"), 6);
+    EXPECT_EQ(sayi("select count(distinct TopNo) from Stok"), 6);
 }
 
 } // namespace
