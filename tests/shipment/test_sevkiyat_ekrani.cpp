@@ -518,7 +518,8 @@ TEST_F(SevkEkrani, GeneralListExportsFollowTheFileNameRules) {
         {true, t + "liste", t + "liste.xls"},
         {true, t + "liste2.xls", t + "liste2.xls"},
         {false, t + "sayfa", t + "sayfa.html"},
-        {false, t + "sayfa2.html", t + "sayfa2.html.html"},
+        // The extension is added once, as on every other screen.
+        {false, t + "sayfa2.html", t + "sayfa2.html"},
         {true, t + " ", {}},
         {false, t, {}},
     };
