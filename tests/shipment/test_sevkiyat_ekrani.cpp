@@ -378,8 +378,9 @@ TEST_F(SevkEkrani, TheNumberShownPrintedAndStoredIsOne) {
         for (const PdfKelime& k : PdfKelimeleri(pdf))
             kelimeler << k.metin;
         EXPECT_TRUE(kelimeler.contains(no)) << d.ad << kelimeler.join(' ').toStdString();
-        if (d.enBuyuk > 0)
+        if (d.enBuyuk > 0) {
             EXPECT_FALSE(kelimeler.contains(QString::number(d.beklenen + 1))) << d.ad;
+        }
         Kayit()->click();
         ASSERT_FALSE(form->isVisible()) << d.ad;
         QSqlQuery q = vt.calistir("select SevkNo from Sevk where Firma=?", {"Akın Tekstil"});
