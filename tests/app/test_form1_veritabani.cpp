@@ -81,7 +81,8 @@ TEST(Form1Veritabani, AFileThatDoesNotOpenIsShownAndLoginSaysWhy) {
                                       "Burada yeni, boş bir veritabanı oluşturulsun mu?"});
     EXPECT_FALSE(QFileInfo::exists(ag));
     EXPECT_FALSE(QFileInfo::exists(klasor.dosya(kt::ProgramAdi() + ".db")));
-    EXPECT_EQ(simge, QMessageBox::Warning);
+    // Asked through the shared yes/no question, whose default is No.
+    EXPECT_EQ(simge, QMessageBox::Question);
     EXPECT_EQ(form.durumPaneli(3), DurumMetni::acilamadi());
     ASSERT_NE(baglam.veritabani, nullptr);
     EXPECT_FALSE(baglam.veritabani->acikMi());

@@ -1,4 +1,5 @@
 #include "config/inidosya.h"
+#include "db/veritabani.h"
 #include "testortam.h"
 
 #include <QDate>
@@ -7,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -149,14 +151,23 @@ TEST_F(ProgramSureciTest, PasswordHashReadsTheCodeFromStandardInputOnly) {
 TEST_F(ProgramSureciTest, StartOnTheNextDayMakesOneBackup) {
     const QDate bugun = QDate::currentDate();
     IniDosya(klasor.dosya("KuponTakip.ini")).yaz("Prog", "Gun", gun(bugun.addDays(-1)));
-    DosyaYazTest(klasor.dosya("KuponTakip.db"), "dunun verisi");
+    {
+        Veritabani dun;
+        ASSERT_TRUE(dun.sqliteAc(klasor.dosya("KuponTakip.db")));
+        dun.calistir("create table Dun(Veri text)");
+        dun.calistir("insert into Dun(Veri) values(?)", {QStringLiteral("dunun verisi")});
+    }
     baslat();
     const QString yedek = klasor.dosya("Yedek/" + gun(bugun) + "/KuponTakip.db");
     ASSERT_TRUE(bekle([&] { return QFile::exists(yedek); }));
     ASSERT_TRUE(bekle([&] {
         return IniDosya(klasor.dosya("KuponTakip.ini")).deger("Prog", "Gun") == gun(bugun);
     }));
-    EXPECT_EQ(DosyaIcerigi(yedek), "dunun verisi");
+    Veritabani kopya;
+    ASSERT_TRUE(kopya.sqliteAc(yedek));
+    QSqlQuery q = kopya.calistir("select Veri from Dun");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "dunun verisi");
     EXPECT_EQ(QDir(klasor.dosya("Yedek")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
 }
 

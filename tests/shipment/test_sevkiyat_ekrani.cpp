@@ -377,10 +377,10 @@ TEST_F(SevkEkrani, TheNumberShownPrintedAndStoredIsOne) {
         QStringList kelimeler;
         for (const PdfKelime& k : PdfKelimeleri(pdf))
             kelimeler << k.metin;
-        EXPECT_TRUE(kelimeler.contains(no)) << d.ad << kelimeler.join(' ').toStdString();
-        if (d.enBuyuk > 0) {
-            EXPECT_FALSE(kelimeler.contains(QString::number(d.beklenen + 1))) << d.ad;
-        }
+        // The list also prints row numbers, so read the number after its caption.
+        const qsizetype basliktan = kelimeler.indexOf(":", kelimeler.indexOf("SEVK") + 1);
+        ASSERT_GT(basliktan, 0) << d.ad << kelimeler.join(' ').toStdString();
+        EXPECT_EQ(kelimeler.value(basliktan + 1), no) << d.ad << kelimeler.join(' ').toStdString();
         Kayit()->click();
         ASSERT_FALSE(form->isVisible()) << d.ad;
         QSqlQuery q = vt.calistir("select SevkNo from Sevk where Firma=?", {"Akın Tekstil"});

@@ -437,7 +437,8 @@ TEST_F(FormMakinaTest, SayacBagliDegilkenOnaySorulur) {
                                         kutu->button(cevap)->click();
                                     },
                                     "QMessageBox"));
-        EXPECT_EQ(soru, "DIKKAT...!\r\n Kayit islemleri yapilsin mi?");
+        // The shared question shows the older text's CR LF as one line break.
+        EXPECT_EQ(soru, "DIKKAT...!\n Kayit islemleri yapilsin mi?");
         EXPECT_EQ(stok().size(), cevap == QMessageBox::Yes ? 1 : 0);
     }
 }
