@@ -44,6 +44,7 @@ sort >"$work/expected" <<'LIST'
 /usr/share/kupontakip/Help/12.html
 /usr/share/kupontakip/Help/13.html
 /usr/share/kupontakip/Help/14.html
+/usr/share/kupontakip/Help/16.html
 /usr/share/kupontakip/Help/17.html
 /usr/share/kupontakip/Help/18.html
 /usr/share/kupontakip/Help/20.html
