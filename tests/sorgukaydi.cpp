@@ -1,16 +1,14 @@
 #include "sorgukaydi.h"
 
-#include "db/veritabani.h"
+#include "db/sqlitetutamagi.h"
 
-#include <QSqlDriver>
 #include <sqlite3.h>
 #include <stdexcept>
 
 SorguKaydi::SorguKaydi(const Veritabani& vt) {
-    const QVariant tutamac = vt.baglanti().driver()->handle();
-    if (qstrcmp(tutamac.typeName(), "sqlite3*") != 0)
-        throw std::logic_error("not an SQLite connection");
-    db_ = *static_cast<sqlite3* const*>(tutamac.data());
+    db_ = SqliteTutamagi(vt);
+    if (!db_)
+        throw std::logic_error("not an open SQLite connection");
     sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &SorguKaydi::izle, this);
 }
 

@@ -1,10 +1,9 @@
 #include "db/cevrimiciyedek.h"
 
-#include "db/veritabani.h"
+#include "db/sqlitetutamagi.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSqlDriver>
 #include <sqlite3.h>
 
 namespace {
@@ -13,15 +12,6 @@ bool hataVer(QString* hata, const QString& metin) {
     if (hata)
         *hata = metin;
     return false;
-}
-
-sqlite3* tutamak(const Veritabani& vt) {
-    if (!vt.acikMi() || !vt.sqliteMi())
-        return nullptr;
-    const QVariant v = vt.baglanti().driver()->handle();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(v.constData());
 }
 
 // Copies every page in one step, so the copy is of one moment; busy or locked
@@ -46,7 +36,7 @@ int kopyala(sqlite3* kaynak, sqlite3* hedef) {
 } // namespace
 
 bool CevrimiciYedek::al(const Veritabani& vt, const QString& hedef, QString* hata) {
-    sqlite3* kaynak = tutamak(vt);
+    sqlite3* kaynak = SqliteTutamagi(vt);
     if (!kaynak)
         return hataVer(hata, QStringLiteral("SQLite veritabanı açık değil."));
     const QString gecici = hedef + QStringLiteral(".yeni");

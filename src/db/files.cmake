@@ -1,5 +1,6 @@
 list(APPEND KT_CORE_SOURCES
     db/cevrimiciyedek.h db/cevrimiciyedek.cpp
+    db/sqlitetutamagi.h db/sqlitetutamagi.cpp
     db/islem.h db/islem.cpp
     db/kayitdene.h db/kayitdene.cpp
     db/kayitisareti.h db/kayitisareti.cpp

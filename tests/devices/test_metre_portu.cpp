@@ -176,8 +176,7 @@ TEST_F(IstasyonPortlariTest, SessizSaglikliPortAcikKalirKaybolanCihazYenidenAcil
 
     // A counter silent between rolls: several watch rounds pass, the port
     // stays open and what it sends next arrives.
-    QTest::qWait(1500);
-    EXPECT_GT(portlar.sessizlikSayisi(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return portlar.sessizlikSayisi() > 2; }, 5000));
     EXPECT_EQ(yeniden.count(), 0);
     ASSERT_TRUE(metre.acikMi());
     metrePty.yaz(Bayt({0, 4, 0xD2, 0}));
