@@ -8,13 +8,13 @@
 #include "customers/carideposu.h"
 #include "customers/caritablomodeli.h"
 #include "db/veritabani.h"
+#include "grid/izgarafiltresi.h"
+#include "grid/izgaragruplari.h"
 #include "reports/sevkdetaymodeli.h"
 #include "reports/sevkrapordeposu.h"
 #include "reports/sevkrapormodeli.h"
 #include "stock/stokaktarimdeposu.h"
 #include "stock/stokcikismodeli.h"
-#include "util/izgarafiltresi.h"
-#include "util/izgaragruplari.h"
 
 #include <QCoreApplication>
 #include <QDir>

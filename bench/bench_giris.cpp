@@ -6,9 +6,9 @@
 // prints its figures; not a test.
 
 #include "admin/kullanicideposu.h"
+#include "admin/sifreozeti.h"
 #include "benchortami.h"
 #include "db/veritabani.h"
-#include "util/sifreozeti.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

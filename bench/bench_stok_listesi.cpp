@@ -5,10 +5,10 @@
 #include "export/htmlyazici.h"
 #include "export/izgaratablosu.h"
 #include "export/xlsyazici.h"
+#include "grid/izgarafiltresi.h"
+#include "grid/izgaragruplari.h"
 #include "stock/stokdeposu.h"
 #include "stock/stoktablomodeli.h"
-#include "util/izgarafiltresi.h"
-#include "util/izgaragruplari.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

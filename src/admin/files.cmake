@@ -3,6 +3,7 @@ list(APPEND KT_CORE_SOURCES
     admin/kullanicimodeli.h admin/kullanicimodeli.cpp
     admin/ayarkaydi.h admin/ayarkaydi.cpp
     admin/yonetimdeposu.h admin/yonetimdeposu.cpp
+    admin/sifreozeti.h admin/sifreozeti.cpp
     admin/yonetimortami.h
     admin/portkontrolu.h admin/portkontrolu.cpp
     admin/sunucuyakopya.h admin/sunucuyakopya.cpp

@@ -1,6 +1,6 @@
 #include "admin/formsifre.h"
 
-#include "util/sifreozeti.h"
+#include "admin/sifreozeti.h"
 
 #include <QLabel>
 #include <QLineEdit>

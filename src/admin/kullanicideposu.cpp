@@ -1,9 +1,9 @@
 #include "admin/kullanicideposu.h"
 
+#include "admin/sifreozeti.h"
 #include "db/islem.h"
 #include "db/sema.h"
 #include "db/veritabani.h"
-#include "util/sifreozeti.h"
 
 #include <QSqlRecord>
 #include <QVariant>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "admin/kullanicideposu.h"
-#include "util/kayittablomodeli.h"
+#include "grid/kayittablomodeli.h"
 
 // The user list of the settings screen. Passwords are never shown: the
 // "Şifre" column holds a fixed mask, whatever form `Kod` has. Rights show a

@@ -6,9 +6,9 @@
 #include "db/kayitdene.h"
 #include "db/veritabani.h"
 #include "util/bildirim.h"
-#include "util/sescal.h"
-#include "util/soru.h"
-#include "util/vos_dialog.h"
+#include "widgets/sescal.h"
+#include "widgets/soru.h"
+#include "widgets/vos_dialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

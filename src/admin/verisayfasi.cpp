@@ -3,7 +3,7 @@
 #include "admin/ayarkaydi.h"
 #include "admin/ikisecenek.h"
 #include "config/ayarlar.h"
-#include "util/soru.h"
+#include "widgets/soru.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 #include "app/anaekran.h"
 
-#include "util/vos_dialog.h"
+#include "widgets/vos_dialog.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,13 +1,12 @@
 #include "app/baslangic.h"
 
+#include "admin/sifreozeti.h"
 #include "app/dagitimdosyalari.h"
 #include "app/gunlukyedek.h"
 #include "config/ayaryazici.h"
 #include "config/inidosya.h"
 #include "config/uygulamabaglami.h"
 #include "util/dosya.h"
-#include "util/sifreozeti.h"
-#include "util/surec.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,7 +33,6 @@ bool Baslangic::ilkCalistirmaIsle(const UygulamaBaglami& baglam) {
         return false;
     kt::KlasorAc(k.yol("temp"));
     kt::IsaretDosyasiYaz(k.ilkCalistirmaIsareti(), true);
-    kt::GuvenlikDuvariIzni();
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "app/dagitimdosyalari.h"
 
-#include "util/surec.h"
+#include "util/programklasoru.h"
 
 #include <QDir>
 #include <QFile>

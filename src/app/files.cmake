@@ -17,6 +17,5 @@ list(APPEND KT_UI_SOURCES
     app/girisdenetleyici.h app/girisdenetleyici.cpp
     app/okdlg.h app/okdlg.cpp
     app/uygulama.h app/uygulama.cpp
-    app/yertutucuekran.h app/yertutucuekran.cpp
     app/yonetimbaglantisi.h app/yonetimbaglantisi.cpp
 )

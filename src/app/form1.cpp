@@ -9,7 +9,6 @@
 #include "app/gunlukyedek.h"
 #include "app/surumdenetimi.h"
 #include "app/veritabaniacici.h"
-#include "app/yertutucuekran.h"
 #include "app/yonetimbaglantisi.h"
 #include "customers/formcari.h"
 #include "customers/musform.h"
@@ -20,15 +19,18 @@
 #include "stock/form_stokal.h"
 #include "stock/form_stokout.h"
 #include "stock/formstok.h"
-#include "util/dugmeler.h"
+#include "util/bekle.h"
 #include "util/hatalog.h"
-#include "util/mesajgoster.h"
-#include "util/sescal.h"
-#include "util/soru.h"
+#include "util/programklasoru.h"
+#include "util/sayibicimi.h"
 #include "util/surec.h"
-#include "util/vos_dialog.h"
-#include "util/yardim.h"
 #include "util/yardimkonulari.h"
+#include "widgets/dugmeler.h"
+#include "widgets/mesajgoster.h"
+#include "widgets/sescal.h"
+#include "widgets/soru.h"
+#include "widgets/vos_dialog.h"
+#include "widgets/yardim.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -226,7 +228,6 @@ void TForm1::saatiGuncelle() {
 
 void TForm1::olustur() {
     kt::BicimAyarla();
-    kt::EkranKoruyucuKapat();
     Baslangic::baglamiHazirla(baglam_, kt::ProgramKlasoru(), kt::ProgramAdi());
     konumla();
     setDurumPaneli(4, DurumMetni::urun(baglam_.urunAdi, baglam_.dosyaSurumu));
@@ -373,27 +374,25 @@ void TForm1::dugmeleriBagla() {
             [this](std::function<void(const QString&)> guncel) { surumDenetle(guncel); });
         ekranAc([this, &ortam](QWidget* ust) { return new TForm_Admin(baglam_, ortam, ust); });
     });
-    const QList<QPair<QString, QString>> raporlar{
-        {QStringLiteral("Sevk Rapor"), QStringLiteral("Sevkiyat Raporu")},
-        {QStringLiteral("Stok Rapor"), QStringLiteral("STOK DURUMU")},
-        {QStringLiteral("Cari Hesap"), QStringLiteral("CARI HESAP")},
+    using EkranYapici = std::function<QDialog*(QWidget*)>;
+    const QList<QPair<QString, EkranYapici>> raporlar{
+        {QStringLiteral("Sevk Rapor"),
+         [this](QWidget* ust) -> QDialog* { return new TFormRapor(baglam_, ust); }},
+        {QStringLiteral("Stok Rapor"),
+         [this](QWidget* ust) -> QDialog* {
+             return new TFormStok(*baglam_.veritabani, baglam_.ayarlar.Sol, baglam_.programKlasoru,
+                                  ust);
+         }},
+        {QStringLiteral("Cari Hesap"),
+         [this](QWidget* ust) -> QDialog* {
+             return new TFormCari(*baglam_.veritabani, baglam_.kullaniciEtiketi(),
+                                  baglam_.programKlasoru, ust);
+         }},
     };
-    for (const auto& [giris, baslik] : raporlar) {
+    for (const auto& [giris, yapici] : raporlar) {
         QAction* eylem = raporMenusu_->addAction(giris);
         eylem->setObjectName(QStringLiteral("mnu") + QString(giris).remove(u' '));
-        connect(eylem, &QAction::triggered, this, [this, giris = giris, baslik = baslik] {
-            ekranAc([this, giris, baslik](QWidget* ust) -> QDialog* {
-                if (giris == QStringLiteral("Stok Rapor"))
-                    return new TFormStok(*baglam_.veritabani, baglam_.ayarlar.Sol,
-                                         baglam_.programKlasoru, ust);
-                if (giris == QStringLiteral("Sevk Rapor"))
-                    return new TFormRapor(baglam_, ust);
-                if (giris == QStringLiteral("Cari Hesap"))
-                    return new TFormCari(*baglam_.veritabani, baglam_.kullaniciEtiketi(),
-                                         baglam_.programKlasoru, ust);
-                return new YerTutucuEkran(baslik, ust);
-            });
-        });
+        connect(eylem, &QAction::triggered, this, [this, yapici = yapici] { ekranAc(yapici); });
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "admin/kullanicideposu.h"
 #include "util/bildirim.h"
-#include "util/satiradi.h"
+#include "widgets/satiradi.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

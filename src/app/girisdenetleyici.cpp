@@ -1,14 +1,14 @@
 #include "app/girisdenetleyici.h"
 
+#include "admin/sifreozeti.h"
 #include "app/form1.h"
 #include "app/formilkkullanici.h"
 #include "app/okdlg.h"
 #include "db/kayitdene.h"
 #include "db/veritabani.h"
 #include "util/bildirim.h"
-#include "util/sescal.h"
-#include "util/sifreozeti.h"
 #include "util/surec.h"
+#include "widgets/sescal.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "app/girisyoneticisi.h"
 
+#include "admin/sifreozeti.h"
 #include "config/ayarlar.h"
 #include "config/uygulamabaglami.h"
 #include "db/veritabani.h"
 #include "shipment/sevkdeposu.h"
-#include "util/sifreozeti.h"
 
 GirisYoneticisi::GirisYoneticisi(Veritabani& vt, const Ayarlar& ayarlar)
     : vt_(vt), ayarlar_(ayarlar), depo_(vt, SifreOzeti::anahtarCoz(ayarlar.GirisAnahtari)) {}

@@ -1,14 +1,14 @@
+#include "admin/sifreozeti.h"
 #include "app/anaekran.h"
 #include "app/form1.h"
 #include "app/girisdenetleyici.h"
 #include "app/tekornek.h"
 #include "app/uygulama.h"
 #include "config/uygulamabaglami.h"
-#include "util/bildirimgosterici.h"
-#include "util/sifreozeti.h"
-#include "util/surec.h"
-#include "util/vos_dialog.h"
-#include "util/voskarpanel.h"
+#include "util/bekle.h"
+#include "util/programklasoru.h"
+#include "widgets/bildirimgosterici.h"
+#include "widgets/vos_dialog.h"
 
 #include <QTextStream>
 #include <QTimer>
@@ -96,7 +96,6 @@ int main(int argc, char** argv) {
     TForm1 anaForm(baglam, anaEkran);
     GirisDenetleyici giris(anaForm, *baglam.veritabani, baglam);
     QTimer::singleShot(0, &giris, &GirisDenetleyici::ilkKullaniciyiSor);
-    TVoskarPanel bekleyinPaneli;
 
     anaEkran->repaint();
     QApplication::restoreOverrideCursor();

@@ -10,8 +10,8 @@
 #include "db/udldosyasi.h"
 #include "db/veritabani.h"
 #include "util/hatalog.h"
-#include "util/sescal.h"
 #include "util/surec.h"
+#include "widgets/sescal.h"
 
 #include <QCoreApplication>
 #include <QDate>

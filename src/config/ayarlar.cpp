@@ -2,7 +2,7 @@
 
 #include "config/ayaralanlari.h"
 #include "config/inidosya.h"
-#include "util/karistirici.h"
+#include "config/karistirici.h"
 
 #include <climits>
 

@@ -1,6 +1,6 @@
 #include "config/ayaryazici.h"
 
-#include "util/karistirici.h"
+#include "config/karistirici.h"
 
 AyarYazici::AyarYazici(Ayarlar& ayarlar, const QString& ayarDosyasi)
     : ayarlar_(ayarlar), dosya_(ayarDosyasi) {}

@@ -1,6 +1,6 @@
 #include "customers/caripdfyazici.h"
 
-#include "util/pdfyazi.h"
+#include "export/pdfyazi.h"
 
 #include <QFont>
 #include <QFontMetricsF>

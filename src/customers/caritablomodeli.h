@@ -1,7 +1,7 @@
 #pragma once
 
 #include "customers/carisatiri.h"
-#include "util/kayittablomodeli.h"
+#include "grid/kayittablomodeli.h"
 
 // The ledger grid; the money columns sum their numbers, not their texts.
 class CariTabloModeli : public KayitTabloModeli<CariSatiri> {

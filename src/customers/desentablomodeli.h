@@ -1,7 +1,7 @@
 #pragma once
 
 #include "customers/musterikaydi.h"
-#include "util/kayittablomodeli.h"
+#include "grid/kayittablomodeli.h"
 
 // The pattern grid of the customer screen.
 class DesenTabloModeli : public KayitTabloModeli<DesenKaydi> {

@@ -3,9 +3,9 @@
 #include "customers/carideposu.h"
 #include "customers/caripara.h"
 #include "db/kayitdene.h"
-#include "util/dugmeler.h"
-#include "util/satiradi.h"
-#include "util/vos_dialog.h"
+#include "widgets/dugmeler.h"
+#include "widgets/satiradi.h"
+#include "widgets/vos_dialog.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 #include "customers/desensayfasi.h"
 #include "customers/musterideposu.h"
 #include "customers/musterisayfasi.h"
-#include "util/vos_dialog.h"
+#include "widgets/vos_dialog.h"
 
 #include <QTabWidget>
 #include <QTimer>

@@ -5,14 +5,14 @@
 #include "customers/musteritablomodeli.h"
 #include "customers/sayfaparcalari.h"
 #include "db/kayitdene.h"
-#include "util/dugmeler.h"
-#include "util/entersekmesi.h"
-#include "util/mesajgoster.h"
-#include "util/satiradi.h"
-#include "util/soru.h"
-#include "util/vos_dialog.h"
-#include "util/yardim.h"
 #include "util/yardimkonulari.h"
+#include "widgets/dugmeler.h"
+#include "widgets/entersekmesi.h"
+#include "widgets/mesajgoster.h"
+#include "widgets/satiradi.h"
+#include "widgets/soru.h"
+#include "widgets/vos_dialog.h"
+#include "widgets/yardim.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "customers/musterikaydi.h"
-#include "util/kayittablomodeli.h"
+#include "grid/kayittablomodeli.h"
 
 // The customer grid of the customer screen.
 class MusteriTabloModeli : public KayitTabloModeli<MusteriKaydi> {

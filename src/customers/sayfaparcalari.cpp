@@ -1,8 +1,8 @@
 #include "customers/sayfaparcalari.h"
 
-#include "util/dugmeler.h"
-#include "util/entersekmesi.h"
-#include "util/vos_dialog.h"
+#include "widgets/dugmeler.h"
+#include "widgets/entersekmesi.h"
+#include "widgets/vos_dialog.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

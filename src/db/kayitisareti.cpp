@@ -1,7 +1,9 @@
 #include "db/kayitisareti.h"
 
+#include "util/bekle.h"
 #include "util/hatalog.h"
 #include "util/surec.h"
+#include "util/tarihbicimi.h"
 
 #include <QCoreApplication>
 #include <QFile>

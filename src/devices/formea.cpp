@@ -1,7 +1,7 @@
 #include "devices/formea.h"
 
-#include "util/yardim.h"
 #include "util/yardimkonulari.h"
+#include "widgets/yardim.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

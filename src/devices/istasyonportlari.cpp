@@ -3,7 +3,7 @@
 #include "config/ayarlar.h"
 #include "devices/seriport.h"
 #include "devices/tpzpl.h"
-#include "util/surec.h"
+#include "util/bekle.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "devices/lptcihazi.h"
 
-#include "util/surec.h"
+#include "util/bekle.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -3,9 +3,9 @@
 #include "devices/cupsyazici.h"
 #include "devices/lptcihazi.h"
 #include "devices/seriport.h"
+#include "util/bekle.h"
 #include "util/bildirim.h"
 #include "util/hatalog.h"
-#include "util/surec.h"
 
 #include <QRegularExpression>
 #include <QStringEncoder>

@@ -5,7 +5,12 @@ list(APPEND KT_CORE_SOURCES
     export/disaaktarimtablosu.h export/disaaktarimtablosu.cpp
     export/htmlyazici.h export/htmlyazici.cpp
     export/izgaratablosu.h export/izgaratablosu.cpp
+    export/paketalani.h
+    export/pdfyazi.h export/pdfyazi.cpp
     export/paylasilanmetinler.h export/paylasilanmetinler.cpp
+    export/veripaketi.h export/veripaketi.cpp
+    export/veripaketihatasi.h
+    export/veripaketiokuyucu.h export/veripaketiokuyucu.cpp
     export/xlsyazici.h export/xlsyazici.cpp
 )
 list(APPEND KT_UI_SOURCES

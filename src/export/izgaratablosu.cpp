@@ -1,7 +1,7 @@
 #include "export/izgaratablosu.h"
 
-#include "util/izgaragruplari.h"
-#include "util/kayittablomodeli.h"
+#include "grid/izgaragruplari.h"
+#include "grid/kayittablomodeli.h"
 
 namespace kt {
 namespace {

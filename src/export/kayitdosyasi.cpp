@@ -4,7 +4,7 @@
 #include "export/htmlyazici.h"
 #include "export/xlsyazici.h"
 #include "util/hatabildirimi.h"
-#include "util/soru.h"
+#include "widgets/soru.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -2,7 +2,7 @@
 
 #include "export/disaaktarici.h"
 #include "export/disaaktarimtablosu.h"
-#include "util/dosyasecici.h"
+#include "widgets/dosyasecici.h"
 
 #include <QString>
 #include <functional>

@@ -14,14 +14,15 @@
 #include "shipment/standartceki.h"
 #include "shipment/tdlgx.h"
 #include "shipment/tndata.h"
-#include "util/dugmeler.h"
+#include "util/bekle.h"
 #include "util/hatabildirimi.h"
-#include "util/mesajgoster.h"
-#include "util/soru.h"
-#include "util/surec.h"
-#include "util/vos_dialog.h"
-#include "util/yardim.h"
+#include "util/tarihbicimi.h"
 #include "util/yardimkonulari.h"
+#include "widgets/dugmeler.h"
+#include "widgets/mesajgoster.h"
+#include "widgets/soru.h"
+#include "widgets/vos_dialog.h"
+#include "widgets/yardim.h"
 
 #include <QAction>
 #include <QApplication>

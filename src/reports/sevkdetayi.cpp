@@ -1,9 +1,9 @@
 #include "reports/sevkdetayi.h"
 
 #include "export/xlsyazici.h"
+#include "util/dosya.h"
 #include "util/metin.h"
 #include "util/sayibicimi.h"
-#include "util/surec.h"
 
 #include <QDir>
 #include <QFile>

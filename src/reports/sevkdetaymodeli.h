@@ -1,7 +1,7 @@
 #pragma once
 
+#include "grid/kayittablomodeli.h"
 #include "reports/sevkraporsatiri.h"
-#include "util/kayittablomodeli.h"
 
 // The roll grid of the detail report: running number, then the rolls in the
 // order of the detail statement; one empty row when there is none.

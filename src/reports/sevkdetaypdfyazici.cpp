@@ -1,6 +1,6 @@
 #include "reports/sevkdetaypdfyazici.h"
 
-#include "util/pdfyazi.h"
+#include "export/pdfyazi.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "grid/kayittablomodeli.h"
 #include "reports/sevkraporsatiri.h"
-#include "util/kayittablomodeli.h"
 
 // The grid of the shipment list.
 class SevkRaporModeli : public KayitTabloModeli<SevkRaporSatiri> {

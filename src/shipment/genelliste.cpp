@@ -1,6 +1,6 @@
 #include "shipment/genelliste.h"
 
-#include "util/veripaketihatasi.h"
+#include "export/veripaketihatasi.h"
 
 #include <QDir>
 #include <QFile>

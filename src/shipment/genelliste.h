@@ -1,7 +1,7 @@
 #pragma once
 
+#include "export/veripaketi.h"
 #include "shipment/sevklistesi.h"
-#include "util/veripaketi.h"
 
 #include <QList>
 #include <QString>

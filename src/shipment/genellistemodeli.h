@@ -1,7 +1,7 @@
 #pragma once
 
+#include "grid/kayittablomodeli.h"
 #include "shipment/genelliste.h"
-#include "util/kayittablomodeli.h"
 
 // The grid of the general list, in the order of the Desen index.
 class GenelListeModeli : public KayitTabloModeli<GenelListeSatiri> {

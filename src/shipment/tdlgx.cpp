@@ -2,8 +2,9 @@
 
 #include "shipment/raporyazici.h"
 #include "shipment/tn2data.h"
-#include "util/soru.h"
-#include "util/surec.h"
+#include "util/bekle.h"
+#include "util/tarihbicimi.h"
+#include "widgets/soru.h"
 
 #include <QAction>
 #include <QDate>

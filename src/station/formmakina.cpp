@@ -9,12 +9,12 @@
 #include "station/tartidlg.h"
 #include "station/topgecmisipaneli.h"
 #include "util/bildirim.h"
-#include "util/sescal.h"
-#include "util/soru.h"
-#include "util/surec.h"
-#include "util/vos_dialog.h"
-#include "util/yardim.h"
+#include "util/sayibicimi.h"
 #include "util/yardimkonulari.h"
+#include "widgets/sescal.h"
+#include "widgets/soru.h"
+#include "widgets/vos_dialog.h"
+#include "widgets/yardim.h"
 
 #include <QApplication>
 #include <QCheckBox>

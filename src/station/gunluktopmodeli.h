@@ -1,7 +1,7 @@
 #pragma once
 
+#include "grid/kayittablomodeli.h"
 #include "station/istasyondeposu.h"
-#include "util/kayittablomodeli.h"
 
 #include <QHash>
 

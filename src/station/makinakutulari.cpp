@@ -4,7 +4,7 @@
 #include "station/giriskurallari.h"
 #include "station/makinaistasyonu.h"
 #include "util/bildirim.h"
-#include "util/satiradi.h"
+#include "widgets/satiradi.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "db/kayitdene.h"
 #include "station/gunluktopmodeli.h"
 #include "station/istasyondeposu.h"
-#include "util/soru.h"
+#include "widgets/soru.h"
 
 #include <QApplication>
 #include <QDate>

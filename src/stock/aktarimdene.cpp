@@ -1,8 +1,8 @@
 #include "stock/aktarimdene.h"
 
 #include "db/kayitdene.h"
+#include "export/veripaketihatasi.h"
 #include "util/hatabildirimi.h"
-#include "util/veripaketihatasi.h"
 
 namespace kt {
 

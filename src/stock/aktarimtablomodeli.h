@@ -1,7 +1,7 @@
 #pragma once
 
+#include "grid/kayittablomodeli.h"
 #include "stock/aktarimsatiri.h"
-#include "util/kayittablomodeli.h"
 
 #include <QColor>
 

@@ -4,11 +4,11 @@
 #include "stock/stokaktarimdeposu.h"
 #include "stock/stokaktarimdosyasi.h"
 #include "stock/stokgirisi.h"
-#include "util/dugmeler.h"
-#include "util/mesajgoster.h"
-#include "util/veriizgarasi.h"
-#include "util/yardim.h"
 #include "util/yardimkonulari.h"
+#include "widgets/dugmeler.h"
+#include "widgets/mesajgoster.h"
+#include "widgets/veriizgarasi.h"
+#include "widgets/yardim.h"
 
 #include <QDir>
 #include <QHBoxLayout>

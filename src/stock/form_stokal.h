@@ -1,7 +1,7 @@
 #pragma once
 
 #include "stock/aktarimtablomodeli.h"
-#include "util/dosyasecici.h"
+#include "widgets/dosyasecici.h"
 
 #include <QDialog>
 #include <array>

@@ -5,12 +5,12 @@
 #include "stock/stokaktarimdeposu.h"
 #include "stock/stokcikisi.h"
 #include "util/dosya.h"
-#include "util/dugmeler.h"
-#include "util/mesajgoster.h"
-#include "util/satiradi.h"
-#include "util/veriizgarasi.h"
-#include "util/yardim.h"
 #include "util/yardimkonulari.h"
+#include "widgets/dugmeler.h"
+#include "widgets/mesajgoster.h"
+#include "widgets/satiradi.h"
+#include "widgets/veriizgarasi.h"
+#include "widgets/yardim.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "stock/stokcikismodeli.h"
-#include "util/dosyasecici.h"
+#include "widgets/dosyasecici.h"
 
 #include <QDialog>
 #include <array>

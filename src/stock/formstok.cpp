@@ -6,14 +6,14 @@
 #include "export/kayitdosyasi.h"
 #include "stock/stokdeposu.h"
 #include "stock/stoktablomodeli.h"
-#include "util/dugmeler.h"
-#include "util/form_dikkat.h"
 #include "util/hatabildirimi.h"
-#include "util/mesajgoster.h"
 #include "util/metin.h"
-#include "util/veriizgarasi.h"
-#include "util/yardim.h"
 #include "util/yardimkonulari.h"
+#include "widgets/dugmeler.h"
+#include "widgets/form_dikkat.h"
+#include "widgets/mesajgoster.h"
+#include "widgets/veriizgarasi.h"
+#include "widgets/yardim.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "stock/stokaktarimdosyasi.h"
 
+#include "export/veripaketi.h"
+#include "export/veripaketihatasi.h"
 #include "stock/stoksatiri.h"
-#include "util/veripaketi.h"
-#include "util/veripaketihatasi.h"
 
 #include <QDate>
 #include <QFile>

@@ -2,9 +2,9 @@
 
 #include "db/islem.h"
 #include "db/veritabani.h"
+#include "export/veripaketihatasi.h"
 #include "stock/stokaktarimdeposu.h"
 #include "stock/stokaktarimdosyasi.h"
-#include "util/veripaketihatasi.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "grid/kayittablomodeli.h"
 #include "stock/stoksatiri.h"
-#include "util/kayittablomodeli.h"
 
 #include <QDate>
 #include <QSet>

@@ -1,8 +1,8 @@
 #include "stock/stokgirisi.h"
 
 #include "db/islem.h"
+#include "export/veripaketihatasi.h"
 #include "stock/stokaktarimdeposu.h"
-#include "util/veripaketihatasi.h"
 
 #include <QDate>
 #include <QSet>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "grid/kayittablomodeli.h"
 #include "stock/stoksatiri.h"
-#include "util/kayittablomodeli.h"
 
 // The grid of the stock list.
 class StokTabloModeli : public KayitTabloModeli<StokSatiri> {

@@ -1,4 +1,4 @@
-#include "bildirim.h"
+#include "util/bildirim.h"
 
 #include <QMetaObject>
 #include <utility>

@@ -1,9 +1,8 @@
-#include "dosya.h"
+#include "util/dosya.h"
 
-#include "bildirim.h"
-#include "hatalog.h"
-#include "karistirici.h"
-#include "surec.h"
+#include "util/bildirim.h"
+#include "util/hatalog.h"
+#include "util/tarihbicimi.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -11,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <QTextStream>
 
 namespace kt {
@@ -196,18 +196,20 @@ bool DosyaAdiGecerli(const QString& yol) {
            !ad.contains(u':');
 }
 
-QString DestekAdresiOku(const QString& programKlasoru, const QString& programAdi) {
-    QFile dosya(programKlasoru + u'/' + programAdi + QStringLiteral(".dat"));
-    if (!dosya.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QString::fromLatin1(VarsayilanDestekAdresi);
-    QTextStream akis(&dosya);
-    QString adres;
-    bool satirVar = false;
-    while (!akis.atEnd()) {
-        adres = Coz(akis.readLine().trimmed());
-        satirVar = true;
-    }
-    return satirVar ? adres : QString::fromLatin1(VarsayilanDestekAdresi);
+QString GeciciKlasor() {
+    return QDir::tempPath();
+}
+
+QString GeciciDosyaAdi(const QString& uzanti) {
+    QTemporaryFile dosya(QDir::tempPath() + QStringLiteral("/uisXXXXXX.tmp"));
+    dosya.setAutoRemove(false);
+    if (!dosya.open())
+        return {};
+    const QFileInfo bilgi(dosya.fileName());
+    QString ek = uzanti;
+    if (!ek.isEmpty() && !ek.startsWith(u'.'))
+        ek.prepend(u'.');
+    return bilgi.absolutePath() + u'/' + bilgi.completeBaseName() + ek;
 }
 
 } // namespace kt

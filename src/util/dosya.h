@@ -5,9 +5,6 @@
 // File and folder helpers. Paths use "/" inside the program.
 namespace kt {
 
-// Shown by DestekAdresiOku when the installation has no support address file.
-inline constexpr char VarsayilanDestekAdresi[] = "https://destek.kupontakip.local";
-
 // Creates the folder when missing (its parent must exist). On Windows the icon
 // variant also writes the folder's Desktop.ini; elsewhere there is nothing to do.
 bool KlasorAc(const QString& klasor, bool simgeli = false);
@@ -28,7 +25,9 @@ bool DosyaAcilabilirMi(const QString& ad);
 // Both "/" and "\" separate; a path without a separator gives empty text for both.
 QString YolParcala(const QString& yol, QChar parca);
 bool DosyaAdiGecerli(const QString& yol);
-// The last line of <programKlasoru>/<programAdi>.dat, unscrambled.
-QString DestekAdresiOku(const QString& programKlasoru, const QString& programAdi);
+QString GeciciKlasor();
+// Creates a new empty "uis*.tmp" file in the temporary folder (reserving the name)
+// and returns that name with the extension replaced by uzanti ("xls" or ".xls").
+QString GeciciDosyaAdi(const QString& uzanti);
 
 } // namespace kt

@@ -1,6 +1,8 @@
-#include "hatalog.h"
+#include "util/hatalog.h"
 
-#include "surec.h"
+#include "util/programklasoru.h"
+#include "util/surec.h"
+#include "util/tarihbicimi.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ipucutablosu.h"
+#include "util/ipucutablosu.h"
 
 namespace kt {
 

@@ -1,6 +1,6 @@
-#include "metin.h"
+#include "util/metin.h"
 
-#include "surec.h"
+#include "util/sayibicimi.h"
 
 #include <QDateTime>
 

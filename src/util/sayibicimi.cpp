@@ -2,6 +2,7 @@
 
 #include "util/metin.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -73,6 +74,10 @@ QString SayiBicimle(double sayi, const QString& bicim) {
     if (eksi && !sifirMi)
         govde.prepend(u'-');
     return d.onEk + govde + d.sonEk;
+}
+
+void BicimAyarla() {
+    QLocale::setDefault(QLocale::c());
 }
 
 } // namespace kt

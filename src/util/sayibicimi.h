@@ -9,5 +9,7 @@ namespace kt {
 // thousands and '.' marks the decimals; any other text is kept as it stands.
 // Decimals are written with "." and groups with ",", the program's fixed formats.
 QString SayiBicimle(double sayi, const QString& bicim);
+// Numbers are formatted with "." as the decimal point, independent of the system.
+void BicimAyarla();
 
 } // namespace kt

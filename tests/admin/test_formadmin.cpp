@@ -2,17 +2,17 @@
 // the save's order and refusals, the mail page's save, the counters page and
 // the reset menu.
 #include "admin/formadmin.h"
+#include "admin/sifreozeti.h"
 #include "admin/yonetimortami.h"
 #include "config/ayarlar.h"
 #include "config/inidosya.h"
+#include "config/karistirici.h"
 #include "config/uygulamabaglami.h"
 #include "db/veritabani.h"
 #include "modalpencere.h"
 #include "testortam.h"
 #include "util/bildirim.h"
-#include "util/karistirici.h"
-#include "util/sifreozeti.h"
-#include "util/vos_dialog.h"
+#include "widgets/vos_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>

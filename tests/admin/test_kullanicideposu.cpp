@@ -1,8 +1,8 @@
 #include "admin/kullanicideposu.h"
 #include "admin/kullanicimodeli.h"
+#include "admin/sifreozeti.h"
 #include "db/veritabani.h"
 #include "testortam.h"
-#include "util/sifreozeti.h"
 
 #include <QSqlQuery>
 #include <QVariant>

@@ -2,6 +2,7 @@ kt_add_test(NAME test_kullanicilar SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_kullan
     ${CMAKE_CURRENT_LIST_DIR}/test_ayarkaydi.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_sunucuyakopya.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_seskayit.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_sifreozeti.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../devices/ptycifti.cpp)
 kt_add_test(NAME test_kullanici_sayfasi UI SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/test_kullanici_sayfasi.cpp

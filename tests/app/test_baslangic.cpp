@@ -1,3 +1,4 @@
+#include "admin/sifreozeti.h"
 #include "app/baslangic.h"
 #include "app/dagitimdosyalari.h"
 #include "app/gunlukyedek.h"
@@ -7,7 +8,6 @@
 #include "pythonokuyucu.h"
 #include "testortam.h"
 #include "util/bildirim.h"
-#include "util/sifreozeti.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "modalpencere.h"
 #include "testortam.h"
 #include "util/bildirim.h"
-#include "util/surec.h"
+#include "util/programklasoru.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "admin/kullanicideposu.h"
+#include "admin/sifreozeti.h"
 #include "app/girisyoneticisi.h"
 #include "config/ayarlar.h"
 #include "db/veritabani.h"
 #include "testortam.h"
-#include "util/sifreozeti.h"
 
 #include <QSqlQuery>
 #include <QVariant>

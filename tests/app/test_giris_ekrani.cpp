@@ -1,6 +1,7 @@
 // The login on the main window offscreen, on a real SQLite file.
 #include "admin/formsdegis.h"
 #include "admin/kullanicideposu.h"
+#include "admin/sifreozeti.h"
 #include "app/anaekran.h"
 #include "app/form1.h"
 #include "app/girisdenetleyici.h"
@@ -9,7 +10,6 @@
 #include "modalpencere.h"
 #include "testortam.h"
 #include "util/hatalog.h"
-#include "util/sifreozeti.h"
 
 #include <QLabel>
 #include <QLineEdit>

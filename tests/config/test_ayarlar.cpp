@@ -1,7 +1,7 @@
 #include "config/ayarlar.h"
 #include "config/inidosya.h"
+#include "config/karistirici.h"
 #include "testortam.h"
-#include "util/karistirici.h"
 
 #include <QStringEncoder>
 #include <gtest/gtest.h>

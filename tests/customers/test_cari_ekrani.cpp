@@ -4,13 +4,13 @@
 #include "customers/formcari.h"
 #include "customers/formpara.h"
 #include "db/veritabani.h"
+#include "grid/izgaragruplari.h"
 #include "modalpencere.h"
 #include "pythonokuyucu.h"
 #include "testortam.h"
-#include "util/form_dikkat.h"
-#include "util/izgaragruplari.h"
-#include "util/veriizgarasi.h"
-#include "util/vos_dialog.h"
+#include "widgets/form_dikkat.h"
+#include "widgets/veriizgarasi.h"
+#include "widgets/vos_dialog.h"
 
 #include <QApplication>
 #include <QComboBox>

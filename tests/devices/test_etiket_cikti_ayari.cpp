@@ -6,8 +6,8 @@
 #include "config/uygulamabaglami.h"
 #include "devices/etiketciktiayari.h"
 #include "devices/etiketdoldurucu.h"
+#include "qtyazdir.h"
 #include "testortam.h"
-#include "util/qtyazdir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Filling label templates: placeholders, colon flags, weight markers, comment
 // lines, the heading flag and the neutralising of operator-typed values.
 #include "devices/etiketdoldurucu.h"
-#include "util/qtyazdir.h"
+#include "qtyazdir.h"
 
 #include <QStringEncoder>
 #include <functional>

@@ -3,8 +3,8 @@
 #include "devices/etiketdoldurucu.h"
 #include "devices/etiketsablonu.h"
 #include "kaynakklasoru.h"
+#include "qtyazdir.h"
 #include "testortam.h"
-#include "util/qtyazdir.h"
 
 #include <QDir>
 #include <QFileInfo>

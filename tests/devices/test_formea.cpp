@@ -5,8 +5,8 @@
 #include "config/inidosya.h"
 #include "config/uygulamabaglami.h"
 #include "devices/formea.h"
+#include "qtyazdir.h"
 #include "testortam.h"
-#include "util/qtyazdir.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

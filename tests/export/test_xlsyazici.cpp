@@ -1,7 +1,7 @@
 #include "export/xlsyazici.h"
 #include "ornektablo.h"
 #include "pythonokuyucu.h"
-#include "util/qtyazdir.h"
+#include "qtyazdir.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,6 +2,7 @@
 #include "config/uygulamabaglami.h"
 #include "devices/cupsyazici.h"
 #include "dosyaokuma.h"
+#include "grid/izgaragruplari.h"
 #include "modalpencere.h"
 #include "ozelcups.h"
 #include "reports/formrapor.h"
@@ -11,9 +12,8 @@
 #include "sevkraporortami.h"
 #include "shipment/tdlgx.h"
 #include "shipment/tndata.h"
-#include "util/izgaragruplari.h"
-#include "util/veriizgarasi.h"
-#include "util/vos_dialog.h"
+#include "widgets/veriizgarasi.h"
+#include "widgets/vos_dialog.h"
 #include "yerelsmtp.h"
 
 #include <QAction>

@@ -10,7 +10,7 @@
 #include "shipment/tndata.h"
 #include "testortam.h"
 #include "util/bildirim.h"
-#include "util/vos_dialog.h"
+#include "widgets/vos_dialog.h"
 
 #include <QComboBox>
 #include <QFileInfo>

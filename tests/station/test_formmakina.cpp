@@ -7,6 +7,7 @@
 #include "db/veritabani.h"
 #include "devices/etiketsablonu.h"
 #include "devices/ptycifti.h"
+#include "grid/kayittablomodeli.h"
 #include "modalpencere.h"
 #include "station/formmakina.h"
 #include "station/metdlg.h"
@@ -14,7 +15,6 @@
 #include "testortam.h"
 #include "util/bildirim.h"
 #include "util/hatalog.h"
-#include "util/kayittablomodeli.h"
 #include "util/surec.h"
 
 #include <QApplication>

@@ -1,12 +1,12 @@
 #include "db/veritabani.h"
+#include "export/veripaketi.h"
+#include "export/veripaketihatasi.h"
 #include "stock/stokaktarimdeposu.h"
 #include "stock/stokaktarimdosyasi.h"
 #include "stock/stokcikisi.h"
 #include "stock/stokcikismodeli.h"
 #include "stock/stokgirisi.h"
 #include "stokaktarimortami.h"
-#include "util/veripaketi.h"
-#include "util/veripaketihatasi.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "stock/form_stokout.h"
 #include "stock/stokaktarimdosyasi.h"
 #include "stokaktarimortami.h"
-#include "util/veriizgarasi.h"
+#include "widgets/veriizgarasi.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,8 +1,8 @@
+#include "export/veripaketi.h"
+#include "export/veripaketihatasi.h"
 #include "stock/stokaktarimdosyasi.h"
 #include "stock/stokgirisi.h"
 #include "stokaktarimortami.h"
-#include "util/veripaketi.h"
-#include "util/veripaketihatasi.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 // The stock list on a real SQLite file: the store, and the screen with its grid.
 #include "db/veritabani.h"
+#include "grid/izgaragruplari.h"
 #include "pythonokuyucu.h"
 #include "stock/formstok.h"
 #include "stock/stokdeposu.h"
 #include "stock/stoktablomodeli.h"
 #include "testortam.h"
-#include "util/form_dikkat.h"
-#include "util/izgaragruplari.h"
-#include "util/veriizgarasi.h"
+#include "widgets/form_dikkat.h"
+#include "widgets/veriizgarasi.h"
 
 #include <QApplication>
 #include <QJsonArray>

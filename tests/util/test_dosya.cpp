@@ -2,7 +2,6 @@
 #include "testortam.h"
 #include "util/bildirim.h"
 #include "util/dosya.h"
-#include "util/karistirici.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -210,15 +209,4 @@ TEST(Dosya, DosyaAdiGecerli) {
         {"/tmp/   ", false},      {"C:\\Raporlar\\ra:por.xls", false}, {"rapor.xls", false}};
     for (const Durum& d : tablo)
         EXPECT_EQ(DosyaAdiGecerli(d.yol), d.gecerli) << d.yol.toStdString();
-}
-
-TEST(Dosya, DestekAdresiOkuSonSatiriCozer) {
-    TestProgramKlasoru pk;
-    EXPECT_EQ(DestekAdresiOku(pk.yol(), "KuponTakip"), QString(VarsayilanDestekAdresi));
-
-    const QByteArray icerik = Karistir("https://eski.example").toLatin1() + "\r\n" +
-                              Karistir(QStringLiteral("https://yeni.example/ŞİĞ")).toLatin1() +
-                              "\r\n";
-    DosyaYazTest(pk.dosya("KuponTakip.dat"), icerik);
-    EXPECT_EQ(DestekAdresiOku(pk.yol(), "KuponTakip"), QStringLiteral("https://yeni.example/ŞİĞ"));
 }

@@ -1,7 +1,12 @@
 #include "qtyazdir.h"
 #include "testortam.h"
+#include "util/bekle.h"
 #include "util/bildirim.h"
+#include "util/dosya.h"
+#include "util/programklasoru.h"
+#include "util/sayibicimi.h"
 #include "util/surec.h"
+#include "util/tarihbicimi.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -144,30 +149,6 @@ TEST(Surec, GeciciDosyaAdiAdiAyirir) {
                   ".tmp");
 }
 
-TEST(Surec, KomutCalistirCiktiVeHataAkisiniToplar) {
-    TestProgramKlasoru pk;
-    QSignalSpy bildirimler(&Bildirim::merkez(), &Bildirim::bildirimIstendi);
-    EXPECT_EQ(KomutCalistir("echo cikti; echo hata 1>&2; exit 3", pk.yol()), "cikti\nhata\n");
-    EXPECT_EQ(KomutCalistir("pwd -P", pk.yol()).trimmed(), QDir(pk.yol()).canonicalPath());
-    EXPECT_EQ(KomutCalistir(QStringLiteral("printf 'Şişe Ağacı'"), pk.yol()),
-              QStringLiteral("Şişe Ağacı"));
-    EXPECT_EQ(KomutCalistir("echo x", pk.dosya("yok")), "");
-    KuyruktakileriTeslimEt();
-    EXPECT_EQ(bildirimler.count(), 0);
-}
-
-TEST(Surec, KomutCalistirBosKomutBildirir) {
-    QSignalSpy bildirimler(&Bildirim::merkez(), &Bildirim::bildirimIstendi);
-    EXPECT_EQ(KomutCalistir("   ", QDir::tempPath()), "");
-    KuyruktakileriTeslimEt();
-    ASSERT_EQ(bildirimler.count(), 1);
-    const QList<QVariant> b = bildirimler.first();
-    EXPECT_EQ(b[0].toString(), "");
-    EXPECT_EQ(b[1].toString(), QStringLiteral("BOŞ BIRAKMA"));
-    EXPECT_EQ(b[2].value<QColor>(), QColor(Qt::red));
-    EXPECT_EQ(b[3].toInt(), 10);
-}
-
 TEST(Surec, ProgramSonlandirYalnizcaKendiniBitirir) {
     QProcess komsu;
     komsu.start("sleep", {"30"});
@@ -183,20 +164,6 @@ TEST(Surec, ProgramSonlandirYalnizcaKendiniBitirir) {
     EXPECT_EQ(komsu.state(), QProcess::Running);
     komsu.kill();
     komsu.waitForFinished();
-}
-
-TEST(Surec, YonetimliCalistirBeklemeden) {
-    TestProgramKlasoru pk;
-    const QString isaret = pk.dosya("calisti");
-    QElapsedTimer sure;
-    sure.start();
-    EXPECT_TRUE(YonetimliCalistir("/bin/sh", {"-c", "sleep 0.3; echo x > \"$0\"", isaret}));
-    EXPECT_LT(sure.elapsed(), 250);
-    EXPECT_FALSE(QFileInfo::exists(isaret));
-    while (!QFileInfo::exists(isaret) && sure.elapsed() < 5000)
-        Bekle(20);
-    EXPECT_TRUE(QFileInfo::exists(isaret));
-    EXPECT_FALSE(YonetimliCalistir(pk.dosya("yok"), {}));
 }
 
 TEST(Surec, KullaniciAdiSistem) {
