@@ -1,17 +1,21 @@
 // Times the stock list at plant size: loading the rolls into the list's model,
-// a filter with its footer sums, a grouping, and exporting the shown rows.
+// the screen's load to a painted grid, a filter with its footer sums, a
+// grouping, and exporting the shown rows.
 #include "benchortami.h"
 #include "db/veritabani.h"
 #include "export/htmlyazici.h"
 #include "export/izgaratablosu.h"
 #include "export/xlsyazici.h"
+#include "stock/formstok.h"
 #include "stock/stokdeposu.h"
 #include "stock/stoktablomodeli.h"
 #include "util/izgarafiltresi.h"
 #include "util/izgaragruplari.h"
+#include "util/veriizgarasi.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
@@ -28,7 +32,9 @@ double Sure(const std::function<void()>& is) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const qint64 satir = argc > 1 ? QString::fromLocal8Bit(argv[1]).toLongLong() : 100000;
     QTemporaryDir klasor;
     Veritabani vt;
@@ -56,6 +62,23 @@ int main(int argc, char** argv) {
     const double doldurma = Sure([&] { model.setKayitlar(std::move(liste.satirlar)); });
     std::printf("%-34s %8.1f ms  (read %.1f ms, model and footers %.1f ms)\n",
                 "open (query + model + footers)", okuma + doldurma, okuma, doldurma);
+
+    {
+        // The screen as the operator opens it; its first load runs from a
+        // timer, then "Sil" loads it again: that load is timed, to the grid
+        // painted with its footers and the totals line.
+        TFormStok ekran(vt, {QStringLiteral("Parti"), {}, {}, {}, {}, {}}, klasor.path());
+        ekran.show();
+        auto* durum = ekran.findChild<QLabel*>(QStringLiteral("lblDurum"));
+        while (!durum->text().startsWith(QStringLiteral("Top")))
+            app.processEvents(QEventLoop::WaitForMoreEvents, 50);
+        const double ekranMs = Sure([&] {
+            ekran.yukle();
+            ekran.findChild<VeriIzgarasi*>(QStringLiteral("izgaraStok"))->grab();
+        });
+        std::printf("%-34s %8.1f ms  (%s)\n", "screen load to a painted grid", ekranMs,
+                    qPrintable(durum->text()));
+    }
     const double filtreMs = Sure([&] { filtre.setMetinFiltresi(StokTabloModeli::Data1, "12"); });
     std::printf("%-34s %8.1f ms  (%d rows, %s)\n", "filter Data1 contains \"12\"", filtreMs,
                 gruplar.rowCount(), qPrintable(gruplar.altToplamlar().value(1)));
