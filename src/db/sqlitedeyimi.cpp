@@ -3,6 +3,7 @@
 #include "db/veritabani.h"
 
 #include <QLocale>
+#include <cstring>
 #include <sqlite3.h>
 
 SqliteDeyimi::SqliteDeyimi(sqlite3* db, const QString& sql) : db_(db) {
@@ -11,6 +12,7 @@ SqliteDeyimi::SqliteDeyimi(sqlite3* db, const QString& sql) : db_(db) {
         SQLITE_OK)
         hataVer();
     sayiMetinleri_.resize(size_t(sqlite3_column_count(deyim_)));
+    ondalikMetinleri_.resize(sayiMetinleri_.size());
 }
 
 SqliteDeyimi::~SqliteDeyimi() {
@@ -50,6 +52,19 @@ QByteArrayView SqliteDeyimi::metin(int sutun) {
     }
     const auto* m = reinterpret_cast<const char*>(sqlite3_value_text(v));
     return QByteArrayView(m, sqlite3_value_bytes(v));
+}
+
+QByteArrayView SqliteDeyimi::ikiOndalik(int sutun) {
+    const double deger = sqlite3_column_double(deyim_, sutun);
+    quint64 bitler = 0;
+    std::memcpy(&bitler, &deger, sizeof bitler);
+    QByteArray& metin = ondalikMetinleri_[size_t(sutun)][bitler];
+    if (metin.isNull()) {
+        char tampon[400]; // enough for the largest double with two decimals
+        sqlite3_snprintf(int(sizeof tampon), tampon, "%.2f", deger);
+        metin = QByteArray(tampon);
+    }
+    return metin;
 }
 
 void SqliteDeyimi::hataVer() const {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -26,6 +27,10 @@ public:
     double ondalik(int sutun) const;
     // UTF-8; a stored real number in the shortest form that reads back the same.
     QByteArrayView metin(int sutun);
+    // The column as the SQL function printf('%.2f', column) shows it, made by
+    // the same routine of the library. A list repeats its values, so each
+    // column keeps the texts it made instead of formatting every row again.
+    QByteArrayView ikiOndalik(int sutun);
 
 private:
     [[noreturn]] void hataVer() const;
@@ -33,4 +38,5 @@ private:
     sqlite3* db_;
     sqlite3_stmt* deyim_ = nullptr;
     std::vector<QByteArray> sayiMetinleri_; // by column, for the reals read as text
+    std::vector<QHash<quint64, QByteArray>> ondalikMetinleri_; // by column, by the value's bits
 };

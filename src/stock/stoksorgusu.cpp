@@ -16,6 +16,15 @@ constexpr std::array<int, StokSatiri::MetinSayisi> MetinSutunlari{
     Barkod,    TopNo,     AMetraj,   AKg,       Musteri,   Islem, Tarih,   Data1,
     Data1 + 1, Data1 + 2, Data1 + 3, Data1 + 4, Data1 + 5, Saat,  Saat + 1};
 
+// The same columns for the library's own read, which formats the two texts
+// itself (SqliteDeyimi::ikiOndalik): formatting every row took a third of
+// the statement's time.
+QString KutuphaneSorgusu() {
+    return QStringLiteral(
+        "select Id,Barkod,TopNo,Metraj as AMetraj,Metraj,Kg as AKg,Kg,Musteri,Islem,Tarih,Data1,"
+        "Data2,Data3,Data4,Data5,Data6,Saat,MakNo From Stok");
+}
+
 } // namespace
 
 QString StokSorgusu::sqlite() {
@@ -51,8 +60,10 @@ StokSatiri StokSorgusu::oku(SqliteDeyimi& s) {
     r.metraj = s.ondalik(Metraj);
     r.kg = s.ondalik(Kg);
     StokSatiri::Metinler metinler;
-    for (size_t i = 0; i < metinler.size(); ++i)
-        metinler[i] = s.metin(MetinSutunlari[i]);
+    for (size_t i = 0; i < metinler.size(); ++i) {
+        const int sutun = MetinSutunlari[i];
+        metinler[i] = sutun == AMetraj || sutun == AKg ? s.ikiOndalik(sutun) : s.metin(sutun);
+    }
     r.setMetinler(metinler);
     return r;
 }
@@ -64,7 +75,7 @@ QList<StokSatiri> StokSorgusu::hepsi(const Veritabani& vt, const QString& sira) 
         satirlar.reserve(sayi.value(0).toLongLong());
     const QString sonu = QStringLiteral(" order by ") + sira;
     if (sqlite3* db = SqliteTutamagi(vt)) {
-        SqliteDeyimi s(db, sqlite() + sonu);
+        SqliteDeyimi s(db, KutuphaneSorgusu() + sonu);
         while (s.sonraki())
             satirlar.append(oku(s));
         return satirlar;
