@@ -34,7 +34,9 @@ public:
     static QString tarihMetni(QByteArrayView saklanan);
 
     QStringList basliklar() const;
-    std::optional<TopAlani> alan(int sutun) const { return sutunlar_.value(sutun).alan; }
+    std::optional<TopAlani> alan(int sutun) const {
+        return sutun >= 0 && sutun < sutunlar_.size() ? sutunlar_[sutun].alan : std::nullopt;
+    }
 
     // A stored roll: dates shown dd.mm.yyyy; the raw value of the numbers is
     // the number, of the date the stored yyyy-mm-dd, of a numeric roll number
