@@ -1,5 +1,6 @@
 // Times the stock list at plant size: loading the rolls into the list's model,
-// a filter with its footer sums, a grouping, and exporting the shown rows.
+// the screen's load to a painted grid, a filter with its footer sums, a
+// grouping, and exporting the shown rows.
 #include "benchortami.h"
 #include "db/veritabani.h"
 #include "export/htmlyazici.h"
@@ -7,14 +8,18 @@
 #include "export/xlsyazici.h"
 #include "grid/izgarafiltresi.h"
 #include "grid/izgaragruplari.h"
+#include "stock/formstok.h"
 #include "stock/stokdeposu.h"
 #include "stock/stoktablomodeli.h"
+#include "widgets/veriizgarasi.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -28,7 +33,9 @@ double Sure(const std::function<void()>& is) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const qint64 satir = argc > 1 ? QString::fromLocal8Bit(argv[1]).toLongLong() : 100000;
     QTemporaryDir klasor;
     Veritabani vt;
@@ -50,19 +57,55 @@ int main(int argc, char** argv) {
                               StokTabloModeli::TopNo,  StokTabloModeli::Tarih,
                               StokTabloModeli::Data1,  StokTabloModeli::Saat};
 
-    std::printf("stock list, %lld rolls\n", satir);
-    StokListesi liste;
-    const double okuma = Sure([&] { liste = depo.liste(); });
-    const double doldurma = Sure([&] { model.setKayitlar(std::move(liste.satirlar)); });
-    std::printf("%-34s %8.1f ms  (read %.1f ms, model and footers %.1f ms)\n",
-                "open (query + model + footers)", okuma + doldurma, okuma, doldurma);
-    const double filtreMs = Sure([&] { filtre.setMetinFiltresi(StokTabloModeli::Data1, "12"); });
-    std::printf("%-34s %8.1f ms  (%d rows, %s)\n", "filter Data1 contains \"12\"", filtreMs,
-                gruplar.rowCount(), qPrintable(gruplar.altToplamlar().value(1)));
-    std::printf("%-34s %8.1f ms\n", "clear the filter",
-                Sure([&] { filtre.setMetinFiltresi(StokTabloModeli::Data1, ""); }));
-    const double grupMs = Sure([&] { gruplar.setGrupSutunlari({StokTabloModeli::Data1}); });
-    std::printf("%-34s %8.1f ms  (%d groups)\n", "group by Data1", grupMs, gruplar.rowCount());
+    // Medians of a few rounds: the machines it runs on are shared.
+    constexpr int Tur = 5;
+    std::printf("stock list, %lld rolls (medians of %d rounds)\n", satir, Tur);
+    std::vector<double> acilis, okuma, ilk;
+    for (int i = 0; i < Tur; ++i) {
+        StokListesi liste;
+        okuma.push_back(Sure([&] { liste = depo.liste(); }));
+        acilis.push_back(okuma.back() +
+                         Sure([&] { model.setKayitlar(std::move(liste.satirlar)); }));
+    }
+    std::printf("%-34s %8.1f ms  (read %.1f ms; the first round %.1f ms)\n",
+                "open (query + model + footers)", Ortanca(acilis), Ortanca(okuma), acilis[0]);
+
+    {
+        // The screen as the operator opens it; its first load runs from a
+        // timer, then "Sil" loads it again: those loads are timed, to the
+        // grid painted with its footers and the totals line.
+        TFormStok ekran(vt, {QStringLiteral("Parti"), {}, {}, {}, {}, {}}, klasor.path());
+        ekran.show();
+        auto* durum = ekran.findChild<QLabel*>(QStringLiteral("lblDurum"));
+        while (!durum->text().startsWith(QStringLiteral("Top")))
+            app.processEvents(QEventLoop::WaitForMoreEvents, 50);
+        std::vector<double> ekranMs;
+        for (int i = 0; i < Tur; ++i)
+            ekranMs.push_back(Sure([&] {
+                ekran.yukle();
+                ekran.findChild<VeriIzgarasi*>(QStringLiteral("izgaraStok"))->grab();
+            }));
+        std::printf("%-34s %8.1f ms  (%s)\n", "screen load to a painted grid", Ortanca(ekranMs),
+                    qPrintable(durum->text()));
+    }
+    std::vector<double> filtreMs, temizMs, grupMs, grupsuzMs;
+    for (int i = 0; i < Tur; ++i) {
+        filtreMs.push_back(Sure([&] { filtre.setMetinFiltresi(StokTabloModeli::Data1, "12"); }));
+        temizMs.push_back(Sure([&] { filtre.setMetinFiltresi(StokTabloModeli::Data1, ""); }));
+    }
+    filtre.setMetinFiltresi(StokTabloModeli::Data1, "12");
+    std::printf("%-34s %8.1f ms  (%d rows, %s)\n", "filter Data1 contains \"12\"",
+                Ortanca(filtreMs), gruplar.rowCount(), qPrintable(gruplar.altToplamlar().value(1)));
+    filtre.setMetinFiltresi(StokTabloModeli::Data1, "");
+    std::printf("%-34s %8.1f ms\n", "clear the filter", Ortanca(temizMs));
+    for (int i = 0; i < Tur; ++i) {
+        grupMs.push_back(Sure([&] { gruplar.setGrupSutunlari({StokTabloModeli::Data1}); }));
+        if (i < Tur - 1)
+            grupsuzMs.push_back(Sure([&] { gruplar.setGrupSutunlari({}); }));
+    }
+    std::printf("%-34s %8.1f ms  (%d groups)\n", "group by Data1", Ortanca(grupMs),
+                gruplar.rowCount());
+    std::printf("%-34s %8.1f ms\n", "ungroup", Ortanca(grupsuzMs));
     gruplar.setGrupSutunlari({});
     kt::DisaAktarimTablosu tablo;
     std::printf("%-34s %8.1f ms\n", "grid to export table",

@@ -1,6 +1,7 @@
 list(APPEND KT_CORE_SOURCES
     db/cevrimiciyedek.h db/cevrimiciyedek.cpp
     db/sqlitetutamagi.h db/sqlitetutamagi.cpp
+    db/sqlitedeyimi.h db/sqlitedeyimi.cpp
     db/islem.h db/islem.cpp
     db/kayitdene.h db/kayitdene.cpp
     db/kayitisareti.h db/kayitisareti.cpp

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "grid/kayittablomodeli.h"
 #include "stock/aktarimsatiri.h"
+#include "stock/toptablomodeli.h"
 
 #include <QColor>
 
 // A grid of transfer rolls: the local stock or the rolls of an opened file,
 // each row optionally tinted.
-class AktarimTabloModeli : public KayitTabloModeli<AktarimSatiri> {
+class AktarimTabloModeli : public TopTabloModeli<AktarimSatiri> {
 public:
     enum Sutun {
         Num,
@@ -33,9 +33,6 @@ public:
     QColor renk(int satir) const { return renkler_.value(satir); }
 
     QVariant data(const QModelIndex& hucre, int rol = Qt::DisplayRole) const override;
-
-protected:
-    QVariant deger(const AktarimSatiri& r, int sutun) const override;
 
 private:
     QList<QColor> renkler_;

@@ -1,8 +1,11 @@
 list(APPEND KT_CORE_SOURCES
     stock/stokdeposu.h stock/stokdeposu.cpp
-    stock/stoksatiri.h
+    stock/stoksatiri.h stock/stoksatiri.cpp
+    stock/topalani.h
+    stock/topsutunlari.h stock/topsutunlari.cpp
     stock/stoksorgusu.h stock/stoksorgusu.cpp
-    stock/stoktablomodeli.h stock/stoktablomodeli.cpp
+    stock/stoktablomodeli.h
+    stock/toptablomodeli.h
     stock/aktarimsatiri.h
     stock/aktarimtablomodeli.h stock/aktarimtablomodeli.cpp
     stock/stokaktarimdeposu.h stock/stokaktarimdeposu.cpp

@@ -128,8 +128,11 @@ void TForm_StokOut::menuBasliklariniKur(int satir) {
     if (!r)
         return;
     // Doubled ampersands keep a customer's "&" from becoming an accelerator.
-    musteriMenusu_->setTitle(QString(r->musteri).replace(u'&', QStringLiteral("&&")));
-    dataMenusu_->setTitle(QString(r->data[0]).replace(u'&', QStringLiteral("&&")));
+    const auto baslik = [r](StokCikisModeli::Alan alan) {
+        return StokCikisModeli::alanDegeri(*r, alan).replace(u'&', QStringLiteral("&&"));
+    };
+    musteriMenusu_->setTitle(baslik(StokCikisModeli::Alan::Musteri));
+    dataMenusu_->setTitle(baslik(StokCikisModeli::Alan::Data1));
 }
 
 void TForm_StokOut::basligiGuncelle() {

@@ -47,7 +47,7 @@ TFormStok::TFormStok(Veritabani& vt, const std::array<QString, 6>& dataBasliklar
     sutunlariAyarla();
     connect(izgara_, &VeriIzgarasi::gecerliSatirDegisti, this, [this](int satir) {
         const StokSatiri* r = model_->kayit(satir);
-        seciliBarkod_ = r ? r->barkod : QString();
+        seciliBarkod_ = r ? r->barkod() : QString();
         seciliId_ = r ? r->id : 0;
     });
 

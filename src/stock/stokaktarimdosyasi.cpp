@@ -3,8 +3,8 @@
 #include "export/veripaketi.h"
 #include "export/veripaketihatasi.h"
 #include "stock/stoksatiri.h"
+#include "stock/topsutunlari.h"
 
-#include <QDate>
 #include <QFile>
 #include <algorithm>
 
@@ -127,16 +127,16 @@ QList<AktarimSatiri> StokAktarimDosyasi::oku(const QString& yol) {
 
 AktarimSatiri StokAktarimDosyasi::stoktan(const StokSatiri& s) {
     AktarimSatiri r;
-    r.metraj = s.metrajMetni;
-    r.kg = s.kgMetni;
-    r.makNo = s.makNo;
-    r.barkod = s.barkod;
-    r.musteri = s.musteri;
-    r.topNo = s.topNo;
-    r.islem = s.islem;
-    r.data = s.data;
-    const QDate tarih = QDate::fromString(s.tarih, QStringLiteral("yyyy-MM-dd"));
-    r.tarih = tarih.isValid() ? tarih.toString(QStringLiteral("dd.MM.yyyy")) : s.tarih;
-    r.saat = s.saat;
+    r.metraj = s.metin(TopAlani::Metraj);
+    r.kg = s.metin(TopAlani::Kg);
+    r.makNo = s.metin(TopAlani::MakNo);
+    r.barkod = s.barkod();
+    r.musteri = s.musteri();
+    r.topNo = s.metin(TopAlani::TopNo);
+    r.islem = s.metin(TopAlani::Islem);
+    for (int i = 0; i < 6; ++i)
+        r.data[size_t(i)] = s.metin(DataAlani(i));
+    r.tarih = TopSutunlari::tarihMetni(s.utf8(TopAlani::Tarih));
+    r.saat = s.metin(TopAlani::Saat);
     return r;
 }

@@ -4,28 +4,12 @@
 
 namespace {
 
-QStringList Basliklar(const std::array<QString, 6>& dataBasliklari) {
-    QStringList b{QStringLiteral("Num"),    QStringLiteral("X"),      QStringLiteral("Barkod"),
-                  QStringLiteral("Top no"), QStringLiteral("Metraj"), QStringLiteral("Müşteri")};
-    for (const QString& d : dataBasliklari)
-        b << d;
-    b << QStringLiteral("Mak No") << QStringLiteral("Işlem") << QStringLiteral("Kg.")
-      << QStringLiteral("Tarih") << QStringLiteral("Saat");
-    return b;
-}
-
-// Dates are stored yyyy-mm-dd and shown dd.mm.yyyy.
-QString TarihGoster(const QString& tarih) {
-    const QDate d = QDate::fromString(tarih, QStringLiteral("yyyy-MM-dd"));
-    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : tarih;
-}
-
 const QColor AcikTuruncu(255, 218, 170);
 
 } // namespace
 
 StokCikisModeli::StokCikisModeli(const std::array<QString, 6>& dataBasliklari, QObject* ust)
-    : KayitTabloModeli(Basliklar(dataBasliklari), Bicim{false, false}, ust) {}
+    : TopTabloModeli(TopSutunlari::aktarim(dataBasliklari, true), ust) {}
 
 void StokCikisModeli::yukle(QList<StokSatiri> satirlar) {
     secili_.clear();
@@ -42,7 +26,7 @@ QVariant StokCikisModeli::data(const QModelIndex& hucre, int rol) const {
         return secili_.contains(r->id) ? Qt::Checked : Qt::Unchecked;
     if (hucre.column() == Num && (rol == Qt::DisplayRole || rol == kt::HamDegerRolu))
         return hucre.row() + 1;
-    return KayitTabloModeli::data(hucre, rol);
+    return TopTabloModeli::data(hucre, rol);
 }
 
 bool StokCikisModeli::setData(const QModelIndex& hucre, const QVariant& deger, int rol) {
@@ -53,7 +37,7 @@ bool StokCikisModeli::setData(const QModelIndex& hucre, const QVariant& deger, i
 }
 
 Qt::ItemFlags StokCikisModeli::flags(const QModelIndex& hucre) const {
-    Qt::ItemFlags f = KayitTabloModeli::flags(hucre);
+    Qt::ItemFlags f = TopTabloModeli::flags(hucre);
     if (hucre.column() == Sec)
         f |= Qt::ItemIsUserCheckable;
     return f;
@@ -62,7 +46,7 @@ Qt::ItemFlags StokCikisModeli::flags(const QModelIndex& hucre) const {
 QVariant StokCikisModeli::headerData(int bolum, Qt::Orientation yon, int rol) const {
     if (yon == Qt::Horizontal && bolum == Sec && rol == Qt::DisplayRole)
         return kayitlar().size() > 1 ? QStringLiteral("Seç") : QStringLiteral("X");
-    return KayitTabloModeli::headerData(bolum, yon, rol);
+    return TopTabloModeli::headerData(bolum, yon, rol);
 }
 
 bool StokCikisModeli::seciliMi(int satir) const {
@@ -95,13 +79,14 @@ template <typename Kosul> void StokCikisModeli::secimiKur(Kosul kosul) {
 }
 
 void StokCikisModeli::musteriyeGoreSec(const QString& musteri) {
-    secimiKur([&](const StokSatiri& r) { return std::optional(r.musteri == musteri); });
+    secimiKur([&](const StokSatiri& r) { return std::optional(r.musteri() == musteri); });
 }
 
 void StokCikisModeli::tariheGoreSec(const QDate& tarih) {
     const QString metin = tarih.toString(QStringLiteral("dd.MM.yyyy"));
-    secimiKur(
-        [&](const StokSatiri& r) { return std::optional(TarihGoster(r.tarih).contains(metin)); });
+    secimiKur([&](const StokSatiri& r) {
+        return std::optional(deger(r, Tarih).toString().contains(metin));
+    });
 }
 
 void StokCikisModeli::ekle(Alan alan, const QString& deger) {
@@ -125,7 +110,7 @@ QList<qint64> StokCikisModeli::seciliIdler() const {
 }
 
 QString StokCikisModeli::alanDegeri(const StokSatiri& r, Alan alan) {
-    return alan == Alan::Musteri ? r.musteri : r.data[0];
+    return r.metin(alan == Alan::Musteri ? TopAlani::Musteri : TopAlani::Data1);
 }
 
 void StokCikisModeli::hepsiniYenile() {
@@ -133,42 +118,8 @@ void StokCikisModeli::hepsiniYenile() {
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
-QVariant StokCikisModeli::deger(const StokSatiri& r, int sutun) const {
-    switch (sutun) {
-    case Barkod:
-        return r.barkod;
-    case TopNo:
-        return r.topNo;
-    case Metraj:
-        return r.metrajMetni;
-    case Musteri:
-        return r.musteri;
-    case MakNo:
-        return r.makNo;
-    case Islem:
-        return r.islem;
-    case Kg:
-        return r.kgMetni;
-    case Tarih:
-        return TarihGoster(r.tarih);
-    case Saat:
-        return r.saat;
-    default:
-        return sutun >= Data1 && sutun <= Data6 ? r.data[size_t(sutun - Data1)] : QVariant();
-    }
-}
-
 QVariant StokCikisModeli::hamDeger(const StokSatiri& r, int sutun) const {
-    switch (sutun) {
-    case Metraj:
-        return r.metraj;
-    case Kg:
-        return r.kg;
-    case Tarih:
-        return r.tarih;
-    case Sec:
+    if (sutun == Sec)
         return secili_.contains(r.id) ? QStringLiteral("Y") : QString();
-    default:
-        return deger(r, sutun);
-    }
+    return TopTabloModeli::hamDeger(r, sutun);
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "grid/kayittablomodeli.h"
 #include "stock/stoksatiri.h"
+#include "stock/toptablomodeli.h"
 
 #include <QDate>
 #include <QSet>
 
 // The stock grid of the transfer-out screen: a running number, a check box
 // that selects the roll for the transfer, and the roll's fields.
-class StokCikisModeli : public KayitTabloModeli<StokSatiri> {
+class StokCikisModeli : public TopTabloModeli<StokSatiri> {
 public:
     enum Sutun {
         Num,
@@ -53,7 +53,6 @@ public:
     static QString alanDegeri(const StokSatiri& r, Alan alan);
 
 protected:
-    QVariant deger(const StokSatiri& r, int sutun) const override;
     QVariant hamDeger(const StokSatiri& r, int sutun) const override;
 
 private:

@@ -1,8 +1,31 @@
 #include "stock/stoksorgusu.h"
 
+#include "db/sqlitedeyimi.h"
+#include "db/sqlitetutamagi.h"
 #include "db/veritabani.h"
 
 #include <QSqlQuery>
+
+namespace {
+
+// Column positions of the statement below.
+enum Sutun { Id, Barkod, TopNo, AMetraj, Metraj, AKg, Kg, Musteri, Islem, Tarih, Data1, Saat = 16 };
+
+// The statement's text column of each of the row's texts, in their order.
+constexpr std::array<int, StokSatiri::MetinSayisi> MetinSutunlari{
+    Barkod,    TopNo,     AMetraj,   AKg,       Musteri,   Islem, Tarih,   Data1,
+    Data1 + 1, Data1 + 2, Data1 + 3, Data1 + 4, Data1 + 5, Saat,  Saat + 1};
+
+// The same columns for the library's own read, which formats the two texts
+// itself (SqliteDeyimi::ikiOndalik): formatting every row took a third of
+// the statement's time.
+QString KutuphaneSorgusu() {
+    return QStringLiteral(
+        "select Id,Barkod,TopNo,Metraj as AMetraj,Metraj,Kg as AKg,Kg,Musteri,Islem,Tarih,Data1,"
+        "Data2,Data3,Data4,Data5,Data6,Saat,MakNo From Stok");
+}
+
+} // namespace
 
 QString StokSorgusu::sqlite() {
     return QStringLiteral(
@@ -18,20 +41,30 @@ QString StokSorgusu::sqlServer() {
 
 StokSatiri StokSorgusu::oku(const QSqlQuery& s) {
     StokSatiri r;
-    r.id = s.value(0).toLongLong();
-    r.barkod = s.value(1).toString();
-    r.topNo = s.value(2).toString();
-    r.metrajMetni = s.value(3).toString();
-    r.metraj = s.value(4).toDouble();
-    r.kgMetni = s.value(5).toString();
-    r.kg = s.value(6).toDouble();
-    r.musteri = s.value(7).toString();
-    r.islem = s.value(8).toString();
-    r.tarih = s.value(9).toString();
-    for (int i = 0; i < 6; ++i)
-        r.data[size_t(i)] = s.value(10 + i).toString();
-    r.saat = s.value(16).toString();
-    r.makNo = s.value(17).toString();
+    r.id = s.value(Id).toLongLong();
+    r.metraj = s.value(Metraj).toDouble();
+    r.kg = s.value(Kg).toDouble();
+    std::array<QByteArray, StokSatiri::MetinSayisi> utf8;
+    StokSatiri::Metinler metinler;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        utf8[i] = s.value(MetinSutunlari[i]).toString().toUtf8();
+        metinler[i] = utf8[i];
+    }
+    r.setMetinler(metinler);
+    return r;
+}
+
+StokSatiri StokSorgusu::oku(SqliteDeyimi& s) {
+    StokSatiri r;
+    r.id = s.tamsayi(Id);
+    r.metraj = s.ondalik(Metraj);
+    r.kg = s.ondalik(Kg);
+    StokSatiri::Metinler metinler;
+    for (size_t i = 0; i < metinler.size(); ++i) {
+        const int sutun = MetinSutunlari[i];
+        metinler[i] = sutun == AMetraj || sutun == AKg ? s.ikiOndalik(sutun) : s.metin(sutun);
+    }
+    r.setMetinler(metinler);
     return r;
 }
 
@@ -41,6 +74,12 @@ QList<StokSatiri> StokSorgusu::hepsi(const Veritabani& vt, const QString& sira) 
     if (sayi.next())
         satirlar.reserve(sayi.value(0).toLongLong());
     const QString sonu = QStringLiteral(" order by ") + sira;
+    if (sqlite3* db = SqliteTutamagi(vt)) {
+        SqliteDeyimi s(db, KutuphaneSorgusu() + sonu);
+        while (s.sonraki())
+            satirlar.append(oku(s));
+        return satirlar;
+    }
     QSqlQuery s = vt.calistir(sqlite() + sonu, sqlServer() + sonu);
     while (s.next())
         satirlar.append(oku(s));

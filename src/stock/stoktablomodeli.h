@@ -1,17 +1,14 @@
 #pragma once
 
-#include "grid/kayittablomodeli.h"
 #include "stock/stoksatiri.h"
+#include "stock/toptablomodeli.h"
 
 // The grid of the stock list.
-class StokTabloModeli : public KayitTabloModeli<StokSatiri> {
+class StokTabloModeli : public TopTabloModeli<StokSatiri> {
 public:
     enum Sutun { Id, Barkod, Metraj, Kg, Musteri, TopNo, Tarih, Data1, Data6 = Data1 + 5, Saat };
 
     // The six data columns take the captions configured for the roll fields.
-    explicit StokTabloModeli(const std::array<QString, 6>& dataBasliklari, QObject* ust = nullptr);
-
-protected:
-    QVariant deger(const StokSatiri& r, int sutun) const override;
-    QVariant hamDeger(const StokSatiri& r, int sutun) const override;
+    explicit StokTabloModeli(const std::array<QString, 6>& dataBasliklari, QObject* ust = nullptr)
+        : TopTabloModeli(TopSutunlari::stokListesi(dataBasliklari), ust) {}
 };

@@ -259,9 +259,9 @@ protected:
         for (int i = 0; i < 4; ++i) {
             StokSatiri s;
             s.id = 10 + i;
-            s.musteri = musteriler[i];
-            s.tarih = tarihler[i];
-            s.data[0] = i % 2 ? "tek" : "cift";
+            s.setMetin(TopAlani::Musteri, musteriler[i]);
+            s.setMetin(TopAlani::Tarih, tarihler[i]);
+            s.setMetin(TopAlani::Data1, i % 2 ? "tek" : "cift");
             satirlar << s;
         }
         model.yukle(satirlar);

@@ -48,10 +48,10 @@ TEST_F(StokListesiTest, StoreListsNewestFirstTotalsAndDeletesOneRowById) {
     const StokListesi l = depo.liste();
     const QList<StokSatiri>& liste = l.satirlar;
     ASSERT_EQ(liste.size(), 4);
-    EXPECT_EQ(liste[0].barkod, "1000000004");
-    EXPECT_EQ(liste[3].metrajMetni, "1200.50");
-    EXPECT_EQ(liste[3].kgMetni, "3.20");
-    EXPECT_EQ(liste[3].musteri, "AYŞE TEKSTİL");
+    EXPECT_EQ(liste[0].barkod(), "1000000004");
+    EXPECT_EQ(liste[3].metin(TopAlani::Metraj), "1200.50");
+    EXPECT_EQ(liste[3].metin(TopAlani::Kg), "3.20");
+    EXPECT_EQ(liste[3].musteri(), "AYŞE TEKSTİL");
     EXPECT_EQ(l.toplam.sayi, 4);
     EXPECT_DOUBLE_EQ(l.toplam.metraj, 1255.75);
 
@@ -61,8 +61,8 @@ TEST_F(StokListesiTest, StoreListsNewestFirstTotalsAndDeletesOneRowById) {
     EXPECT_FALSE(depo.sil(ikinci));
     const QList<StokSatiri> kalan = depo.liste().satirlar;
     ASSERT_EQ(kalan.size(), 3);
-    EXPECT_EQ(kalan[1].barkod, "1000000002");
-    EXPECT_EQ(kalan[1].topNo, "2");
+    EXPECT_EQ(kalan[1].barkod(), "1000000002");
+    EXPECT_EQ(kalan[1].metin(TopAlani::TopNo), "2");
 }
 
 TEST_F(StokListesiTest, ScreenFiltersGroupsSumsAndDeletesTheChosenRoll) {
@@ -101,7 +101,7 @@ TEST_F(StokListesiTest, ScreenFiltersGroupsSumsAndDeletesTheChosenRoll) {
     const auto* model = static_cast<const StokTabloModeli*>(izgara->model());
     int secilen = -1;
     for (int r = 0; r < model->rowCount(); ++r)
-        if (model->kayit(r)->topNo == "3")
+        if (model->kayit(r)->metin(TopAlani::TopNo) == "3")
             secilen = r;
     ASSERT_GE(secilen, 0);
     izgara->setGecerliSatir(secilen);
