@@ -15,4 +15,19 @@ public:
     // hata says why (missing module, script error, bad JSON).
     static std::optional<QJsonObject> oku(const QString& betik, const QString& dosya,
                                           const QString& modul, QString& hata);
+
+    // For oku with "xlrd": prints {"rows": [...]}, the rows of every sheet of a
+    // workbook, a number cell as "#<value>|<number format>", others as their text.
+    static constexpr const char* XlsBetigi = R"(
+import json, sys, xlrd
+book = xlrd.open_workbook(sys.argv[1], formatting_info=True)
+def fmt(c):
+    return book.format_map[book.xf_list[c.xf_index].format_key].format_str
+rows = []
+for sheet in book.sheets():
+    for r in range(sheet.nrows):
+        rows.append([("#%g|%s" % (c.value, fmt(c))) if c.ctype == xlrd.XL_CELL_NUMBER
+                     else c.value for c in sheet.row(r)])
+print(json.dumps({"rows": rows}))
+)";
 };

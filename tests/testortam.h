@@ -28,6 +28,11 @@ QString DerlenmisProgramKlasoru();
 inline constexpr char kProgramKlasoruYok[] =
     "KT_TEST_BIN_DIR is not set: run this test through ctest, or set it to the build's bin folder";
 
+// How long a test watches for something that must not happen (a second print
+// job, an extra byte, a port that must stay shut). What must happen is waited
+// on with a deadline instead.
+inline constexpr int kYoklukSuresiMs = 500;
+
 // Delivers what waits for the event loop, kt::Bildirim's queued notices among it.
 void KuyruktakileriTeslimEt();
 

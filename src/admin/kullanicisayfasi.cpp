@@ -6,6 +6,7 @@
 #include "db/kayitdene.h"
 #include "db/veritabani.h"
 #include "util/bildirim.h"
+#include "widgets/saltokunurtablo.h"
 #include "widgets/sescal.h"
 #include "widgets/soru.h"
 #include "widgets/vos_dialog.h"
@@ -70,12 +71,7 @@ KullaniciSayfasi::KullaniciSayfasi(Veritabani& vt, QWidget* parent, QByteArray g
         dugmeler->addWidget(d);
     ust->addLayout(dugmeler, 3, 0, 1, 2);
 
-    tablo_->setObjectName(QStringLiteral("tblKullanicilar"));
-    tablo_->setModel(model_);
-    tablo_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tablo_->setSelectionMode(QAbstractItemView::SingleSelection);
-    tablo_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tablo_->verticalHeader()->hide();
+    kt::SaltOkunurTabloKur(tablo_, QStringLiteral("tblKullanicilar"), model_);
 
     auto* duzen = new QVBoxLayout(this);
     duzen->addLayout(ust);

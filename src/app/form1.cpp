@@ -20,13 +20,13 @@
 #include "stock/form_stokout.h"
 #include "stock/formstok.h"
 #include "util/bekle.h"
+#include "util/bildirim.h"
 #include "util/hatalog.h"
 #include "util/programklasoru.h"
 #include "util/sayibicimi.h"
 #include "util/surec.h"
 #include "util/yardimkonulari.h"
 #include "widgets/dugmeler.h"
-#include "widgets/mesajgoster.h"
 #include "widgets/sescal.h"
 #include "widgets/soru.h"
 #include "widgets/vos_dialog.h"
@@ -252,7 +252,6 @@ void TForm1::olustur() {
     // Once open: a hot journal is rolled back, and other stations may write.
     if (sonuc.yedekGerekli)
         GunlukYedek::yap(baglam_, *veritabani_, QDate::currentDate());
-    kt::ImlecYukle();
 }
 
 void TForm1::ayarDosyasiOkunamadi() {
@@ -436,7 +435,7 @@ void TForm1::raporlamaTiklandi() {
 
 void TForm1::uzakMasaustuTiklandi() {
     if (!AgDurumu::internetVar()) {
-        kt::MesajGoster(QString(), QStringLiteral("INTERNETE BAGLANTI YOK"), Qt::yellow, false, 10);
+        kt::Bildirim::goster(QString(), QStringLiteral("INTERNETE BAGLANTI YOK"), Qt::yellow, 10);
         return;
     }
     const QString arac = baglam_.ayarlar.DestekProgrami;

@@ -4,46 +4,29 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <iterator>
 
 namespace {
 
 constexpr double kSatirAraligi = 12;
 constexpr double kIlkSatir = 108;
-constexpr double kSayfaSonu = 800;
 
 } // namespace
 
 bool CariPdfYazici::yaz(const QString& dosya, const Bilgi& bilgi,
                         const QList<CariSatiri>& satirlar) {
-    QPdfWriter pdf(dosya);
-    kt::PdfSayfasiKur(pdf);
-    QPainter p;
-    if (!p.begin(&pdf)) {
-        hata_ = QStringLiteral("PDF dosyası açılamadı: ") + dosya;
-        return false;
-    }
-    p.setFont(kt::PdfYaziTipi(QStringLiteral("Arial"), 20, true, false));
-    kt::PdfYaz(p, 200, 20, bilgi.baslik);
-    int sayfa = 1;
-    sayfaBasligi(p, bilgi, sayfa);
-    // The running position moves before each row, so a page holds rows up to y 804.
-    double konum = kIlkSatir - kSatirAraligi;
-    for (int i = 0; i < satirlar.size(); ++i) {
-        if (konum > kSayfaSonu) {
-            pdf.newPage();
-            sayfaBasligi(p, bilgi, ++sayfa);
-            konum = kIlkSatir - kSatirAraligi;
-        }
-        konum += kSatirAraligi;
-        satirYaz(p, satirlar[i], i + 1, konum);
-    }
-    p.end();
-    return true;
+    const kt::PdfListesi liste{
+        kIlkSatir, kIlkSatir, int(satirlar.size()),
+        [&](QPainter& p, int sayfa) {
+            if (sayfa == 1) {
+                p.setFont(kt::PdfYaziTipi(QStringLiteral("Arial"), 20, true, false));
+                kt::PdfYaz(p, 200, 20, bilgi.baslik);
+            }
+            sayfaBasligi(p, bilgi, sayfa);
+        },
+        [&](QPainter& p, int i, int, double y) { satirYaz(p, satirlar[i], i + 1, y); }};
+    return kt::PdfListesiYaz(dosya, liste, &hata_);
 }
 
 void CariPdfYazici::sayfaBasligi(QPainter& p, const Bilgi& bilgi, int sayfa) const {

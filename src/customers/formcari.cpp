@@ -5,13 +5,12 @@
 #include "customers/caritablomodeli.h"
 #include "customers/formpara.h"
 #include "db/kayitdene.h"
-#include "export/izgaratablosu.h"
 #include "export/kayitdosyasi.h"
+#include "util/bildirim.h"
 #include "util/hatabildirimi.h"
 #include "util/yardimkonulari.h"
 #include "widgets/dugmeler.h"
 #include "widgets/form_dikkat.h"
-#include "widgets/mesajgoster.h"
 #include "widgets/satiradi.h"
 #include "widgets/soru.h"
 #include "widgets/veriizgarasi.h"
@@ -21,21 +20,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
-#include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeView>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -70,18 +65,6 @@ QString Filtre(TFormCari::DosyaTuru tur) {
     return QStringLiteral("Pdf ( PDF Format ) (*.pdf)");
 }
 
-QString BeklemeBasligi(TFormCari::DosyaTuru tur) {
-    switch (tur) {
-    case TFormCari::DosyaTuru::Xls:
-        return QStringLiteral("LÜTFEN BEKLEYIN ...          DOSYA  ===> XLS");
-    case TFormCari::DosyaTuru::Html:
-        return QStringLiteral("LÜTFEN BEKLEYIN ...          DOSYA  ===> html");
-    case TFormCari::DosyaTuru::Pdf:
-        break;
-    }
-    return QStringLiteral("PLEASE WAIT ...          DOSYA  ===> PDF");
-}
-
 } // namespace
 
 TFormCari::TFormCari(Veritabani& vt, const QString& kullaniciAdi, const QString& programKlasoru,
@@ -91,9 +74,7 @@ TFormCari::TFormCari(Veritabani& vt, const QString& kullaniciAdi, const QString&
       izgara_(new VeriIzgarasi(this)), firma_(new QComboBox(this)),
       bakiyeBasligi_(new QLabel(QStringLiteral("Başlangıç :"), this)),
       bakiye_(new QLabel(QStringLiteral("-"), this)), bildirim_(new TVos_Dialog(this)),
-      dosyaSecici_(kt::KayitDosyasiSor),
-      dosyaAcici_([](const QString& yol) { QDesktopServices::openUrl(QUrl::fromLocalFile(yol)); }),
-      onizleme_(OnizlemeGoster) {
+      dosyaSecici_(kt::KayitDosyasiSor), dosyaAcici_(kt::DosyayiAc), onizleme_(OnizlemeGoster) {
     setObjectName(QStringLiteral("TFormCari"));
     setWindowTitle(QStringLiteral("CARI HESAP"));
     bildirim_->setObjectName(QStringLiteral("bildirim"));
@@ -214,7 +195,7 @@ void TFormCari::odemeTiklandi() {
 
 void TFormCari::silTiklandi() {
     if (seciliId_ <= 0) {
-        kt::MesajGoster(QString(), QStringLiteral("Seçili BARKOD YOK"), Qt::yellow, false, 10);
+        kt::Bildirim::goster(QString(), QStringLiteral("Seçili BARKOD YOK"), Qt::yellow, 10);
         return;
     }
     const qint64 id = seciliId_;
@@ -244,58 +225,36 @@ QString TFormCari::onerilenAd() const {
                            : firma + QStringLiteral("_CARI_RAPOR_") + gun;
 }
 
-std::optional<QString> TFormCari::dosyaSor(DosyaTuru tur) {
-    const QString klasor = QDir(programKlasoru_).filePath(QStringLiteral("Temp"));
-    QDir().mkpath(klasor);
-    const std::optional<QString> secilen = dosyaSecici_(this, klasor, Filtre(tur), onerilenAd());
-    if (!secilen)
-        return std::nullopt;
-    if (secilen->trimmed().isEmpty()) {
-        QMessageBox::information(this, windowTitle(),
-                                 QStringLiteral("Dosya Ismi Verilmedi\nKayit Edemiyor"));
-        return std::nullopt;
-    }
-    // The extension is added once: "a.xls" stays "a.xls".
-    QString dosya = *secilen;
-    if (!dosya.endsWith(Uzanti(tur), Qt::CaseInsensitive))
-        dosya += Uzanti(tur);
-    return dosya;
-}
-
 void TFormCari::disaAktar(DosyaTuru tur) {
-    const std::optional<QString> dosya = dosyaSor(tur);
-    if (!dosya)
+    const kt::KayitDosyasiIstegi istek{QDir(programKlasoru_).filePath(QStringLiteral("Temp")),
+                                       Filtre(tur),
+                                       onerilenAd(),
+                                       Uzanti(tur),
+                                       QStringLiteral("Dosya Ismi Verilmedi\nKayit Edemiyor"),
+                                       QString()};
+    if (tur != DosyaTuru::Pdf) {
+        kt::IzgarayiKaydet(this, dosyaSecici_, istek, *izgara_, dosyaAcici_);
         return;
-    const QString baslik = windowTitle();
-    setWindowTitle(BeklemeBasligi(tur));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool yazildi = dosyaYaz(tur, *dosya, baslik);
-    QApplication::restoreOverrideCursor();
-    setWindowTitle(baslik);
-    if (yazildi && QFileInfo::exists(*dosya))
-        dosyaAcici_(*dosya);
+    }
+    if (const std::optional<QString> dosya = kt::KayitDosyasiAl(this, dosyaSecici_, istek))
+        pdfYaz(*dosya);
 }
 
-bool TFormCari::dosyaYaz(DosyaTuru tur, const QString& dosya, const QString& sayfaBasligi) {
-    if (tur == DosyaTuru::Pdf) {
-        const QString firma = firma_->currentText();
-        const QString baslik = firma.trimmed().isEmpty() ? QStringLiteral("GENEL CARI RAPOR")
-                                                         : firma + QStringLiteral(" CARI RAPORU");
-        CariPdfYazici pdf;
-        if (pdf.yaz(dosya, {baslik, bakiye_->text(), QDateTime::currentDateTime()},
-                    model_->kayitlar()))
-            return true;
-        kt::HataBildir(QStringLiteral("DOSYA YAZILAMADI"), pdf.hata(), pdf.hata());
-        return false;
-    }
-    const kt::DisaAktarimTablosu tablo =
-        kt::IzgaraTablosu(*izgara_->gruplar(), izgara_->gorunenSutunlar());
-    const std::unique_ptr<kt::DisaAktarici> yazici =
-        kt::ListeYazici(tur == DosyaTuru::Xls, sayfaBasligi);
-    if (yazici->yaz(tablo, dosya))
-        return true;
-    kt::HataBildir(QStringLiteral("DOSYA YAZILAMADI"), yazici->hata(), yazici->hata());
-    return false;
+void TFormCari::pdfYaz(const QString& dosya) {
+    const QString firma = firma_->currentText();
+    const CariPdfYazici::Bilgi bilgi{firma.trimmed().isEmpty()
+                                         ? QStringLiteral("GENEL CARI RAPOR")
+                                         : firma + QStringLiteral(" CARI RAPORU"),
+                                     bakiye_->text(), QDateTime::currentDateTime()};
+    kt::DosyayiYaz(
+        this, dosya,
+        [&](const QString& ad, QString* hata) {
+            CariPdfYazici pdf;
+            const bool yazildi = pdf.yaz(ad, bilgi, model_->kayitlar());
+            *hata = pdf.hata();
+            return yazildi;
+        },
+        dosyaAcici_);
 }
 
 void TFormCari::yazdir() {

@@ -52,8 +52,7 @@ private:
     void dugmeleriKur();
     void izgarayiKur();
     QString onerilenAd() const;
-    std::optional<QString> dosyaSor(DosyaTuru tur);
-    bool dosyaYaz(DosyaTuru tur, const QString& dosya, const QString& sayfaBasligi);
+    void pdfYaz(const QString& dosya);
     void ekraniCiz(QPrinter* yazici);
 
     std::unique_ptr<CariDeposu> depo_;

@@ -5,10 +5,10 @@
 #include "customers/musteritablomodeli.h"
 #include "customers/sayfaparcalari.h"
 #include "db/kayitdene.h"
+#include "util/bildirim.h"
 #include "util/yardimkonulari.h"
 #include "widgets/dugmeler.h"
 #include "widgets/entersekmesi.h"
-#include "widgets/mesajgoster.h"
 #include "widgets/satiradi.h"
 #include "widgets/soru.h"
 #include "widgets/vos_dialog.h"
@@ -117,12 +117,12 @@ void MusteriSayfasi::ekleTiklandi() {
                              QStringLiteral("Lütfen Müsteri Unvanini Giriniz"));
         return;
     case MusteriDogrulama::Sonuc::GecersizMail:
-        kt::MesajGoster(QString(), QStringLiteral("Mail adresi hatali"), Qt::red, false, 10);
+        kt::Bildirim::goster(QString(), QStringLiteral("Mail adresi hatali"), Qt::red, 10);
         mail_->setFocus();
         mail_->selectAll();
         return;
     case MusteriDogrulama::Sonuc::GecersizFiyat:
-        kt::MesajGoster(QString(), QStringLiteral("Birim fiyat hatali"), Qt::red, false, 10);
+        kt::Bildirim::goster(QString(), QStringLiteral("Birim fiyat hatali"), Qt::red, 10);
         birimFiyat_->setFocus();
         birimFiyat_->selectAll();
         return;

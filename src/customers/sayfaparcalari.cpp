@@ -2,6 +2,7 @@
 
 #include "widgets/dugmeler.h"
 #include "widgets/entersekmesi.h"
+#include "widgets/saltokunurtablo.h"
 #include "widgets/vos_dialog.h"
 
 #include <QComboBox>
@@ -58,15 +59,10 @@ void uyar(TVos_Dialog& bildirim, const QString& baslik, const QString& metin) {
 
 QTableView* tablo(const QString& ad, QAbstractItemModel* model, QWidget* ust) {
     auto* t = new QTableView(ust);
-    t->setObjectName(ad);
-    t->setModel(model);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    kt::SaltOkunurTabloKur(t, ad, model);
     // Names, addresses and mail addresses shown whole; the last column takes the rest.
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     t->horizontalHeader()->setStretchLastSection(true);
-    t->verticalHeader()->hide();
     return t;
 }
 

@@ -2,9 +2,13 @@
 
 #include "export/disaaktarici.h"
 #include "export/htmlyazici.h"
+#include "export/izgaratablosu.h"
 #include "export/xlsyazici.h"
+#include "util/bildirim.h"
+#include "util/dosya.h"
 #include "util/hatabildirimi.h"
 #include "widgets/soru.h"
+#include "widgets/veriizgarasi.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -22,9 +26,11 @@ std::unique_ptr<DisaAktarici> ListeYazici(bool xls, const QString& sayfaBasligi)
     return std::make_unique<HtmlYazici>(sayfaBasligi);
 }
 
-QString ListeBeklemeBasligi(bool xls) {
+QString BeklemeBasligi(const QString& dosya) {
+    const QString uzanti = QFileInfo(dosya).suffix();
     return QStringLiteral("LÜTFEN BEKLEYINIZ ...          DOSYA  ===> ") +
-           (xls ? QStringLiteral("XLS") : QStringLiteral("html"));
+           (uzanti.compare(QStringLiteral("html"), Qt::CaseInsensitive) == 0 ? uzanti.toLower()
+                                                                             : uzanti.toUpper());
 }
 
 void DosyayiAc(const QString& yol) {
@@ -38,6 +44,10 @@ std::optional<QString> KayitDosyasiAl(QWidget* ekran, const DosyaSecici& secici,
         secici(ekran, istek.klasor, istek.filtre, istek.onerilen);
     if (!secilen)
         return std::nullopt;
+    if (!istek.hataliAdMesaji.isEmpty() && !DosyaAdiGecerli(*secilen)) {
+        Bildirim::goster(QStringLiteral("HATA"), istek.hataliAdMesaji, Qt::red, 15);
+        return std::nullopt;
+    }
     if (secilen->trimmed().isEmpty()) {
         QMessageBox::information(ekran, ekran->windowTitle(), istek.bosMesaj);
         return std::nullopt;
@@ -60,21 +70,44 @@ bool CalismaKitabiYazilabilir(QWidget* ekran, const QString& dosya) {
                                       "diğer sayfalar da kaybolur.\nÜzerine yazılsın mı?"));
 }
 
-bool TabloyuYaz(QWidget* ekran, DisaAktarici& yazici, const DisaAktarimTablosu& tablo,
-                const QString& dosya, const QString& beklemeBasligi, const DosyaAcici& acici) {
+bool DosyayiYaz(QWidget* ekran, const QString& dosya, const DosyaYazici& yaz,
+                const DosyaAcici& acici) {
     const QString baslik = ekran->windowTitle();
-    ekran->setWindowTitle(beklemeBasligi);
+    ekran->setWindowTitle(BeklemeBasligi(dosya));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool yazildi = yazici.yaz(tablo, dosya);
+    QString hata;
+    const bool yazildi = yaz(dosya, &hata);
     QApplication::restoreOverrideCursor();
     ekran->setWindowTitle(baslik);
     if (!yazildi) {
-        HataBildir(QStringLiteral("DOSYA YAZILAMADI"), yazici.hata(), yazici.hata());
+        HataBildir(QStringLiteral("DOSYA YAZILAMADI"), hata, hata);
         return false;
     }
     if (QFileInfo::exists(dosya))
         acici(dosya);
     return true;
+}
+
+bool TabloyuYaz(QWidget* ekran, DisaAktarici& yazici, const DisaAktarimTablosu& tablo,
+                const QString& dosya, const DosyaAcici& acici) {
+    return DosyayiYaz(
+        ekran, dosya,
+        [&](const QString& ad, QString* hata) {
+            const bool yazildi = yazici.yaz(tablo, ad);
+            *hata = yazici.hata();
+            return yazildi;
+        },
+        acici);
+}
+
+bool IzgarayiKaydet(QWidget* ekran, const DosyaSecici& secici, const KayitDosyasiIstegi& istek,
+                    const VeriIzgarasi& izgara, const DosyaAcici& acici) {
+    const std::optional<QString> dosya = KayitDosyasiAl(ekran, secici, istek);
+    if (!dosya)
+        return false;
+    const bool xls = istek.uzanti.compare(QStringLiteral(".xls"), Qt::CaseInsensitive) == 0;
+    return TabloyuYaz(ekran, *ListeYazici(xls, ekran->windowTitle()),
+                      IzgaraTablosu(*izgara.gruplar(), izgara.gorunenSutunlar()), *dosya, acici);
 }
 
 } // namespace kt

@@ -2,17 +2,16 @@
 
 #include "config/uygulamabaglami.h"
 #include "db/kayitdene.h"
-#include "export/izgaratablosu.h"
 #include "export/kayitdosyasi.h"
 #include "grid/izgarafiltresi.h"
 #include "grid/izgaragruplari.h"
 #include "reports/formrdetay.h"
 #include "reports/sevkrapordeposu.h"
 #include "reports/sevkrapormodeli.h"
+#include "util/bildirim.h"
 #include "util/yardimkonulari.h"
 #include "widgets/dugmeler.h"
 #include "widgets/form_dikkat.h"
-#include "widgets/mesajgoster.h"
 #include "widgets/veriizgarasi.h"
 #include "widgets/yardim.h"
 
@@ -195,7 +194,7 @@ void TFormRapor::detayAc() {
 void TFormRapor::silTiklandi() {
     const QString no = secili_.sevkNo.trimmed();
     if (no.isEmpty()) {
-        kt::MesajGoster(QString(), QStringLiteral("Seçili Sevk YOK"), Qt::yellow, false, 10);
+        kt::Bildirim::goster(QString(), QStringLiteral("Seçili Sevk YOK"), Qt::yellow, 10);
         return;
     }
     if (!TForm_Dikkat::sor(
@@ -207,18 +206,13 @@ void TFormRapor::silTiklandi() {
 
 void TFormRapor::disaAktar(DosyaTuru tur) {
     const bool xls = tur == DosyaTuru::Xls;
-    const std::optional<QString> dosya = kt::KayitDosyasiAl(
+    kt::IzgarayiKaydet(
         this, dosyaSecici_,
         {QDir(baglam_.programKlasoru).filePath(QStringLiteral("Temp")),
          xls ? QStringLiteral("Excel ( XLS Format ) (*.xls)")
              : QStringLiteral("HTML ( HTML Format ) (*.html)"),
          QStringLiteral("Sevk_") + QDate::currentDate().toString(QStringLiteral("dd_MM_yyyy")),
          xls ? QStringLiteral(".xls") : QStringLiteral(".html"),
-         QStringLiteral("Dosya Adi Verilmedi\nKayit Edilemiyor")});
-    if (!dosya)
-        return;
-    const kt::DisaAktarimTablosu tablo =
-        kt::IzgaraTablosu(*izgara_->gruplar(), izgara_->gorunenSutunlar());
-    kt::TabloyuYaz(this, *kt::ListeYazici(xls, windowTitle()), tablo, *dosya,
-                   kt::ListeBeklemeBasligi(xls), dosyaAcici_);
+         QStringLiteral("Dosya Adi Verilmedi\nKayit Edilemiyor"), QString()},
+        *izgara_, dosyaAcici_);
 }

@@ -15,11 +15,12 @@
 #include "shipment/tdlgx.h"
 #include "shipment/tndata.h"
 #include "util/bekle.h"
+#include "util/bildirim.h"
 #include "util/hatabildirimi.h"
 #include "util/tarihbicimi.h"
 #include "util/yardimkonulari.h"
 #include "widgets/dugmeler.h"
-#include "widgets/mesajgoster.h"
+#include "widgets/saltokunurtablo.h"
 #include "widgets/soru.h"
 #include "widgets/vos_dialog.h"
 #include "widgets/yardim.h"
@@ -96,12 +97,7 @@ const QList<SevkDetaySatiri>& TFormRDetay::toplar() const {
 void TFormRDetay::kur() {
     auto* duzen = new QVBoxLayout(this);
     duzen->addLayout(bilgiKutusu());
-    izgara_->setObjectName(QStringLiteral("izgaraToplar"));
-    izgara_->setModel(model_);
-    izgara_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    izgara_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    izgara_->setSelectionMode(QAbstractItemView::SingleSelection);
-    izgara_->verticalHeader()->hide();
+    kt::SaltOkunurTabloKur(izgara_, QStringLiteral("izgaraToplar"), model_);
     izgara_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     silEylemi_->setObjectName(QStringLiteral("mnuTopSil"));
     izgara_->addAction(silEylemi_);
@@ -232,7 +228,7 @@ std::optional<QString> TFormRDetay::dosyaAl(const QString& filtre, const QString
                                             const QString& uzanti, const QString& bosMesaj) {
     return kt::KayitDosyasiAl(this, dosyaSecici_,
                               {QDir(baglam_.programKlasoru).filePath(QStringLiteral("Temp")),
-                               filtre, onerilen, uzanti, bosMesaj});
+                               filtre, onerilen, uzanti, bosMesaj, QString()});
 }
 
 void TFormRDetay::pdfYaz() {
@@ -243,22 +239,23 @@ void TFormRDetay::pdfYaz() {
                 QStringLiteral("Dosya ismi Verilmedi\nKayit Edemiyor"));
     if (!dosya)
         return;
-    const QString baslik = windowTitle();
-    setWindowTitle(QStringLiteral("PLEASE WAIT ...          DOSYA  ===> PDF"));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    SevkDetayPdfYazici yazici;
-    const bool yazildi = yazici.yaz(*dosya,
-                                    {sevk_.firma, topSayi_->text(), kupon_->text(), sevk_.sevkNo,
-                                     metraj_->text(), QString::number(sevk_.kg, 'f', 2),
-                                     QDateTime::currentDateTime(), baglam_.ayarlar.Ex_Nokta},
-                                    model_->kayitlar());
-    QApplication::restoreOverrideCursor();
-    setWindowTitle(baslik);
-    if (!yazildi) {
-        kt::HataBildir(QStringLiteral("DOSYA YAZILAMADI"), yazici.hata(), yazici.hata());
-        return;
-    }
-    dosyaAcici_(*dosya);
+    const SevkDetayPdfYazici::Bilgi bilgi{sevk_.firma,
+                                          topSayi_->text(),
+                                          kupon_->text(),
+                                          sevk_.sevkNo,
+                                          metraj_->text(),
+                                          QString::number(sevk_.kg, 'f', 2),
+                                          QDateTime::currentDateTime(),
+                                          baglam_.ayarlar.Ex_Nokta};
+    kt::DosyayiYaz(
+        this, *dosya,
+        [&](const QString& ad, QString* hata) {
+            SevkDetayPdfYazici yazici;
+            const bool yazildi = yazici.yaz(ad, bilgi, model_->kayitlar());
+            *hata = yazici.hata();
+            return yazildi;
+        },
+        dosyaAcici_);
 }
 
 void TFormRDetay::disaAktar(DosyaTuru tur) {
@@ -283,10 +280,7 @@ void TFormRDetay::disaAktar(DosyaTuru tur) {
     const kt::DisaAktarimTablosu tablo =
         xls && !duzgun ? SevkDetayi::TopIzgarasi(toplar)
                        : SevkDetayi::DisaAktarimListesi(toplar, baglam_.ayarlar.Ex_Kg);
-    kt::TabloyuYaz(this, *yazici, tablo, *dosya,
-                   xls ? QStringLiteral("LÜTFEN BEKLEYINIZ ...          DOSYA  ===> XLS")
-                       : QStringLiteral("LÜTFEN BEKLEYİNİZ ...          DOSYA  ===> html"),
-                   dosyaAcici_);
+    kt::TabloyuYaz(this, *yazici, tablo, *dosya, dosyaAcici_);
 }
 
 void TFormRDetay::mailAt() {
@@ -294,7 +288,7 @@ void TFormRDetay::mailAt() {
         return;
     const QString sorun = SevkDetayi::MailAdresiSorunu(mail_);
     if (!sorun.isEmpty()) {
-        kt::MesajGoster(QStringLiteral("MAIL ADRESI HATALI"), sorun, Qt::red, true, 20);
+        kt::Bildirim::goster(QStringLiteral("MAIL ADRESI HATALI"), sorun, Qt::red, 20);
         return;
     }
     QString hata;
@@ -340,8 +334,8 @@ void TFormRDetay::maliGonder(const QString& ekDosya) {
                        gonderici.hata());
         return;
     }
-    kt::MesajGoster(QStringLiteral("MAIL"), QStringLiteral("MAIL GÖNDERİLDİ: ") + mail_, Qt::green,
-                    true, 20);
+    kt::Bildirim::goster(QStringLiteral("MAIL"), QStringLiteral("MAIL GÖNDERİLDİ: ") + mail_,
+                         Qt::green, 20);
 }
 
 void TFormRDetay::yaziciyiVarsayilanYap() {
@@ -387,8 +381,8 @@ void TFormRDetay::cekiListesiBas() {
                        QString::number(r.kg, 'f', 2)});
     TNData rapor;
     if (!StandartCeki::doldur(toplar, rapor)) {
-        kt::MesajGoster(QString(), QStringLiteral(" 440 Top dan FAZLA Top Yazdirilamaz."), Qt::red,
-                        false, 10);
+        kt::Bildirim::goster(QString(), QStringLiteral(" 440 Top dan FAZLA Top Yazdirilamaz."),
+                             Qt::red, 10);
         return;
     }
     const QDateTime simdi = QDateTime::currentDateTime();

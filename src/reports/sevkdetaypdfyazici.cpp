@@ -4,16 +4,12 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <iterator>
 
 namespace {
 
 constexpr double kSatirAraligi = 12;
-constexpr double kSayfaSonu = 800;
 constexpr double kSol = 20;
 constexpr double kSag = 570;
 
@@ -25,32 +21,17 @@ QString Virgullu(const QString& metin, bool virgul) {
 
 bool SevkDetayPdfYazici::yaz(const QString& dosya, const Bilgi& bilgi,
                              const QList<SevkDetaySatiri>& satirlar) {
-    QPdfWriter pdf(dosya);
-    kt::PdfSayfasiKur(pdf);
-    QPainter p;
-    if (!p.begin(&pdf)) {
-        hata_ = QStringLiteral("PDF dosyası açılamadı: ") + dosya;
-        return false;
-    }
-    ilkSayfaBasligi(p, bilgi);
-    int sayfa = 1;
-    sayfaBasligi(p, bilgi, sayfa, 40);
-    // The running position moves before each row: a row is written while the
-    // position before it has not passed y 800.
-    double konum = 136 - kSatirAraligi;
-    int sayfadaki = 0;
-    for (int i = 0; i < satirlar.size(); ++i) {
-        if (konum > kSayfaSonu) {
-            pdf.newPage();
-            sayfaBasligi(p, bilgi, ++sayfa, 60);
-            konum = 98 - kSatirAraligi;
-            sayfadaki = 0;
-        }
-        konum += kSatirAraligi;
-        satirYaz(p, satirlar[i], i + 1, konum, sayfadaki++ % 2 == 1, bilgi.virgul);
-    }
-    p.end();
-    return true;
+    const kt::PdfListesi liste{136, 98, int(satirlar.size()),
+                               [&](QPainter& p, int sayfa) {
+                                   if (sayfa == 1)
+                                       ilkSayfaBasligi(p, bilgi);
+                                   sayfaBasligi(p, bilgi, sayfa, sayfa == 1 ? 40 : 60);
+                               },
+                               [&](QPainter& p, int i, int sayfadaki, double y) {
+                                   satirYaz(p, satirlar[i], i + 1, y, sayfadaki % 2 == 1,
+                                            bilgi.virgul);
+                               }};
+    return kt::PdfListesiYaz(dosya, liste, &hata_);
 }
 
 void SevkDetayPdfYazici::ilkSayfaBasligi(QPainter& p, const Bilgi& bilgi) const {

@@ -5,7 +5,6 @@
 #include "devices/cupsyazici.h"
 #include "devices/istasyonportlari.h"
 #include "devices/seriport.h"
-#include "export/izgaratablosu.h"
 #include "export/kayitdosyasi.h"
 #include "export/veripaketihatasi.h"
 #include "shipment/barkodgirisi.h"
@@ -22,7 +21,6 @@
 #include "shipment/tndata.h"
 #include "shipment/topekleyici.h"
 #include "util/bildirim.h"
-#include "util/dosya.h"
 #include "util/hatabildirimi.h"
 #include "util/tarihbicimi.h"
 #include "util/yardimkonulari.h"
@@ -38,20 +36,18 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -90,8 +86,7 @@ TFormSevk::TFormSevk(UygulamaBaglami& baglam, QWidget* parent)
       vos_(new TVos_Dialog(this)), raporCikarici_([this](const SayfaliRapor& rapor, bool hemen) {
           RaporYazici::cikar(rapor, hemen, this);
       }),
-      dosyaSecici_(kt::KayitDosyasiSor),
-      dosyaAcici_([](const QString& yol) { QDesktopServices::openUrl(QUrl::fromLocalFile(yol)); }) {
+      dosyaSecici_(kt::KayitDosyasiSor), dosyaAcici_(kt::DosyayiAc) {
     setObjectName(QStringLiteral("FormSevk"));
     setWindowTitle(QStringLiteral("Sevkiyat"));
     auto* duzen = new QVBoxLayout(this);
@@ -775,36 +770,13 @@ void TFormSevk::AdvGlowButton6Click() {
 }
 
 void TFormSevk::genelListeyiAktar(bool xls) {
-    const QString klasor = QDir(baglam_.programKlasoru).filePath(QStringLiteral("Temp"));
-    QDir().mkpath(klasor);
-    const std::optional<QString> secilen =
-        dosyaSecici_(this, klasor,
-                     xls ? QStringLiteral("Excel ( XLS Format ) (*.xls)")
-                         : QStringLiteral("Web Dosyasi ( HTML Format ) (*.html)"),
-                     QString());
-    if (!secilen)
-        return;
-    if (!kt::DosyaAdiGecerli(*secilen)) {
-        kt::Bildirim::goster(QStringLiteral("HATA"),
-                             xls ? QStringLiteral("Kayit Edilmedi\rDosya Adi Hatali")
-                                 : QStringLiteral("Kayit Edilemedi\rDosya Adi Hatali"),
-                             TopEkleyici::Kirmizi, 15);
-        return;
-    }
-    const QString dosya =
-        kt::UzantiIleAd(*secilen, xls ? QStringLiteral(".xls") : QStringLiteral(".html"));
-    if (!kt::CalismaKitabiYazilabilir(this, dosya))
-        return;
-    std::optional<MesgulImleci> imlec(std::in_place);
-    const kt::DisaAktarimTablosu tablo =
-        kt::IzgaraTablosu(*genelIzgara_->gruplar(), genelIzgara_->gorunenSutunlar());
-    const std::unique_ptr<kt::DisaAktarici> yazici = kt::ListeYazici(xls, windowTitle());
-    const bool yazildi = yazici->yaz(tablo, dosya);
-    imlec.reset();
-    if (!yazildi) {
-        kt::HataBildir(QStringLiteral("DOSYA YAZILAMADI"), yazici->hata(), yazici->hata());
-        return;
-    }
-    if (QFileInfo::exists(dosya))
-        dosyaAcici_(dosya);
+    kt::IzgarayiKaydet(this, dosyaSecici_,
+                       {QDir(baglam_.programKlasoru).filePath(QStringLiteral("Temp")),
+                        xls ? QStringLiteral("Excel ( XLS Format ) (*.xls)")
+                            : QStringLiteral("Web Dosyasi ( HTML Format ) (*.html)"),
+                        QString(), xls ? QStringLiteral(".xls") : QStringLiteral(".html"),
+                        QString(),
+                        xls ? QStringLiteral("Kayit Edilmedi\rDosya Adi Hatali")
+                            : QStringLiteral("Kayit Edilemedi\rDosya Adi Hatali")},
+                       *genelIzgara_, dosyaAcici_);
 }

@@ -4,6 +4,7 @@
 #include "db/kayitdene.h"
 #include "station/gunluktopmodeli.h"
 #include "station/istasyondeposu.h"
+#include "widgets/saltokunurtablo.h"
 #include "widgets/soru.h"
 
 #include <QApplication>
@@ -27,12 +28,7 @@ TopGecmisiPaneli::TopGecmisiPaneli(Veritabani& vt, const Ayarlar& ayarlar, QWidg
     auto* grup = new QGroupBox(QStringLiteral("ÜRETİM (STOK) LİSTESİ"), this);
     grup->setObjectName(QStringLiteral("grpStokListesi"));
     tablo_ = new QTableView(grup);
-    tablo_->setObjectName(QStringLiteral("tblStokListesi"));
-    tablo_->setModel(model_);
-    tablo_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tablo_->setSelectionMode(QAbstractItemView::SingleSelection);
-    tablo_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tablo_->verticalHeader()->hide();
+    kt::SaltOkunurTabloKur(tablo_, QStringLiteral("tblStokListesi"), model_);
     auto* ic = new QVBoxLayout(grup);
     ic->addWidget(tablo_);
     auto* duzen = new QVBoxLayout(this);

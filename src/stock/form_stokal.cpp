@@ -4,9 +4,9 @@
 #include "stock/stokaktarimdeposu.h"
 #include "stock/stokaktarimdosyasi.h"
 #include "stock/stokgirisi.h"
+#include "util/bildirim.h"
 #include "util/yardimkonulari.h"
 #include "widgets/dugmeler.h"
-#include "widgets/mesajgoster.h"
 #include "widgets/veriizgarasi.h"
 #include "widgets/yardim.h"
 
@@ -113,8 +113,8 @@ void TForm_StokAl::kayitTiklandi() {
     kayit_->setEnabled(true);
     if (!tamam)
         return;
-    kt::MesajGoster(QStringLiteral("DİKKAT"), QStringLiteral("DATALAR YÜKLEME İŞLEMİ GERÇEKLEŞTİ"),
-                    Qt::green, true, 10);
+    kt::Bildirim::goster(QStringLiteral("DİKKAT"),
+                         QStringLiteral("DATALAR YÜKLEME İŞLEMİ GERÇEKLEŞTİ"), Qt::green, 10);
     gelenPaneli_->hide();
     yukle();
 }

@@ -4,10 +4,10 @@
 #include "stock/aktarimdene.h"
 #include "stock/stokaktarimdeposu.h"
 #include "stock/stokcikisi.h"
+#include "util/bildirim.h"
 #include "util/dosya.h"
 #include "util/yardimkonulari.h"
 #include "widgets/dugmeler.h"
-#include "widgets/mesajgoster.h"
 #include "widgets/satiradi.h"
 #include "widgets/veriizgarasi.h"
 #include "widgets/yardim.h"
@@ -186,8 +186,8 @@ void TForm_StokOut::kopyala() {
     if (!hedef)
         return;
     if (!kt::DosyaAdiGecerli(*hedef)) {
-        kt::MesajGoster(QStringLiteral("HATA"), QStringLiteral("Kayit Edilemedi\nDosya Adi Hatali"),
-                        Qt::red, true, 15);
+        kt::Bildirim::goster(QStringLiteral("HATA"),
+                             QStringLiteral("Kayit Edilemedi\nDosya Adi Hatali"), Qt::red, 15);
         return;
     }
     QString hata;

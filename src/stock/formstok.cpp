@@ -2,16 +2,15 @@
 
 #include "db/kayitdene.h"
 #include "db/veritabani.h"
-#include "export/izgaratablosu.h"
 #include "export/kayitdosyasi.h"
 #include "stock/stokdeposu.h"
 #include "stock/stoktablomodeli.h"
+#include "util/bildirim.h"
 #include "util/hatabildirimi.h"
 #include "util/metin.h"
 #include "util/yardimkonulari.h"
 #include "widgets/dugmeler.h"
 #include "widgets/form_dikkat.h"
-#include "widgets/mesajgoster.h"
 #include "widgets/veriizgarasi.h"
 #include "widgets/yardim.h"
 
@@ -104,7 +103,7 @@ void TFormStok::yukle() {
 
 void TFormStok::silTiklandi() {
     if (seciliBarkod_.trimmed().isEmpty()) {
-        kt::MesajGoster(QString(), QStringLiteral("Seçili BARKOD YOK"), Qt::yellow, false, 10);
+        kt::Bildirim::goster(QString(), QStringLiteral("Seçili BARKOD YOK"), Qt::yellow, 10);
         return;
     }
     if (!TForm_Dikkat::sor(
@@ -117,18 +116,13 @@ void TFormStok::silTiklandi() {
 
 void TFormStok::disaAktar(DosyaTuru tur) {
     const bool xls = tur == DosyaTuru::Xls;
-    const std::optional<QString> dosya = kt::KayitDosyasiAl(
+    kt::IzgarayiKaydet(
         this, dosyaSecici_,
         {QDir(programKlasoru_).filePath(QStringLiteral("Temp")),
          xls ? QStringLiteral("Excel ( XLS Format ) (*.xls)")
              : QStringLiteral("Web Format ( html Format ) (*.html)"),
          QStringLiteral("Stok") + QDate::currentDate().toString(QStringLiteral("dd_MM_yyyy")),
          xls ? QStringLiteral(".xls") : QStringLiteral(".html"),
-         QStringLiteral("Dosya Adi Verilmedi\nKayit Edilemiyor")});
-    if (!dosya)
-        return;
-    const kt::DisaAktarimTablosu tablo =
-        kt::IzgaraTablosu(*izgara_->gruplar(), izgara_->gorunenSutunlar());
-    kt::TabloyuYaz(this, *kt::ListeYazici(xls, windowTitle()), tablo, *dosya,
-                   kt::ListeBeklemeBasligi(xls), dosyaAcici_);
+         QStringLiteral("Dosya Adi Verilmedi\nKayit Edilemiyor"), QString()},
+        *izgara_, dosyaAcici_);
 }

@@ -167,15 +167,6 @@ bool IsaretDosyasiYaz(const QString& dosya, bool koru) {
     return true;
 }
 
-bool DosyaAcilabilirMi(const QString& ad) {
-    // ExistingOnly: probing a name must never create a file of that name.
-    QFile dosya(ad);
-    const bool acildi =
-        dosya.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered);
-    dosya.close();
-    return acildi;
-}
-
 QString YolParcala(const QString& yol, QChar parca) {
     const qsizetype ayrac = qMax(yol.lastIndexOf(u'/'), yol.lastIndexOf(u'\\'));
     if (ayrac < 0)

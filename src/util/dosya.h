@@ -19,8 +19,6 @@ bool DosyaKopyala(const QString& kaynak, const QString& hedef, QString* hata = n
 void DosyalariYerlestir(const QString& programKlasoru, const QString& programAdi);
 // Writes the marker file (date and time, then the supplier lines); koru makes it read-only.
 bool IsaretDosyasiYaz(const QString& dosya, bool koru);
-// True when the file or device exists and opens for reading and writing.
-bool DosyaAcilabilirMi(const QString& ad);
 // 'D': the path without its last separator and what follows; 'F': the part after it.
 // Both "/" and "\" separate; a path without a separator gives empty text for both.
 QString YolParcala(const QString& yol, QChar parca);

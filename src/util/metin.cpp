@@ -1,9 +1,5 @@
 #include "util/metin.h"
 
-#include "util/sayibicimi.h"
-
-#include <QDateTime>
-
 namespace kt {
 
 namespace {
@@ -18,17 +14,6 @@ bool HepsiRakam(QStringView metin) {
             return false;
     }
     return true;
-}
-
-// Removes the first `adet` occurrences of `ne`.
-QString IlkleriniSil(QString metin, QChar ne, int adet) {
-    for (int i = 0; i < adet; ++i) {
-        const qsizetype konum = metin.indexOf(ne);
-        if (konum < 0)
-            break;
-        metin.remove(konum, 1);
-    }
-    return metin;
 }
 
 QString IlkiniDegistir(QString metin, QChar eski, QChar yeni) {
@@ -49,54 +34,12 @@ bool SayiMi(const QString& metin) {
     return !Bos(metin) && HepsiRakam(metin);
 }
 
-bool OndalikMi(const QString& metin) {
-    if (Bos(metin))
-        return false;
-    for (const QChar c : metin) {
-        if (!((c >= u'0' && c <= u'9') || c == u'-' || c == u'.'))
-            return false;
-    }
-    return true;
-}
-
 QString OndalikMetin(double sayi, int genislik, int ondalik) {
     return QString::number(sayi, 'f', qMax(0, ondalik)).rightJustified(genislik, u' ');
 }
 
-QString SolaSifir(const QString& metin, int genislik) {
-    return metin.rightJustified(genislik, u'0');
-}
-
-QString SagaSifir(const QString& metin, int genislik) {
-    return metin.leftJustified(genislik, u'0');
-}
-
-QString MetinDegistir(const QString& metin, const QString& eski, const QString& yeni) {
-    // An empty pattern would otherwise insert `yeni` between every character.
-    if (eski.isEmpty())
-        return metin;
-    return QString(metin).replace(eski, yeni, Qt::CaseInsensitive);
-}
-
 QString NoktaVirgul(const QString& metin) {
     return IlkiniDegistir(metin, u'.', u',');
-}
-
-QString KisayolSil(const QString& metin) {
-    return IlkleriniSil(metin, u'&', 1);
-}
-
-QString NoktalariSil(const QString& metin) {
-    return IlkleriniSil(metin, u'.', 4);
-}
-
-QString SayiMetni(unsigned char sayi) {
-    return QString::number(sayi);
-}
-
-QString ZamanDamgasi() {
-    BicimAyarla();
-    return QDateTime::currentDateTime().toString(QStringLiteral("MMddhhmmss"));
 }
 
 QString BinlikBicimle(const QString& metin) {

@@ -6,16 +6,8 @@
 namespace kt {
 
 bool SayiMi(const QString& metin);
-bool OndalikMi(const QString& metin);
 QString OndalikMetin(double sayi, int genislik, int ondalik);
-QString SolaSifir(const QString& metin, int genislik);
-QString SagaSifir(const QString& metin, int genislik);
-QString MetinDegistir(const QString& metin, const QString& eski, const QString& yeni);
 QString NoktaVirgul(const QString& metin);
-QString KisayolSil(const QString& metin);
-QString NoktalariSil(const QString& metin);
-QString SayiMetni(unsigned char sayi);
-QString ZamanDamgasi();
 QString BinlikBicimle(const QString& metin);
 // Groups of three digits of a plain digit text: 1234567 -> 1.234.567 with '.'.
 QString RakamlariGrupla(const QString& rakamlar, QChar ayirici);

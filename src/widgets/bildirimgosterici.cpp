@@ -1,7 +1,7 @@
 #include "widgets/bildirimgosterici.h"
 
 #include "util/bildirim.h"
-#include "widgets/mesajgoster.h"
+#include "widgets/bildirimpenceresi.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -12,7 +12,7 @@ namespace kt {
 
 namespace {
 
-// The same pace as MesajGoster's slide: four pixels a millisecond.
+// The slide's pace: four pixels a millisecond.
 constexpr int PikselPerMs = 4;
 
 } // namespace
@@ -38,13 +38,13 @@ void BildirimGosterici::ekle(const QString& baslik, const QString& metin, const 
 
 void BildirimGosterici::siradakiniGoster() {
     QPoint ust;
-    if (kuyruk_.isEmpty() || !MesajKonumlari(&alt_, &ust)) {
+    if (kuyruk_.isEmpty() || !KayanBildirimKonumlari(&alt_, &ust)) {
         kuyruk_.clear(); // no screen: the notices have nowhere to appear
         return;
     }
     const Bekleyen b = kuyruk_.takeFirst();
     QApplication::beep();
-    pencere_ = MesajPenceresiKur(b.baslik, b.metin, b.renk, !b.baslik.isEmpty());
+    pencere_ = KayanBildirimKur(b.baslik, b.metin, b.renk);
     pencere_->move(alt_);
     pencere_->show();
     const int sureMs = qMax(0, b.sureOndaSaniye) * 100;

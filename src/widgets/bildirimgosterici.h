@@ -14,9 +14,9 @@ class QWidget;
 namespace kt {
 
 // Shows the notices queued through kt::Bildirim as slide-up notices, one after
-// another. Unlike MesajGoster it never waits in a nested event loop: the window
-// moves by an animation and a timer ends its stay, so whatever the operator
-// does meanwhile runs in the program's own loop.
+// another. It never waits in a nested event loop: the window moves by an
+// animation and a timer ends its stay, so whatever the operator does meanwhile
+// runs in the program's own loop.
 class BildirimGosterici : public QObject {
     Q_OBJECT
 public:

@@ -4,9 +4,7 @@
 
 #include <QAbstractButton>
 #include <QBuffer>
-#include <QComboBox>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -17,11 +15,6 @@ namespace kt {
 namespace {
 
 constexpr int IpucuResimBoyu = 32;
-
-QHash<int, QCursor>& Imlecler() {
-    static QHash<int, QCursor> imlecler;
-    return imlecler;
-}
 
 // The tooltip is rich text shown by a label, so the picture travels inline.
 QString ResimHtml(const QIcon& resim) {
@@ -73,12 +66,6 @@ void DugmeIpucu(const QIcon& resim, QAbstractButton* dugme, const QString& ipucu
     }
 }
 
-void ListeyeEkle(const QString& metin, QComboBox* kutu) {
-    if (kutu && kutu->findText(metin, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
-        kutu->addItem(metin);
-    }
-}
-
 void SayisalKutu(QLineEdit* kutu) {
     if (!kutu) {
         return;
@@ -91,15 +78,6 @@ void SayisalKutu(QLineEdit* kutu) {
 void TutarKutusu(QLineEdit* kutu) {
     kutu->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral(R"(\d{0,9}([.,]\d{0,4})?)")), kutu));
-}
-
-void ImlecYukle() {
-    Imlecler().insert(99, QCursor(Qt::ArrowCursor));
-    Imlecler().insert(98, QCursor(Qt::BlankCursor));
-}
-
-QCursor Imlec(int no) {
-    return Imlecler().value(no, QCursor(Qt::ArrowCursor));
 }
 
 QPushButton* IpucluDugme(const char* ad, const QString& metin, const QString& ipucuKodu,

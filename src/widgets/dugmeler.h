@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QCursor>
 #include <QIcon>
 #include <QList>
 #include <QString>
 #include <functional>
 
 class QAbstractButton;
-class QComboBox;
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
@@ -20,17 +18,11 @@ void DugmeResmi(const QIcon& resim, QAbstractButton* dugme);
 // Large tooltip of a button: picture, title and notes from the hint table.
 void DugmeIpucu(const QIcon& resim, QAbstractButton* dugme, const QString& ipucuKodu,
                 bool resimUstte);
-// Adds the text unless an item with exactly that text exists.
-void ListeyeEkle(const QString& metin, QComboBox* kutu);
 // Digits only, text centred.
 void SayisalKutu(QLineEdit* kutu);
 // An amount of money: up to nine digits, then "." or "," and up to four
 // decimals; letters never get in.
 void TutarKutusu(QLineEdit* kutu);
-// Registers the program's cursors: 99 "arrow" and 98 "none" (blank).
-void ImlecYukle();
-// A registered cursor; an unknown number gives the arrow.
-QCursor Imlec(int no);
 
 // A push button with its object name and the large tooltip of its hint code
 // (none when the code is empty), a child of ust.

@@ -6,8 +6,7 @@ list(APPEND KT_UI_SOURCES
     widgets/entersekmesi.h widgets/entersekmesi.cpp
     widgets/form_dikkat.h widgets/form_dikkat.cpp
     widgets/izgarabasligi.h widgets/izgarabasligi.cpp
-    widgets/mesajgoster.h widgets/mesajgoster.cpp
-    widgets/pencerekaydir.h widgets/pencerekaydir.cpp
+    widgets/saltokunurtablo.h widgets/saltokunurtablo.cpp
     widgets/satiradi.h widgets/satiradi.cpp
     widgets/sescal.h widgets/sescal.cpp
     widgets/soru.h widgets/soru.cpp

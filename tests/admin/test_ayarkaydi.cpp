@@ -6,6 +6,7 @@
 #include "config/inidosya.h"
 #include "config/uygulamabaglami.h"
 #include "db/veritabani.h"
+#include "kayitortami.h"
 #include "testortam.h"
 
 #include <QDir>
@@ -13,32 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Records what the save asked of the program, in order.
-class KayitOrtami : public YonetimOrtami {
-public:
-    bool sunucuyaGec(QString* mesaj) override {
-        cagrilar << "sunucu";
-        if (!sunucuAcilir)
-            *mesaj = "BAGLANAMADI";
-        return sunucuAcilir;
-    }
-    void udlYok() override { cagrilar << "udlYok"; }
-    void sqliteyeGec() override { cagrilar << "sqlite"; }
-    bool yedekAl() override {
-        cagrilar << "yedek";
-        return true;
-    }
-    void sesCal(const QString& ad) override { cagrilar << "ses:" + ad; }
-    void tumVerileriSilVeKapat() override { cagrilar << "sil"; }
-    void yardimSayfalariniKur() override { cagrilar << "yardim"; }
-    bool sunucuAc(Veritabani&, QString*) override { return false; }
-    bool internetVar() override { return false; }
-    void surumDenetle(std::function<void(const QString&)>) override {}
-
-    QStringList cagrilar;
-    bool sunucuAcilir = true;
-};
 
 class AyarKaydiTest : public ::testing::Test {
 protected:

@@ -9,6 +9,7 @@
 #include "config/karistirici.h"
 #include "config/uygulamabaglami.h"
 #include "db/veritabani.h"
+#include "kayitortami.h"
 #include "modalpencere.h"
 #include "testortam.h"
 #include "util/bildirim.h"
@@ -32,41 +33,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class KayitOrtami : public YonetimOrtami {
-public:
-    bool sunucuyaGec(QString* mesaj) override {
-        cagrilar << "sunucu";
-        *mesaj = "BAGLANAMADI";
-        return false;
-    }
-    void udlYok() override { cagrilar << "udlYok"; }
-    void sqliteyeGec() override { cagrilar << "sqlite"; }
-    bool yedekAl() override {
-        cagrilar << "yedek";
-        return true;
-    }
-    void sesCal(const QString& ad) override { cagrilar << "ses:" + ad; }
-    void tumVerileriSilVeKapat() override { cagrilar << "sil"; }
-    void yardimSayfalariniKur() override { cagrilar << "yardim"; }
-    // A second SQLite file stands in for the server.
-    bool sunucuAc(Veritabani& vt, QString* mesaj) override {
-        cagrilar << "sunucuAc";
-        if (!vt.sqliteAc(sunucuDosyasi, mesaj))
-            return false;
-        vt.calistir("ALTER TABLE Musteri ADD COLUMN Vn NVARCHAR(30)");
-        return true;
-    }
-    bool internetVar() override { return internet; }
-    void surumDenetle(std::function<void(const QString&)> guncel) override {
-        cagrilar << "surum";
-        guncel("guncel");
-    }
-
-    QStringList cagrilar;
-    QString sunucuDosyasi;
-    bool internet = false;
-};
 
 // Handles the modal windows eylem opens one after the other, in order.
 bool SiraylaModal(const std::function<void()>& eylem,

@@ -248,17 +248,6 @@ TEST_F(CariEkraniTest, DeletingAsksFirstAndRemovesTheChosenIdOnly) {
 }
 
 // Every row of every sheet as texts; numbers marked with '#'.
-const char* const XlsBetigi = R"(
-import json, sys, xlrd
-book = xlrd.open_workbook(sys.argv[1])
-rows = []
-for sheet in book.sheets():
-    for r in range(sheet.nrows):
-        rows.append([("#%g" % c.value) if c.ctype == xlrd.XL_CELL_NUMBER else c.value
-                     for c in sheet.row(r)])
-print(json.dumps({"rows": rows}))
-)";
-
 TEST_F(CariEkraniTest, ExportsNameTheFilesAndWriteTheLedger) {
     ac();
     firmaSec("Bora");
@@ -280,7 +269,7 @@ TEST_F(CariEkraniTest, ExportsNameTheFilesAndWriteTheLedger) {
     EXPECT_EQ(ekran->windowTitle(), "CARI HESAP");
 
     QString hata;
-    const auto okunan = PythonOkuyucu::oku(XlsBetigi, xls, "xlrd", hata);
+    const auto okunan = PythonOkuyucu::oku(PythonOkuyucu::XlsBetigi, xls, "xlrd", hata);
     ASSERT_TRUE(okunan) << hata.toStdString();
     const QJsonArray satirlar = okunan->value("rows").toArray();
     ASSERT_GE(satirlar.size(), 2);

@@ -6,13 +6,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSqlQuery>
+#include <QTest>
 #include <atomic>
-#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 #include <thread>
@@ -158,29 +157,34 @@ TEST(KayitIsareti, ASecondStationWaitsForTheFirstToFinish) {
     birinci.calistir("INSERT INTO Stok (Barkod) VALUES (?)", {"0001"});
 
     // The other station: its own connection, made and used in its own thread.
-    std::atomic<qint64> bekledi{-1};
+    std::atomic<bool> yaziyor{false};
+    std::atomic<bool> bitti{false};
     std::string hata;
     std::thread ikinciIstasyon([&] {
         Veritabani ikinci;
         if (!ikinci.sqliteAc(dosya)) {
             hata = "could not open";
+            bitti = true;
             return;
         }
-        QElapsedTimer sure;
-        sure.start();
+        yaziyor = true;
         try {
             ikinci.calistir("INSERT INTO Stok (Barkod) VALUES (?)", {"0002"});
-            bekledi = sure.elapsed();
         } catch (const VeritabaniHatasi& e) {
             hata = e.what();
         }
+        bitti = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    const bool basladi = QTest::qWaitFor([&] { return yaziyor.load() || bitti.load(); }, 10000);
+    // While the first holds the file the second neither fails nor gets through.
+    QTest::qWait(kYoklukSuresiMs);
+    const bool bekliyordu = !bitti.load();
     islem->commit();
     ikinciIstasyon.join();
 
+    EXPECT_TRUE(basladi);
     EXPECT_EQ(hata, "");
-    EXPECT_GE(bekledi.load(), 300);
+    EXPECT_TRUE(bekliyordu);
     QSqlQuery q = birinci.calistir("SELECT COUNT(*) FROM Stok");
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 2);

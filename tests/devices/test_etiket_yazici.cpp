@@ -271,11 +271,11 @@ protected:
         zpl.BaglantiYeri = TPZpl::btUSB;
     }
 
-    // Waits until adet bytes arrived (or the time is up), then a little more
-    // so that anything extra would show.
+    // Waits until adet bytes arrived (or the time is up), then watches a while
+    // longer so that anything extra would show.
     QByteArray ciktiBekle(qsizetype adet) {
-        (void)QTest::qWaitFor([&] { return alinan.size() >= adet; }, 15000);
-        QTest::qWait(200);
+        if (QTest::qWaitFor([&] { return alinan.size() >= adet; }, 15000))
+            QTest::qWait(kYoklukSuresiMs);
         return alinan;
     }
 
@@ -365,7 +365,7 @@ TEST_F(HamYazici, SinirdaBasilirFazlasiReddedilir) {
     ASSERT_TRUE(bildirim.wait(2000));
     ASSERT_EQ(bildirim.count(), 1);
     EXPECT_EQ(bildirim.first().at(1).toString(), QStringLiteral("BOYUT BUYUK. YAILAMAZ"));
-    QTest::qWait(1000);
+    QTest::qWait(kYoklukSuresiMs);
     EXPECT_TRUE(alinan.isEmpty());
     EXPECT_EQ(isSayisi, 0);
 
@@ -388,7 +388,7 @@ TEST_F(HamYazici, TekKomutUcSatirSonuylaGider) {
 TEST_F(HamYazici, BosEtiketIsAcmaz) {
     zpl.GecerliYazici = QStringLiteral("Etiket");
     EXPECT_FALSE(zpl.AnaDosyaYaz({}));
-    QTest::qWait(1000);
+    QTest::qWait(kYoklukSuresiMs);
     EXPECT_TRUE(alinan.isEmpty());
     EXPECT_EQ(isSayisi, 0);
 }

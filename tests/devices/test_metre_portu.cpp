@@ -6,6 +6,7 @@
 #include "devices/seriport.h"
 #include "devices/tpzpl.h"
 #include "ptycifti.h"
+#include "testortam.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,10 +36,15 @@ protected:
         QObject::connect(&port, &SeriPort::veriGeldi, &sayac,
                          &MetreSayaci::commPortMetreReceiveData);
     }
-    // Writes a chunk and lets the port deliver it.
+    // Writes a chunk and waits until the port has delivered all of it; the
+    // counter, connected first, has read it by then.
     void gonder(const QByteArray& veri) {
+        qsizetype gelen = 0;
+        QObject baglam;
+        QObject::connect(&port, &SeriPort::veriGeldi, &baglam,
+                         [&](const QByteArray& parca) { gelen += parca.size(); });
         pty.yaz(veri);
-        QTest::qWait(SeriPort::ToplamaSuresiMs * 3);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gelen >= veri.size(); }, 3000));
     }
 
     PtyCifti pty;
@@ -65,7 +71,7 @@ TEST_F(SayacHatti, BeijerIkiParcadaOkunurYazdirGecikir) {
     // The print action follows through the deferred-record timer, once.
     EXPECT_EQ(yazdir.count(), 0);
     EXPECT_TRUE(yazdir.wait(1000));
-    QTest::qWait(MetreSayaci::GecikmeliKayitMs + 100);
+    QTest::qWait(MetreSayaci::GecikmeliKayitMs + kYoklukSuresiMs);
     EXPECT_EQ(yazdir.count(), 1);
 }
 
@@ -219,7 +225,7 @@ TEST_F(IstasyonPortlariTest, SayacYokkenPortAcilmazIzlemeBaslamaz) {
     EXPECT_FALSE(metre.acikMi());
     EXPECT_FALSE(portlar.izlemeCalisiyor());
     EXPECT_EQ(portlar.metrePanelRengi(), IstasyonPortlari::Kirmizi);
-    QTest::qWait(700);
+    QTest::qWait(kYoklukSuresiMs);
     EXPECT_FALSE(metre.acikMi());
 }
 

@@ -146,19 +146,6 @@ TEST_F(StokListesiTest, EmptyStockShowsThePromptAndZeroCount) {
 
 // Every row of every sheet as texts; numbers marked with '#' and followed by
 // their number format.
-const char* const XlsBetigi = R"(
-import json, sys, xlrd
-book = xlrd.open_workbook(sys.argv[1], formatting_info=True)
-def fmt(c):
-    return book.format_map[book.xf_list[c.xf_index].format_key].format_str
-rows = []
-for sheet in book.sheets():
-    for r in range(sheet.nrows):
-        rows.append([("#%g|%s" % (c.value, fmt(c))) if c.ctype == xlrd.XL_CELL_NUMBER
-                     else c.value for c in sheet.row(r)])
-print(json.dumps({"rows": rows}))
-)";
-
 const char* const HtmlBetigi = R"(
 import json, sys
 from html.parser import HTMLParser
@@ -219,7 +206,8 @@ TEST_F(StokListesiTest, ExportsTheShownRowsColumnsAndTotals) {
     } durumlar[] = {
         // The grid as shown: the page carries the shown text, the workbook the
         // number with the shown format.
-        {TFormStok::DosyaTuru::Xls, "stok.xls", "stok.xls", XlsBetigi, "xlrd", "#40|0.00"},
+        {TFormStok::DosyaTuru::Xls, "stok.xls", "stok.xls", PythonOkuyucu::XlsBetigi, "xlrd",
+         "#40|0.00"},
         {TFormStok::DosyaTuru::Html, "stok", "stok.html", HtmlBetigi, "html.parser", "40.00"},
     };
     for (const auto& d : durumlar) {

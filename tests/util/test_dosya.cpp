@@ -168,15 +168,6 @@ TEST(Dosya, IsaretDosyasiYazTarihVeDortSatir) {
     EXPECT_FALSE(SaltOkunur(yol));
 }
 
-TEST(Dosya, DosyaAcilabilirMiDosyaOlusturmaz) {
-    TestProgramKlasoru pk;
-    DosyaYazTest(pk.dosya("var.txt"), "x");
-    EXPECT_TRUE(DosyaAcilabilirMi(pk.dosya("var.txt")));
-    EXPECT_FALSE(DosyaAcilabilirMi(pk.dosya("COM1")));
-    EXPECT_FALSE(QFileInfo::exists(pk.dosya("COM1")));
-    EXPECT_FALSE(DosyaAcilabilirMi(pk.yol()));
-}
-
 TEST(Dosya, YolParcala) {
     struct Durum {
         QString yol;

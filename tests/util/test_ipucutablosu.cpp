@@ -6,34 +6,25 @@
 
 using namespace kt;
 
-TEST(IpucuTablosu, EkranlarinKodlari) {
-    struct Durum {
-        QString kod;
-        QString baslik;
-        QString not_;
-    };
-    const Durum tablo[] = {
-        {"K", "MEVCUT EKRANI KAPAT", "Bu Formu Kapat"},
-        {"S", "KAYIT YAP",
-         QStringLiteral("Gereken Değışıklikler veya Yeni Data Girrişini Kayıt Et.")},
-        {"SIL", QStringLiteral("SILME IŞLEMI"),
-         QStringLiteral("Belirlenen Datayı Veri Tabanından Silme.")},
-        {"E", "EXCEL'LE DATALARI AKTAR",
-         QStringLiteral("Ekranda Görünen Tabloyu Excel Tablosuna da Kayıt Et.")},
-        {"PRINT", "YAZDIRMA", QStringLiteral("Bilgileri Yazıcıya Göndermek için TIKLA .")},
-        {"HELP", "YARDIM DOSYA",
-         QStringLiteral("GEREKEN BILGILERI VE AÇIKLAMALARI GÖRMEK IÇIN TIKLA")},
-        {"VERSIYON", QStringLiteral("Program Yükset"),
-         QStringLiteral("Programın Son Versiyon Olup, Olmadıgını Kontrol edilir.")},
-        {"KAPAT", QStringLiteral("PROGRAMDAN CIKIŞ YAP"), QStringLiteral("Programdan Cıkış Yap")},
-    };
-    for (const Durum& d : tablo) {
-        SCOPED_TRACE(d.kod.toStdString());
-        for (const QString& kod : {d.kod, d.kod.toLower()}) {
-            const Ipucu ipucu = IpucuBul(kod);
-            EXPECT_EQ(ipucu.baslik, d.baslik);
-            EXPECT_EQ(ipucu.notlar, QStringList{d.not_});
-        }
+// Every code finds its own hint in any letter case, and no two buttons share
+// one: a code typed twice or a hint pasted twice shows up here.
+TEST(IpucuTablosu, HerKodunKendiIpucuVar) {
+    const QStringList kodlar = IpucuKodlari();
+    ASSERT_FALSE(kodlar.isEmpty());
+    QSet<QString> kodSet;
+    QSet<QString> ipuclari;
+    for (const QString& kod : kodlar) {
+        SCOPED_TRACE(kod.toStdString());
+        EXPECT_FALSE(kodSet.contains(kod.toUpper())) << "code listed twice";
+        kodSet.insert(kod.toUpper());
+        const Ipucu ipucu = IpucuBul(kod);
+        EXPECT_FALSE(ipucu.baslik.trimmed().isEmpty());
+        ASSERT_EQ(ipucu.notlar.size(), 1);
+        EXPECT_FALSE(ipucu.notlar.first().trimmed().isEmpty());
+        const QString metin = ipucu.baslik + u'\n' + ipucu.notlar.first();
+        EXPECT_FALSE(ipuclari.contains(metin)) << "hint shared with another code";
+        ipuclari.insert(metin);
+        EXPECT_EQ(IpucuBul(kod.toLower()).baslik, ipucu.baslik);
     }
 }
 
@@ -42,26 +33,5 @@ TEST(IpucuTablosu, BilinmeyenKodBosDoner) {
         const Ipucu ipucu = IpucuBul(kod);
         EXPECT_TRUE(ipucu.baslik.isEmpty()) << kod.toStdString();
         EXPECT_TRUE(ipucu.notlar.isEmpty()) << kod.toStdString();
-    }
-}
-
-TEST(IpucuTablosu, HerKodunBaslikVeNotuVar) {
-    const QStringList beklenen = {
-        "K",         "S",        "SIL",      "E",         "H",     "PDF",      "PRINT",
-        "PB",        "PRINTSET", "BUL",      "HELP",      "GA",    "AC",       "AKTAR",
-        "DETAY",     "TANIMLA",  "VERSIYON", "D",         "KAPAT", "Y",        "BOKUT",
-        "BULD",      "YAPISTR",  "KOPY",     "DUZENLE",   "YENI",  "EKLE",     "ARAC_G",
-        "ARAC_C",    "RAPOR",    "NOT",      "MSG1",      "MSG2",  "RUN",      "KEY",
-        "RESIMEKLE", "ALT",      "AG",       "BARKODOKU", "POSET", "KUTULAMA", "PALAETLEME",
-        "KONTROLET"};
-    const QStringList kodlar = IpucuKodlari();
-    EXPECT_EQ(QSet<QString>(kodlar.begin(), kodlar.end()),
-              QSet<QString>(beklenen.begin(), beklenen.end()));
-    EXPECT_EQ(kodlar.size(), beklenen.size());
-    for (const QString& kod : kodlar) {
-        const Ipucu ipucu = IpucuBul(kod);
-        EXPECT_FALSE(ipucu.baslik.trimmed().isEmpty()) << kod.toStdString();
-        ASSERT_FALSE(ipucu.notlar.isEmpty()) << kod.toStdString();
-        EXPECT_FALSE(ipucu.notlar.first().trimmed().isEmpty()) << kod.toStdString();
     }
 }

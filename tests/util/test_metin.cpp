@@ -1,7 +1,6 @@
 #include "qtyazdir.h"
 #include "util/metin.h"
 
-#include <QDateTime>
 #include <QLocale>
 #include <gtest/gtest.h>
 
@@ -57,17 +56,6 @@ TEST(Metin, SayiMiKabulEderYalnizcaRakam) {
               SayiMi);
 }
 
-TEST(Metin, OndalikMiKabulEderRakamEksiVeNokta) {
-    TabloDene(std::vector<DogruMu>{{"", false},
-                                   {"  ", false},
-                                   {"-12.50", true},
-                                   {"7", true},
-                                   {"12,5", false},
-                                   {"1e5", false},
-                                   {" 1", false}},
-              OndalikMi);
-}
-
 TEST_F(VarsayilanYerel, OndalikMetinNoktaKullanirVeKesmez) {
     // A Turkish default locale would write "3,14"; the helper must not follow it.
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
@@ -77,47 +65,9 @@ TEST_F(VarsayilanYerel, OndalikMetinNoktaKullanirVeKesmez) {
     EXPECT_EQ(OndalikMetin(1234567.891, 0, 3), "1234567.891");
 }
 
-TEST(Metin, SifirDoldurma) {
-    EXPECT_EQ(SolaSifir("12", 5), "00012");
-    EXPECT_EQ(SagaSifir("12", 5), "12000");
-    EXPECT_EQ(SolaSifir("", 2), "00");
-    // Longer texts are never cut.
-    EXPECT_EQ(SolaSifir("123456", 3), "123456");
-    EXPECT_EQ(SagaSifir("123456", 3), "123456");
-}
-
-TEST(Metin, MetinDegistirBuyukKucukHarfAyirmaz) {
-    EXPECT_EQ(MetinDegistir("Kupon kupon KUPON", "kUpOn", "top"), "top top top");
-    EXPECT_EQ(MetinDegistir("aaa", "a", "aa"), "aaaaaa");
-    EXPECT_EQ(MetinDegistir("abc", "x", "y"), "abc");
-    EXPECT_EQ(MetinDegistir("abc", "", "y"), "abc");
-}
-
 TEST(Metin, IlkKarakterIslemleri) {
     EXPECT_EQ(NoktaVirgul("1.2.3"), "1,2.3");
     EXPECT_EQ(NoktaVirgul("12"), "12");
-    EXPECT_EQ(KisayolSil("&Sil &Kapat"), "Sil &Kapat");
-    EXPECT_EQ(KisayolSil("Kapat"), "Kapat");
-    EXPECT_EQ(NoktalariSil("1.2.3.4"), "1234");
-    EXPECT_EQ(NoktalariSil("1.2.3.4.5.6"), "12345.6");
-    EXPECT_EQ(NoktalariSil("1.0"), "10");
-}
-
-TEST(Metin, SayiMetni) {
-    EXPECT_EQ(SayiMetni(0), "0");
-    EXPECT_EQ(SayiMetni(7), "7");
-    EXPECT_EQ(SayiMetni(255), "255");
-}
-
-TEST_F(VarsayilanYerel, ZamanDamgasiAyGunSaatDakikaSaniye) {
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    const QDateTime once = QDateTime::currentDateTime();
-    const QString damga = ZamanDamgasi();
-    const QDateTime sonra = QDateTime::currentDateTime();
-    ASSERT_EQ(damga.size(), 10);
-    EXPECT_TRUE(damga == once.toString("MMddhhmmss") || damga == sonra.toString("MMddhhmmss"))
-        << damga.toStdString();
-    EXPECT_EQ(QLocale().decimalPoint(), ".");
 }
 
 TEST(Metin, BinlikBicimle) {

@@ -3,7 +3,6 @@
 #include "util/bildirim.h"
 #include "widgets/bildirimgosterici.h"
 #include "widgets/form_dikkat.h"
-#include "widgets/mesajgoster.h"
 #include "widgets/vos_dialog.h"
 
 #include <QApplication>
@@ -87,60 +86,11 @@ TEST(VosDialog, KonumVeRenk) {
     }
 }
 
-TEST(MesajGoster, SureBoyuncaOlaylarIslenirSonraPencereYokOlur) {
-    bool zamanlayiciCalisti = false;
-    QTimer::singleShot(50, [&] { zamanlayiciCalisti = true; });
-
-    // Looked at in the middle of the stay: the notice sits on the task bar.
-    QRect ortadakiYer;
-    QString baslik;
-    QString metin;
-    bool odakAlmaz = false;
-    QTimer::singleShot(300, [&] {
-        QWidget* pencere = PencereBul(QStringLiteral("MesajGoster"));
-        ASSERT_NE(pencere, nullptr);
-        ortadakiYer = pencere->geometry();
-        baslik = pencere->findChild<QLabel*>(QStringLiteral("lblBaslik"))->text();
-        metin = pencere->findChild<QLabel*>(QStringLiteral("lblMetin"))->text();
-        odakAlmaz = pencere->windowFlags() & Qt::WindowDoesNotAcceptFocus;
-    });
-
-    QElapsedTimer saat;
-    saat.start();
-    kt::MesajGoster(QStringLiteral("  DOSYA YOK "), QStringLiteral("DOSYA BULUNAMADI\n"), Qt::red,
-                    true, 5);
-    const qint64 gecen = saat.elapsed();
-
-    EXPECT_TRUE(zamanlayiciCalisti);
-    EXPECT_GE(gecen, 500);
-    EXPECT_LT(gecen, 5000);
-    EXPECT_EQ(PencereBul(QStringLiteral("MesajGoster")), nullptr);
-
-    const QRect alan = Alan();
-    EXPECT_EQ(ortadakiYer.size(), QSize(245, 120));
-    EXPECT_EQ(ortadakiYer.right(), alan.right());
-    EXPECT_EQ(ortadakiYer.bottom(), alan.bottom());
-    EXPECT_EQ(baslik, QStringLiteral(" DOSYA YOK "));
-    EXPECT_EQ(metin, QStringLiteral(" DOSYA BULUNAMADI "));
-    EXPECT_TRUE(odakAlmaz);
-}
-
-TEST(MesajGoster, BasliksizdaBaslikSatiriYok) {
-    bool baslikVar = true;
-    QTimer::singleShot(60, [&] {
-        QWidget* pencere = PencereBul(QStringLiteral("MesajGoster"));
-        ASSERT_NE(pencere, nullptr);
-        baslikVar = pencere->findChild<QLabel*>(QStringLiteral("lblBaslik")) != nullptr;
-    });
-    kt::MesajGoster(QStringLiteral("gizli"), QStringLiteral("metin"), Qt::yellow, false, 2);
-    EXPECT_FALSE(baslikVar);
-}
-
 // Queued notices come up one after another without a nested event loop: the
 // call returns at once and the program's own loop moves the windows.
 TEST(BildirimGosterici, SiraylaGosterirBeklemezIcIceDonguKurmaz) {
     kt::BildirimGosterici gosterici;
-    kt::Bildirim::goster(QStringLiteral("HATA"), QStringLiteral("birinci"), Qt::red, 2);
+    kt::Bildirim::goster(QStringLiteral("  HATA "), QStringLiteral("birinci\n"), Qt::red, 2);
     kt::Bildirim::goster(QString(), QStringLiteral("ikinci"), Qt::yellow, 2);
     EXPECT_EQ(gosterici.pencere(), nullptr) << "nothing is shown inside the running action";
 
@@ -151,15 +101,23 @@ TEST(BildirimGosterici, SiraylaGosterirBeklemezIcIceDonguKurmaz) {
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return gosterilen() == "birinci"; }, 3000));
     EXPECT_EQ(gosterici.bekleyenSayisi(), 1);
-    EXPECT_NE(gosterici.pencere()->findChild<QLabel*>(QStringLiteral("lblBaslik")), nullptr);
-    // It settles on the task bar, as the blocking notice does.
+    const QWidget* ilk = gosterici.pencere();
+    const QLabel* baslik = ilk->findChild<QLabel*>(QStringLiteral("lblBaslik"));
+    ASSERT_NE(baslik, nullptr);
+    EXPECT_EQ(baslik->text(), QStringLiteral(" HATA "));
+    EXPECT_EQ(ilk->findChild<QLabel*>(QStringLiteral("lblMetin"))->text(),
+              QStringLiteral(" birinci "));
+    EXPECT_TRUE(ilk->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    EXPECT_EQ(ilk->size(), QSize(245, 120));
+    // It settles on the task bar at the right edge of the usable area.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return gosterici.pencere()->geometry().bottom() == Alan().bottom(); }, 3000));
+    EXPECT_EQ(gosterici.pencere()->geometry().right(), Alan().right());
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return gosterilen() == "ikinci"; }, 5000));
     EXPECT_EQ(gosterici.pencere()->findChild<QLabel*>(QStringLiteral("lblBaslik")), nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return gosterici.pencere() == nullptr; }, 5000));
-    EXPECT_EQ(PencereBul(QStringLiteral("MesajGoster")), nullptr);
+    EXPECT_EQ(PencereBul(QStringLiteral("KayanBildirim")), nullptr);
 }
 
 TEST(FormDikkat, YalnizSilOnaylar) {

@@ -2,12 +2,10 @@
 // cursors and the default printer.
 #include "modalpencere.h"
 #include "testortam.h"
-#include "util/bekle.h"
 #include "widgets/dugmeler.h"
 #include "widgets/sescal.h"
 #include "widgets/soru.h"
 
-#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -42,8 +40,6 @@ TEST(SesCal, GomuluSeslerHerYazimdaBilinenlerDisindakilerBilinmez) {
     for (const char* ad : {"", "BEEP", "CLK.wav", "sounds/OK"}) {
         EXPECT_FALSE(kt::SesCal(QString::fromLatin1(ad))) << ad;
     }
-    // Whatever was started must finish or be dropped without harm.
-    kt::Bekle(500);
 }
 
 TEST(SesCal, GomuluSeslerGecerliWaveDosyalari) {
@@ -68,7 +64,6 @@ TEST(SesCal, SesDosyasiYalnizcaVarsaCalinir) {
     EXPECT_FALSE(kt::SesDosyasiCal(klasor.dosya(QStringLiteral("CLAP.WAV"))));
     EXPECT_FALSE(kt::SesDosyasiCal(klasor.yol()));
     EXPECT_FALSE(kt::SesDosyasiCal({}));
-    kt::Bekle(300);
 }
 
 TEST(DugmeIpucu, TablodanBaslikVeNotlarResimleBirlikte) {
@@ -109,29 +104,12 @@ TEST(DugmeResmi, BosResimDugmeyiDegistirmez) {
     EXPECT_EQ(dugme.icon().cacheKey(), ilk);
 }
 
-TEST(ListeyeEkle, AyniMetinIkinciKezEklenmez) {
-    QComboBox kutu;
-    for (const char* metin : {"Desen 1", "Desen 1", "desen 1", "Desen 1 ", "Desen 1"}) {
-        kt::ListeyeEkle(QString::fromUtf8(metin), &kutu);
-    }
-    ASSERT_EQ(kutu.count(), 3);
-    EXPECT_EQ(kutu.itemText(0), QStringLiteral("Desen 1"));
-    EXPECT_EQ(kutu.itemText(1), QStringLiteral("desen 1"));
-    EXPECT_EQ(kutu.itemText(2), QStringLiteral("Desen 1 "));
-}
-
 TEST(SayisalKutu, YalnizRakamKabulEderOrtalar) {
     QLineEdit kutu;
     kt::SayisalKutu(&kutu);
     QTest::keyClicks(&kutu, QStringLiteral("1a2 -3.4"));
     EXPECT_EQ(kutu.text(), QStringLiteral("1234"));
     EXPECT_EQ(kutu.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-}
-
-TEST(ImlecYukle, OkVeGorunmezImlec) {
-    kt::ImlecYukle();
-    EXPECT_EQ(kt::Imlec(99).shape(), Qt::ArrowCursor);
-    EXPECT_EQ(kt::Imlec(98).shape(), Qt::BlankCursor);
 }
 
 // Enter and Escape answer "Hayır": a delete is never one keystroke away.

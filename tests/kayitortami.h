@@ -1,0 +1,45 @@
+#pragma once
+
+#include "admin/yonetimortami.h"
+#include "db/veritabani.h"
+
+#include <QStringList>
+
+// Stands in for the program around the settings screen and its save: records
+// what they asked of it, in order.
+class KayitOrtami : public YonetimOrtami {
+public:
+    bool sunucuyaGec(QString* mesaj) override {
+        cagrilar << "sunucu";
+        if (!sunucuAcilir)
+            *mesaj = "BAGLANAMADI";
+        return sunucuAcilir;
+    }
+    void udlYok() override { cagrilar << "udlYok"; }
+    void sqliteyeGec() override { cagrilar << "sqlite"; }
+    bool yedekAl() override {
+        cagrilar << "yedek";
+        return true;
+    }
+    void sesCal(const QString& ad) override { cagrilar << "ses:" + ad; }
+    void tumVerileriSilVeKapat() override { cagrilar << "sil"; }
+    void yardimSayfalariniKur() override { cagrilar << "yardim"; }
+    // A second SQLite file stands in for the server.
+    bool sunucuAc(Veritabani& vt, QString* mesaj) override {
+        cagrilar << "sunucuAc";
+        if (!vt.sqliteAc(sunucuDosyasi, mesaj))
+            return false;
+        vt.calistir("ALTER TABLE Musteri ADD COLUMN Vn NVARCHAR(30)");
+        return true;
+    }
+    bool internetVar() override { return internet; }
+    void surumDenetle(std::function<void(const QString&)> guncel) override {
+        cagrilar << "surum";
+        guncel("guncel");
+    }
+
+    QStringList cagrilar;
+    bool sunucuAcilir = true;
+    QString sunucuDosyasi;
+    bool internet = false;
+};
