@@ -13,6 +13,7 @@
 #include "reports/sevkdetaymodeli.h"
 #include "reports/sevkrapordeposu.h"
 #include "reports/sevkrapormodeli.h"
+#include "reports/topsorgusu.h"
 #include "stock/stokaktarimdeposu.h"
 #include "stock/stokcikismodeli.h"
 
@@ -196,6 +197,18 @@ int main(int argc, char** argv) {
         cariModeli.setKayitlar(cari.liste(firma, y));
         return cariIzgarasi.gruplar.rowCount();
     });
+
+    // "Top Sorgula": two indexed look-ups by barcode; the kept transfer files
+    // are read only for a barcode found nowhere (here a folder without any).
+    const TopSorgusu topSorgusu(vt, QDir::temp().filePath(QStringLiteral("kt-bench-yok/Stok.xml")));
+    const auto sorgula = [&](const QString& barkod) {
+        return int(topSorgusu.sorgula(barkod).size());
+    };
+    Olc("\"Top Sorgula\": a shipped roll",
+        [&] { return sorgula(QStringLiteral("%1").arg(2345678, 12, 10, QLatin1Char('0'))); });
+    Olc("\"Top Sorgula\": a roll in stock", [&] { return sorgula(DoldurulanBarkod(54321)); });
+    Olc("\"Top Sorgula\": an unknown barcode",
+        [&] { return sorgula(QStringLiteral("X0000000000")); });
 
     StokAktarimDeposu aktarim(vt);
     StokCikisModeli cikisModeli({QStringLiteral("Parti"), {}, {}, {}, {}, {}});

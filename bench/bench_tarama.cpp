@@ -5,6 +5,7 @@
 
 #include "benchortami.h"
 #include "db/veritabani.h"
+#include "reports/topsorgusu.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,7 +22,8 @@ namespace {
 const QString kArama = QStringLiteral("select * From Stok where Barkod=? and A1='0'");
 
 // Median ms of n look-ups of random rolls (every tenth one a barcode not in stock).
-double aramalariOlc(const Veritabani& vt, qint64 satir, int n) {
+double aramalariOlc(const Veritabani& vt, qint64 satir, int n, bool topSorgusu) {
+    const TopSorgusu sorgu(vt, QStringLiteral("/nonexistent/Stok.xml"));
     QRandomGenerator rastgele(11);
     std::vector<double> sureler;
     for (int i = 0; i < n; ++i) {
@@ -30,8 +32,13 @@ double aramalariOlc(const Veritabani& vt, qint64 satir, int n) {
         const QString barkod = DoldurulanBarkod(top);
         QElapsedTimer t;
         t.start();
-        QSqlQuery q = vt.calistir(kArama, {barkod});
-        const bool bulundu = q.next();
+        bool bulundu = false;
+        if (topSorgusu) {
+            bulundu = !sorgu.sorgula(barkod).isEmpty();
+        } else {
+            QSqlQuery q = vt.calistir(kArama, {barkod});
+            bulundu = q.next();
+        }
         sureler.push_back(double(t.nsecsElapsed()) / 1e6);
         if (bulundu == yok) {
             std::fprintf(stderr, "look-up of %s went wrong\n", qPrintable(barkod));
@@ -55,10 +62,13 @@ void dosyaIcinOlc(qint64 satir) {
         KopyaAc(vt, kaynak, dizin.filePath(indeksli ? "ile.db" : "olmadan.db"), indeksli);
         // A full scan takes long: fewer rounds give a steady median all the same.
         const int n = indeksli ? 1000 : 30;
-        ortanca[indeksli] = aramalariOlc(vt, satir, n);
+        ortanca[indeksli] = aramalariOlc(vt, satir, n, false);
         std::printf("tarama rows=%-8lld %-10s median=%9.3f ms  (%d look-ups)\n",
                     static_cast<long long>(satir), indeksli ? "indexes" : "no-indexes",
                     ortanca[indeksli], n);
+        if (indeksli)
+            std::printf("tarama rows=%-8lld \"Top Sorgula\" median=%9.3f ms  (%d look-ups)\n",
+                        static_cast<long long>(satir), aramalariOlc(vt, satir, n, true), n);
     }
     std::printf("tarama rows=%-8lld without/with indexes: %.0fx\n", static_cast<long long>(satir),
                 ortanca[0] / ortanca[1]);

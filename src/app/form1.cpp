@@ -14,8 +14,10 @@
 #include "customers/musform.h"
 #include "db/kayitisareti.h"
 #include "reports/formrapor.h"
+#include "reports/formtopsorgu.h"
 #include "shipment/formsevk.h"
 #include "station/formmakina.h"
+#include "station/makinaistasyonu.h"
 #include "stock/form_stokal.h"
 #include "stock/form_stokout.h"
 #include "stock/formstok.h"
@@ -379,14 +381,25 @@ void TForm1::dugmeleriBagla() {
          [this](QWidget* ust) -> QDialog* { return new TFormRapor(baglam_, ust); }},
         {QStringLiteral("Stok Rapor"),
          [this](QWidget* ust) -> QDialog* {
-             return new TFormStok(*baglam_.veritabani, baglam_.ayarlar.Sol, baglam_.programKlasoru,
-                                  ust);
+             auto* stok = new TFormStok(*baglam_.veritabani, baglam_.ayarlar.Sol,
+                                        baglam_.programKlasoru, ust);
+             // A reprint from the office goes to the station's label printer as configured.
+             stok->setEtiketTekrari([this](qint64 id) {
+                 MakinaIstasyonu istasyon(baglam_);
+                 istasyon.yaziciyiAc();
+                 const EtiketTekrarSonucu s = istasyon.etiketiTekrarYazdir(id);
+                 istasyon.cihazlariKapat();
+                 return s;
+             });
+             return stok;
          }},
         {QStringLiteral("Cari Hesap"),
          [this](QWidget* ust) -> QDialog* {
              return new TFormCari(*baglam_.veritabani, baglam_.kullaniciEtiketi(),
                                   baglam_.programKlasoru, ust);
          }},
+        {QStringLiteral("Top Sorgula"),
+         [this](QWidget* ust) -> QDialog* { return new TFormTopSorgu(baglam_, ust); }},
     };
     for (const auto& [giris, yapici] : raporlar) {
         QAction* eylem = raporMenusu_->addAction(giris);

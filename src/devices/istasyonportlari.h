@@ -26,6 +26,8 @@ public:
 
     void portBak(const Ayarlar& ayarlar);
     void durdur();
+    // The label printer alone (a reprint away from the machine needs no counter).
+    void yaziciyiAc(const Ayarlar& ayarlar);
 
     // "Com" followed by 1..enBuyuk exactly as written; 0 for anything else.
     static int comNumarasi(const QString& portAdi, int enBuyuk);
@@ -48,7 +50,6 @@ signals:
 
 private:
     void metreyiAc(const Ayarlar& ayarlar);
-    void yaziciyiAc(const Ayarlar& ayarlar);
     void izlemeTuru();
     void metreRengi(const QColor& renk);
     void yaziciRengi(const QString& metin, const QColor& renk);

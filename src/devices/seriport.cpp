@@ -2,6 +2,7 @@
 
 #include "config/ayarlar.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QStringEncoder>
 
@@ -50,6 +51,11 @@ bool SeriPort::ac() {
 }
 
 void SeriPort::kapat() {
+    // What was written but still waits in the output buffer goes out first: a
+    // label sent just before closing must not be cut off.
+    QDeadlineTimer sure(KapanisYazmaMs);
+    while (port_.isOpen() && port_.bytesToWrite() > 0 && !sure.hasExpired())
+        port_.waitForBytesWritten(int(qMax<qint64>(1, sure.remainingTime())));
     // What arrived but waits for its gathering window is delivered, not dropped.
     if (port_.isOpen()) {
         port_.waitForReadyRead(0);

@@ -33,6 +33,9 @@ public:
 
     // Opens the set device (closing it first when open); false when it cannot.
     // Closing delivers what arrived and was not delivered yet.
+    // How long closing waits for written bytes still on their way out.
+    static constexpr int KapanisYazmaMs = 2000;
+
     bool ac();
     void kapat();
     bool acikMi() const;

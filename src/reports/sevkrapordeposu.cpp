@@ -83,6 +83,15 @@ QList<SevkRaporSatiri> SevkRaporDeposu::aralik(const QDate& bas, const QDate& so
     return liste(kosul, kosul, {GunMetni(bas), GunMetni(son)}, false);
 }
 
+std::optional<SevkRaporSatiri> SevkRaporDeposu::sevk(const QString& sevkNo) const {
+    const QList<SevkRaporSatiri> l =
+        liste(QStringLiteral("where SevkNo=?"), QStringLiteral("where SevkNo=?"),
+              {sevkNo.trimmed()}, false);
+    if (l.isEmpty())
+        return std::nullopt;
+    return l.first();
+}
+
 QList<SevkRaporSatiri> SevkRaporDeposu::sonlar() const {
     return liste(QStringLiteral("order by Id desc LIMIT 1000"), QStringLiteral("order by Id desc "),
                  {}, true);

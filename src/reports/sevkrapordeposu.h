@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QList>
+#include <optional>
 
 class Veritabani;
 
@@ -21,6 +22,8 @@ public:
     QList<SevkRaporSatiri> aralik(const QDate& bas, const QDate& son) const;
     // The newest ListeSiniri shipments, newest first.
     QList<SevkRaporSatiri> sonlar() const;
+    // The shipment with that number; nothing when there is none.
+    std::optional<SevkRaporSatiri> sevk(const QString& sevkNo) const;
     // The next ListeSiniri shipments older than the one with that Id, newest first.
     QList<SevkRaporSatiri> dahaEskiler(qint64 enEskiId) const;
     // Header and rolls of the shipment in one transaction; the ledger and the

@@ -1,5 +1,6 @@
 list(APPEND KT_CORE_SOURCES
     station/etiketyazici.h station/etiketyazici.cpp
+    station/etikettekrari.h station/etikettekrari.cpp
     station/giriskurallari.h station/giriskurallari.cpp
     station/gunluktopmodeli.h station/gunluktopmodeli.cpp
     station/istasyonayarlari.h station/istasyonayarlari.cpp

@@ -118,6 +118,8 @@ void TForm_Makina::arayuzuKur() {
     });
     connect(gecmis_, &TopGecmisiPaneli::topSilindi, this,
             [this] { topNoGoster(istasyon_.siradakiTopNo(kutular_->alanlar())); });
+    connect(gecmis_, &TopGecmisiPaneli::etiketTekrarIstendi, this,
+            [this](qint64 id) { EtiketTekrari::Bildir(istasyon_.etiketiTekrarYazdir(id)); });
 }
 
 QWidget* TForm_Makina::ustBolum() {

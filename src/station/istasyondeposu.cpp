@@ -3,6 +3,8 @@
 #include "db/veritabani.h"
 #include "station/topnumaralayici.h"
 
+#include <QDateTime>
+
 QString IstasyonDeposu::listeKategorisi(int alan) {
     return QStringLiteral("Data%1").arg(alan + 1);
 }
@@ -21,14 +23,21 @@ qint64 IstasyonDeposu::ekle(const StokKaydi& k) const {
     for (const QString& a : k.alanlar)
         d << a.trimmed();
     d << QString::number(k.makinaNo) << k.kg.trimmed();
+    // Both modes store the time the label printed, so a reprint shows what the
+    // first label showed.
+    const QDateTime zaman =
+        k.tarih.isValid() ? QDateTime(k.tarih, k.saat) : QDateTime::currentDateTime();
+    const QString saat = zaman.time().toString(QStringLiteral("HH:mm:ss"));
+    const QString tarih = zaman.date().toString(Qt::ISODate);
     if (sqlite) {
-        d << QStringLiteral("0");
+        d << QStringLiteral("0") << saat << tarih;
     } else {
-        d << k.saat.toString(QStringLiteral("HH:mm:ss")) << k.tarih.toString(Qt::ISODate) << k.kim;
+        d << saat << tarih << k.kim;
     }
     QSqlQuery q = vt_.calistir(
         QStringLiteral("Insert into Stok(Metraj,TopNo,Musteri,Barkod,Islem,Data1,Data2,Data3,"
-                       "Data4,Data5,Data6,MakNo,Kg,A1) Values(?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                       "Data4,Data5,Data6,MakNo,Kg,A1,Saat,Tarih) "
+                       "Values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
         QStringLiteral(" INSERT INTO Stok(Metraj,TopNo, Musteri,Barkod,Islem,Data1,Data2,Data3,"
                        "Data4,Data5,Data6,MakNo,Kg,Saat,Tarih, Kim) VALUES "
                        "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
@@ -83,6 +92,29 @@ QList<GunlukTop> IstasyonDeposu::gunlukToplar(int makinaNo, const QDate& gun) co
         liste << t;
     }
     return liste;
+}
+
+std::optional<StokKaydi> IstasyonDeposu::topOku(qint64 id) const {
+    QSqlQuery q = vt_.calistir(
+        QStringLiteral("select Metraj,TopNo,Musteri,Barkod,Islem,Data1,Data2,Data3,Data4,Data5,"
+                       "Data6,MakNo,Kg,Kim,Tarih,Saat From Stok where Id=?"),
+        {id});
+    if (!q.next())
+        return std::nullopt;
+    StokKaydi k;
+    k.metre = QString::number(q.value(0).toDouble(), 'f', 2);
+    k.topNo = q.value(1).toString();
+    k.musteri = q.value(2).toString();
+    k.barkod = q.value(3).toString();
+    k.desenKod = q.value(4).toString();
+    for (int i = 0; i < 6; ++i)
+        k.alanlar[size_t(i)] = q.value(5 + i).toString();
+    k.makinaNo = q.value(11).toInt();
+    k.kg = QString::asprintf("%05.2f", q.value(12).toDouble());
+    k.kim = q.value(13).toString();
+    k.tarih = q.value(14).toDate();
+    k.saat = QTime::fromString(q.value(15).toString().left(8), QStringLiteral("HH:mm:ss"));
+    return k;
 }
 
 bool IstasyonDeposu::topSil(qint64 id) const {

@@ -23,8 +23,7 @@ struct StokKaydi {
     std::array<QString, 6> alanlar;
     int makinaNo = 1;
     QString kg; // weight display text
-    // SQL Server mode only (SQLite fills Tarih and Saat by the table's defaults
-    // and leaves Kim empty).
+    // Kim in SQL Server mode only (SQLite leaves it empty).
     QString kim;
     QDate tarih;
     QTime saat;
@@ -73,6 +72,9 @@ public:
     QList<GunlukTop> gunlukToplar(int makinaNo, const QDate& gun) const;
     // Deletes the chosen row only; false when it was already gone.
     bool topSil(qint64 id) const;
+    // The roll of that row as recorded, its date and time included; nothing
+    // when the row is gone. Throws VeritabaniHatasi.
+    std::optional<StokKaydi> topOku(qint64 id) const;
 
     // Remembered values of label field 1..6, in the order stored.
     QStringList listeDegerleri(int alan) const;

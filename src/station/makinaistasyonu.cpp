@@ -4,6 +4,7 @@
 #include "customers/musterideposu.h"
 #include "db/kayitdene.h"
 #include "devices/etiketsablonu.h"
+#include "station/etikettekrari.h"
 #include "station/istasyondeposu.h"
 #include "util/bildirim.h"
 
@@ -24,10 +25,6 @@ QString IlkSatir(const QByteArray& veri) {
     return metin.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r'));
 }
 
-void Uyar(const QString& baslik, const QString& metin, int sure = YazdirIslemi::UyariSuresi) {
-    kt::Bildirim::goster(baslik, metin, Qt::red, sure);
-}
-
 } // namespace
 
 MakinaIstasyonu::MakinaIstasyonu(const UygulamaBaglami& baglam, QObject* parent)
@@ -41,29 +38,19 @@ MakinaIstasyonu::MakinaIstasyonu(const UygulamaBaglami& baglam, QObject* parent)
             &MakinaIstasyonu::sayacModeliPaneli);
     connect(&portlar_, &IstasyonPortlari::metrePaneli, this, &MakinaIstasyonu::metrePaneli);
     connect(&portlar_, &IstasyonPortlari::yaziciPaneli, this, &MakinaIstasyonu::yaziciPaneli);
-    islem_ = std::make_unique<YazdirIslemi>(baglam_, etiketYazici_, sablonuYukle());
+    // Read once: a template changed while the station is open counts from the next opening.
+    sablon_ = IstasyonSablonu(baglam_.ayarlar);
+    islem_ = std::make_unique<YazdirIslemi>(baglam_, etiketYazici_, sablon_);
 }
 
 MakinaIstasyonu::~MakinaIstasyonu() = default;
 
-QStringList MakinaIstasyonu::sablonuYukle() const {
-    // Read once: a template changed while the station is open counts from the next opening.
-    const Ayarlar& ay = baglam_.ayarlar;
-    const std::optional<EtiketDili> dil = EtiketSablonu::dilSec(ay.Dil);
-    if (!dil) {
-        Uyar(QString(), QStringLiteral("Seçili Etiket Tipi Yok"));
-        return {};
-    }
-    const QString yol = EtiketSablonu::seciliYol(ay, *dil);
-    if (!QFile::exists(yol)) {
-        Uyar(QString(), QStringLiteral("Secili Yok"));
-        return {};
-    }
-    const EtiketSablonu sablon = EtiketSablonu::metinDosyasiYukle(yol, ay.Kaydirma);
-    // A template that cannot be read is the file routine's short notice.
-    if (!sablon.tamam())
-        Uyar(sablon.hataBasligi(), sablon.hataMetni(), 10);
-    return sablon.satirlar();
+EtiketTekrarSonucu MakinaIstasyonu::etiketiTekrarYazdir(qint64 stokId) {
+    return EtiketTekrari(baglam_, etiketYazici_, sablon_).yazdir(stokId);
+}
+
+void MakinaIstasyonu::yaziciyiAc() {
+    portlar_.yaziciyiAc(baglam_.ayarlar);
 }
 
 void MakinaIstasyonu::cihazlariAc() {

@@ -4,6 +4,7 @@
 #include "devices/metresayaci.h"
 #include "devices/seriport.h"
 #include "devices/tpzpl.h"
+#include "station/etikettekrari.h"
 #include "station/etiketyazici.h"
 #include "station/yazdirislemi.h"
 
@@ -44,6 +45,8 @@ public:
 
     // Opens the ports and starts the metre port's watch; the states arrive as signals.
     void cihazlariAc();
+    // The label printer's port alone, for a reprint away from the machine.
+    void yaziciyiAc();
     // "Tekrar Baglan": opens the ports once more.
     void portlariYenidenAc();
     // Stops the watch and closes the label printer's serial port.
@@ -72,6 +75,9 @@ public:
     // The last number a query gave (the context's SiradakiTopNo).
     qint64 sonTopNo() const { return sonTopNo_; }
     const YazdirIslemi& islem() const { return *islem_; }
+    // "Etiketi Tekrar Yazdır" on today's list: that row's label to this
+    // station's printer with the template read at opening.
+    EtiketTekrarSonucu etiketiTekrarYazdir(qint64 stokId);
 
 signals:
     void metreGostergesiDegisti(const QString& metin);
@@ -81,7 +87,6 @@ signals:
     void yaziciPaneli(const QString& metin, const QColor& renk);
 
 private:
-    QStringList sablonuYukle() const;
     void topNoAl(const QString& gosterge);
 
     const UygulamaBaglami& baglam_;
@@ -91,6 +96,7 @@ private:
     TPZplEtiketYazici etiketYazici_{yazici_};
     MetreSayaci sayac_;
     IstasyonPortlari portlar_{&metrePort_, &yazici_};
+    QStringList sablon_;
     std::unique_ptr<YazdirIslemi> islem_;
     qint64 sonTopNo_ = 0;
 };

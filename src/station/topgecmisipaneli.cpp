@@ -42,9 +42,22 @@ TopGecmisiPaneli::TopGecmisiPaneli(Veritabani& vt, const Ayarlar& ayarlar, QWidg
     QAction* sil = modelMenusu_->addAction(QStringLiteral("SİL"));
     sil->setObjectName(QStringLiteral("actSil"));
     connect(sil, &QAction::triggered, this, &TopGecmisiPaneli::seciliTopuSil);
+    QAction* tekrar = menu_->addAction(QStringLiteral("Etiketi Tekrar Yazdır"));
+    tekrar->setObjectName(QStringLiteral("actEtiketTekrar"));
+    connect(tekrar, &QAction::triggered, this, [this] {
+        if (seciliId_ != 0)
+            emit etiketTekrarIstendi(seciliId_);
+    });
     tablo_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(tablo_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& yer) { menu_->popup(tablo_->viewport()->mapToGlobal(yer)); });
+    connect(tablo_, &QWidget::customContextMenuRequested, this, [this](const QPoint& yer) {
+        // The menu acts on the roll under the pointer, as a left click would choose it.
+        const QModelIndex hucre = tablo_->indexAt(yer);
+        if (hucre.isValid()) {
+            tablo_->setCurrentIndex(hucre);
+            satirSecildi(hucre);
+        }
+        menu_->popup(tablo_->viewport()->mapToGlobal(yer));
+    });
     connect(tablo_, &QTableView::clicked, this, &TopGecmisiPaneli::satirSecildi);
 
     zamanlayici_ = new QTimer(this);

@@ -11,7 +11,8 @@ struct Ayarlar;
 
 // "ÜRETİM (STOK) LİSTESİ": the rolls this machine recorded today, newest
 // number first, and the pop-up "SİL" that removes the clicked roll after a
-// question. Refreshes run 200 ms after they are asked for.
+// question, and "Etiketi Tekrar Yazdır" for the clicked roll. Refreshes run
+// 200 ms after they are asked for.
 class TopGecmisiPaneli : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +33,8 @@ signals:
     void topSayisiDegisti(int adet);
     // A roll left Stok: the next roll number may have changed.
     void topSilindi();
+    // "Etiketi Tekrar Yazdır" on the clicked roll.
+    void etiketTekrarIstendi(qint64 stokId);
 
 private:
     void satirSecildi(const QModelIndex& hucre);

@@ -7,6 +7,7 @@
 #include "db/veritabani.h"
 #include "devices/etiketdoldurucu.h"
 #include "devices/etiketsablonu.h"
+#include "station/etikettekrari.h"
 #include "station/etiketyazici.h"
 #include "station/metrekurali.h"
 
@@ -115,18 +116,8 @@ QStringList YazdirIslemi::etiketDoldur(const Hazirlik& h, const QString& topNo, 
     const YazdirGirdisi& girdi = h.girdi;
     s.topNo = topNo;
     s.barkod = TopBarkodu(barkodAyari(), girdi.alanlar, topNo, h.zaman);
-    EtiketGirdisi eg;
-    eg.ayarlariAl(baglam_.ayarlar);
-    eg.dil = h.dil;
-    eg.metre = h.metre;
-    eg.barkod = s.barkod;
-    eg.topNo = topNo.toLongLong();
-    eg.zaman = h.zaman;
-    eg.musteri = girdi.musteri;
-    eg.desenKod = girdi.desenKod;
-    eg.alanlar = girdi.alanlar;
-    eg.kg = girdi.kg;
-    eg.kgYaz = girdi.kgYaz;
+    const EtiketGirdisi eg =
+        TopEtiketGirdisi(baglam_.ayarlar, h.dil, kayit(h, topNo, s.barkod), h.zaman, girdi.kgYaz);
     const EtiketSonucu etiket = EtiketDeiskenMi(sablon_, eg);
     // A template that fills to nothing usable locks the action until the
     // station is opened again with a better one.
@@ -206,6 +197,24 @@ bool YazdirIslemi::barkodBos(const Hazirlik& h, const IstasyonDeposu& depo, QStr
     }
 }
 
+StokKaydi YazdirIslemi::kayit(const Hazirlik& h, const QString& topNo,
+                              const QString& barkod) const {
+    const YazdirGirdisi& girdi = h.girdi;
+    StokKaydi k;
+    k.metre = h.metre;
+    k.topNo = topNo;
+    k.musteri = girdi.musteri;
+    k.barkod = barkod;
+    k.desenKod = girdi.desenKod;
+    k.alanlar = girdi.alanlar;
+    k.makinaNo = baglam_.ayarlar.MakinaNo;
+    k.kg = girdi.kg;
+    k.kim = baglam_.kullaniciAdi;
+    k.tarih = h.zaman.date();
+    k.saat = h.zaman.time();
+    return k;
+}
+
 QStringList YazdirIslemi::kaydet(const Hazirlik& h, YazdirSonucu& s) {
     const YazdirGirdisi& girdi = h.girdi;
     const Ayarlar& ay = baglam_.ayarlar;
@@ -218,18 +227,7 @@ QStringList YazdirIslemi::kaydet(const Hazirlik& h, YazdirSonucu& s) {
     const QStringList satirlar = etiketDoldur(h, topNo, s);
     if (satirlar.isEmpty())
         return {}; // rolled back: nothing written
-    StokKaydi k;
-    k.metre = h.metre;
-    k.topNo = topNo;
-    k.musteri = girdi.musteri;
-    k.barkod = s.barkod;
-    k.desenKod = girdi.desenKod;
-    k.alanlar = girdi.alanlar;
-    k.makinaNo = ay.MakinaNo;
-    k.kg = girdi.kg;
-    k.kim = baglam_.kullaniciAdi;
-    k.tarih = h.zaman.date();
-    k.saat = h.zaman.time();
+    const StokKaydi k = kayit(h, topNo, s.barkod);
     s.kayitId = depo.ekle(k);
     if (ay.KutularaKayit)
         s.eklenenListeDegerleri =

@@ -154,6 +154,8 @@ private:
     // Barcode and label lines for a roll number; empty when the template fails
     // or the label is too large for the printer's connection.
     QStringList etiketDoldur(const Hazirlik& h, const QString& topNo, YazdirSonucu& s);
+    // The roll as recorded and printed under that number and barcode.
+    StokKaydi kayit(const Hazirlik& h, const QString& topNo, const QString& barkod) const;
     // Takes the number, fills the label and stores the roll in one write
     // transaction; the label's lines, empty when nothing was stored.
     QStringList kaydet(const Hazirlik& h, YazdirSonucu& s);

@@ -19,8 +19,10 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 TFormStok::TFormStok(Veritabani& vt, const std::array<QString, 6>& dataBasliklari,
@@ -112,6 +114,37 @@ void TFormStok::silTiklandi() {
     const qint64 id = seciliId_;
     if (kt::KayitDene([&] { depo_->sil(id); }))
         yukle();
+}
+
+void TFormStok::setEtiketTekrari(std::function<EtiketTekrarSonucu(qint64)> tekrar) {
+    etiketTekrari_ = std::move(tekrar);
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("mnuStok"));
+    QAction* eylem = menu->addAction(QStringLiteral("Etiketi Tekrar Yazdır"));
+    eylem->setObjectName(QStringLiteral("actEtiketTekrar"));
+    connect(eylem, &QAction::triggered, this, &TFormStok::etiketiTekrarYazdir);
+    QTreeView* gorunum = izgara_->gorunum();
+    gorunum->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(gorunum, &QWidget::customContextMenuRequested, this,
+            [gorunum, menu](const QPoint& yer) {
+                // The entry acts on the roll under the pointer.
+                const QModelIndex hucre = gorunum->indexAt(yer);
+                if (hucre.isValid())
+                    gorunum->setCurrentIndex(hucre);
+                menu->popup(gorunum->viewport()->mapToGlobal(yer));
+            });
+}
+
+bool TFormStok::etiketiTekrarYazdir() {
+    if (!etiketTekrari_)
+        return false;
+    if (seciliId_ == 0) {
+        kt::Bildirim::goster(QString(), QStringLiteral("Seçili BARKOD YOK"), Qt::yellow, 10);
+        return false;
+    }
+    const EtiketTekrarSonucu s = etiketTekrari_(seciliId_);
+    EtiketTekrari::Bildir(s);
+    return s.yazdirildi;
 }
 
 void TFormStok::disaAktar(DosyaTuru tur) {

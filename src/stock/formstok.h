@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/kayitdosyasi.h"
+#include "station/etikettekrari.h"
 
 #include <QDialog>
 #include <array>
@@ -35,6 +36,11 @@ public:
         dosyaAcici_ = std::move(acici);
     }
     QString seciliBarkod() const { return seciliBarkod_; }
+    // Reprints a stored roll's label; given, the grid gets the pop-up entry
+    // "Etiketi Tekrar Yazdır".
+    void setEtiketTekrari(std::function<EtiketTekrarSonucu(qint64)> tekrar);
+    // The chosen roll's label again; false when no roll is chosen or nothing printed.
+    bool etiketiTekrarYazdir();
 
 private:
     void dugmeleriKur();
@@ -51,4 +57,5 @@ private:
     qint64 seciliId_ = 0;
     DosyaSecici dosyaSecici_;
     std::function<void(const QString&)> dosyaAcici_;
+    std::function<EtiketTekrarSonucu(qint64)> etiketTekrari_;
 };

@@ -29,13 +29,14 @@ inline constexpr int Cari = 18;        // customer ledger
 inline constexpr int EtiketAyari = 20; // label print settings
 inline constexpr int StokCikis = 21;   // stock transfer out
 inline constexpr int StokGiris = 22;   // stock transfer in
+inline constexpr int TopSorgu = 23;    // finding any roll by its barcode
 
 struct Konu {
     int no;
     const char* baslik; // the page's heading
 };
 
-inline constexpr std::array<Konu, 18> Konular{{
+inline constexpr std::array<Konu, 19> Konular{{
     {AnaEkran, "Ana Ekran ve Giriş"},
     {IlkAdimlar, "İlk Adımlar"},
     {AyarKullanici, "Genel Ayar: Kullanıcı"},
@@ -54,6 +55,7 @@ inline constexpr std::array<Konu, 18> Konular{{
     {EtiketAyari, "Etiket Ayarı"},
     {StokCikis, "Stok Çıkış (Aktarım Dosyası Yazma)"},
     {StokGiris, "Stok Giriş (Aktarım Dosyası Okuma)"},
+    {TopSorgu, "Top Sorgula"},
 }};
 
 // The settings screen's context of its page 0..5.

@@ -139,8 +139,9 @@ TEST_F(IstasyonTest, PrintStoresTheRollAndPrintsItsLabel) {
     EXPECT_DOUBLE_EQ(q.value(10).toDouble(), 8.5);
     EXPECT_EQ(q.value(11).toInt(), 0);
     EXPECT_TRUE(q.value(12).toString().isEmpty());
-    EXPECT_EQ(q.value(13).toString(), QDate::currentDate().toString(Qt::ISODate));
-    EXPECT_FALSE(q.value(14).toString().isEmpty());
+    // The time the label printed, so that a reprint prints it again.
+    EXPECT_EQ(q.value(13).toString(), "2024-03-28");
+    EXPECT_EQ(q.value(14).toString(), "17:06:32");
     EXPECT_EQ(q.value(15).toLongLong(), s.kayitId);
     EXPECT_FALSE(q.next());
 }

@@ -6,8 +6,11 @@
 #include "station/makinaistasyonu.h"
 #include "testortam.h"
 #include "util/bildirim.h"
+#include "util/hatalog.h"
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 
@@ -144,6 +147,57 @@ TEST_F(MakinaIstasyonuTest, TheCounterPortFeedsTheDisplayAndStartsTheAction) {
     ASSERT_TRUE(yazdir.wait(3000));
     ASSERT_FALSE(gosterge.isEmpty());
     EXPECT_EQ(gosterge.last().at(0).toString(), "38.90");
+    istasyon.cihazlariKapat();
+}
+
+// What the printer's end of the cable received up to the end of one label.
+QByteArray EtiketOku(PtyCifti& yazici) {
+    QByteArray gelen;
+    QDeadlineTimer sure(5000);
+    while (!gelen.contains("^XZ") && !sure.hasExpired())
+        gelen += yazici.oku(1, 200);
+    return gelen;
+}
+
+TEST_F(MakinaIstasyonuTest, AReprintSendsTheFirstLabelsBytesAndTakesNoNumber) {
+    PtyCifti yazici;
+    ASSERT_TRUE(yazici.gecerli());
+    b.ayarlar.Com[0] = yazici.yol();
+    b.ayarlar.YAZKg = false;
+    DosyaYazTest(b.ayarlar.SeciliEtiket,
+                 "^XA\r\n^FD{V00}^FS\r\n^FD{V13}^FS\r\n^FD{T1}^FS\r\n^FD{Kg}^FS\r\n^XZ\r\n");
+    MakinaIstasyonu istasyon(b);
+    istasyon.cihazlariAc();
+    YazdirGirdisi g;
+    g.musteri = QStringLiteral("AYŞE");
+    g.alanlar = {"4711", "Mavi", "", "", "", ""};
+    g.metreGostergesi = QStringLiteral("25.55");
+    g.kg = QStringLiteral("12.40");
+    g.kgYaz = true;
+    const YazdirSonucu s = istasyon.yazdir(g);
+    ASSERT_EQ(s.durum, YazdirSonucu::Durum::Kaydedildi) << s.metin.toStdString();
+    const QByteArray ilk = EtiketOku(yazici);
+    ASSERT_TRUE(ilk.contains("^XZ"));
+
+    const qint64 satirSayisi = [&] {
+        QSqlQuery q = vt.calistir("select count(*) from Stok");
+        return q.next() ? q.value(0).toLongLong() : -1;
+    }();
+    const EtiketTekrarSonucu t = istasyon.etiketiTekrarYazdir(s.kayitId);
+    ASSERT_TRUE(t.yazdirildi) << t.metin.toStdString();
+    EXPECT_EQ(t.barkod, s.barkod);
+    EXPECT_EQ(EtiketOku(yazici), ilk);
+    QSqlQuery q = vt.calistir("select count(*) from Stok");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toLongLong(), satirSayisi);
+    EXPECT_TRUE(DosyaIcerigi(kt::HataLogDosyasi(b.programKlasoru, QDate::currentDate()))
+                    .contains(s.barkod.toUtf8()));
+
+    // A row gone meanwhile prints nothing.
+    vt.calistir("delete from Stok");
+    const EtiketTekrarSonucu yok = istasyon.etiketiTekrarYazdir(s.kayitId);
+    EXPECT_FALSE(yok.yazdirildi);
+    EXPECT_EQ(yok.metin, "Top artık stokta yok.");
     istasyon.cihazlariKapat();
 }
 

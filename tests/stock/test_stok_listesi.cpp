@@ -1,7 +1,11 @@
 // The stock list on a real SQLite file: the store, and the screen with its grid.
+#include "config/uygulamabaglami.h"
 #include "db/veritabani.h"
+#include "devices/ptycifti.h"
 #include "grid/izgaragruplari.h"
 #include "pythonokuyucu.h"
+#include "station/istasyonortami.h"
+#include "station/makinaistasyonu.h"
 #include "stock/formstok.h"
 #include "stock/stokdeposu.h"
 #include "stock/stoktablomodeli.h"
@@ -9,7 +13,9 @@
 #include "widgets/form_dikkat.h"
 #include "widgets/veriizgarasi.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
@@ -246,6 +252,42 @@ TEST_F(StokListesiTest, ExportsTheShownRowsColumnsAndTotals) {
     });
     ekran.disaAktar(TFormStok::DosyaTuru::Xls);
     EXPECT_EQ(acilan.size(), 2);
+}
+
+TEST_F(StokListesiTest, ThePopUpEntryReprintsTheChosenRollOnTheStationsPrinter) {
+    PtyCifti yazici;
+    ASSERT_TRUE(yazici.gecerli());
+    UygulamaBaglami b;
+    IstasyonBaglamiKur(b, vt, klasor.yol());
+    b.ayarlar.YaziciPort = QStringLiteral("Com1");
+    b.ayarlar.Com[0] = yazici.yol();
+    DosyaYazTest(b.ayarlar.SeciliEtiket,
+                 "^XA\r\n^FD{V00}^FS\r\n^FD{V13}^FS\r\n^FD{V14}^FS\r\n^XZ\r\n");
+    TFormStok ekran(vt, b.ayarlar.Sol, klasor.yol());
+    ekran.setEtiketTekrari([&](qint64 id) {
+        MakinaIstasyonu istasyon(b);
+        istasyon.yaziciyiAc();
+        const EtiketTekrarSonucu s = istasyon.etiketiTekrarYazdir(id);
+        istasyon.cihazlariKapat();
+        return s;
+    });
+    ekran.yukle();
+    auto* izgara = ekran.findChild<VeriIzgarasi*>("izgaraStok");
+    auto* eylem = ekran.findChild<QAction*>("actEtiketTekrar");
+    ASSERT_TRUE(izgara && eylem);
+    EXPECT_EQ(eylem->text(), "Etiketi Tekrar Yazdır");
+    izgara->setGecerliSatir(0); // newest first: roll 10
+    ASSERT_EQ(ekran.seciliBarkod(), "1000000004");
+    const qint64 once = sayi();
+
+    eylem->trigger();
+    QByteArray gelen;
+    QDeadlineTimer sure(5000);
+    while (!gelen.contains("^XZ") && !sure.hasExpired())
+        gelen += yazici.oku(1, 200);
+    EXPECT_TRUE(gelen.contains("^FD1000000004^FS")) << gelen.constData();
+    EXPECT_TRUE(gelen.contains("^FD5.00^FS")) << gelen.constData();
+    EXPECT_EQ(sayi(), once) << "a reprint writes no row";
 }
 
 } // namespace
