@@ -5,6 +5,7 @@
 #include "devices/cupsyazici.h"
 #include "export/htmlyazici.h"
 #include "export/xlsyazici.h"
+#include "reports/mailgonderimi.h"
 #include "reports/sevkdetayi.h"
 #include "reports/sevkdetaymodeli.h"
 #include "reports/sevkdetaypdfyazici.h"
@@ -14,7 +15,6 @@
 #include "shipment/standartceki.h"
 #include "shipment/tdlgx.h"
 #include "shipment/tndata.h"
-#include "util/bekle.h"
 #include "util/hatabildirimi.h"
 #include "util/tarihbicimi.h"
 #include "util/yardimkonulari.h"
@@ -39,7 +39,6 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTableView>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -76,12 +75,13 @@ TFormRDetay::TFormRDetay(UygulamaBaglami& baglam, const SevkRaporSatiri& sevk, Q
       raporCikarici_([this](const SayfaliRapor& rapor, bool hemen) {
           RaporYazici::cikar(rapor, hemen, this);
       }),
-      desenliAcici_([](QDialog& dialog) { dialog.exec(); }) {
+      desenliAcici_([](QDialog& dialog) { dialog.exec(); }), gonderim_(new MailGonderimi(this)) {
     setObjectName(QStringLiteral("TFormRDetay"));
     setWindowTitle(sevk_.firma + QStringLiteral("    SEVK NO: ") + sevk_.sevkNo +
                    QStringLiteral("    Detaylı Rapor"));
     baglam_.raporSevkNo = sevk_.sevkNo;
     uyari_->setObjectName(QStringLiteral("uyari"));
+    connect(gonderim_, &MailGonderimi::bitti, this, &TFormRDetay::mailBitti);
     kur();
     resize(1000, 650);
     QTimer::singleShot(300, this, &TFormRDetay::yukle);
@@ -209,14 +209,13 @@ void TFormRDetay::yukle() {
 
 void TFormRDetay::satirSecildi(int satir) {
     const SevkDetaySatiri* r = model_->kayit(satir);
+    seciliSatir_ = satir;
     silEylemi_->setText(QStringLiteral("Sil ==> ") + (r ? r->barkod : QString()));
     silEylemi_->setEnabled(r != nullptr);
 }
 
 void TFormRDetay::topSilTiklandi() {
-    const QString metin = silEylemi_->text();
-    const qsizetype ok = metin.indexOf(QStringLiteral("> "));
-    const QString barkod = ok < 0 ? QString() : metin.mid(ok + 2, 16).trimmed();
+    const QString barkod = model_->silinecekBarkod(seciliSatir_);
     if (barkod.isEmpty())
         return;
     if (!kt::Sor(this, windowTitle(),
@@ -290,7 +289,7 @@ void TFormRDetay::disaAktar(DosyaTuru tur) {
 }
 
 void TFormRDetay::mailAt() {
-    if (gonderiliyor_)
+    if (gonderim_->suruyor())
         return;
     const QString sorun = SevkDetayi::MailAdresiSorunu(mail_);
     if (!sorun.isEmpty()) {
@@ -313,31 +312,26 @@ void TFormRDetay::mailAt() {
         maliGonder(*gecici);
 }
 
-// The transfer runs off the window's thread; the button stays disabled until
-// it ends, so one press sends one message.
+// The transfer runs off the window's thread and the window goes on; the
+// button stays disabled until it ends, so one press sends one message.
 void TFormRDetay::maliGonder(const QString& ekDosya) {
-    gonderiliyor_ = true;
+    if (!gonderim_->baslat(
+            SevkDetayi::SevkMaili(baglam_.ayarlar, sevk_.firma, sevk_.sevkNo, mail_, ekDosya)))
+        return;
     mailDugmesi_->setEnabled(false);
-    const QString baslik = windowTitle();
+    bekleyenBaslik_ = windowTitle();
     setWindowTitle(QStringLiteral("LÜTFEN BEKLEYINIZ ...          MAIL GÖNDERİLİYOR"));
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    const SmtpGonderici::Mesaj mesaj =
-        SevkDetayi::SevkMaili(baglam_.ayarlar, sevk_.firma, sevk_.sevkNo, mail_, ekDosya);
-    SmtpGonderici gonderici;
-    bool gitti = false;
-    QThread* is = QThread::create([&] { gitti = gonderici.gonder(mesaj); });
-    is->start();
-    while (!is->wait(QDeadlineTimer(20)))
-        kt::Bekle(0);
-    delete is;
+}
+
+void TFormRDetay::mailBitti(bool gitti, const QString& hata, const QString& ayrinti) {
     QApplication::restoreOverrideCursor();
-    setWindowTitle(baslik);
+    setWindowTitle(bekleyenBaslik_);
     mailDugmesi_->setEnabled(true);
-    gonderiliyor_ = false;
+    emit mailGonderildi(gitti);
     if (!gitti) {
-        kt::HataBildir(QStringLiteral("MAIL GÖNDERİLEMEDİ"),
-                       gonderici.hata() + QStringLiteral(" ") + gonderici.ayrinti(),
-                       gonderici.hata());
+        kt::HataBildir(QStringLiteral("MAIL GÖNDERİLEMEDİ"), hata + QStringLiteral(" ") + ayrinti,
+                       hata);
         return;
     }
     kt::MesajGoster(QStringLiteral("MAIL"), QStringLiteral("MAIL GÖNDERİLDİ: ") + mail_, Qt::green,
@@ -354,7 +348,7 @@ void TFormRDetay::yazdirTiklandi() {
     if (sevk_.firma.trimmed().isEmpty())
         return;
     // A label printer cannot take a packing list.
-    if (yazicilar_->currentText().contains(QStringLiteral("GC420"))) {
+    if (SevkDetayi::EtiketYazicisiMi(yazicilar_->currentText(), baglam_.ayarlar.EtiketYazicisi)) {
         uyari_->setBaslik(QStringLiteral("Yanlış Yazıcı Seçilmiş"));
         uyari_->setMesaj(QStringLiteral("Lütfen Doğru Yazıcıyı Seçiniz!"));
         uyari_->setTur(TVos_Dialog::MesajTuru::Uyari);

@@ -11,6 +11,7 @@
 
 class QAction;
 class QComboBox;
+class MailGonderimi;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -56,6 +57,10 @@ public:
     // The customer's e-mail address; empty when no customer matched.
     QString musteriMaili() const { return mail_; }
 
+signals:
+    // A send started by mailAt has ended.
+    void mailGonderildi(bool gitti);
+
 private:
     void kur();
     QLayout* bilgiKutusu();
@@ -64,6 +69,7 @@ private:
     std::optional<QString> dosyaAl(const QString& filtre, const QString& onerilen,
                                    const QString& uzanti, const QString& bosMesaj);
     void maliGonder(const QString& ekDosya);
+    void mailBitti(bool gitti, const QString& hata, const QString& ayrinti);
     void cekiListesiBas();
 
     UygulamaBaglami& baglam_;
@@ -85,5 +91,7 @@ private:
     MailSorusu mailSorusu_;
     RaporCikarici raporCikarici_;
     DesenliAcici desenliAcici_;
-    bool gonderiliyor_ = false;
+    MailGonderimi* gonderim_;
+    int seciliSatir_ = -1;
+    QString bekleyenBaslik_;
 };

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QTreeView>
@@ -486,6 +487,13 @@ TEST_F(SevkDetayEkraniTest, LabelPrinterIsRefused) {
     auto* uyari = bul<TVos_Dialog>(ekran.get(), "uyari");
     EXPECT_TRUE(uyari->gorunurMu());
     EXPECT_EQ(yazici->lineEdit()->selectedText(), "Zebra GC420d");
+
+    // The settings name the plant's label printers.
+    baglam.ayarlar.EtiketYazicisi = "ZD420";
+    int basildi = 0;
+    ekran->setRaporCikarici([&](const SayfaliRapor&, bool) { ++basildi; });
+    ekran->yazdirTiklandi();
+    EXPECT_EQ(basildi, 1);
 }
 
 // The prepared workbook and the "uis*.tmp" that reserved its name.
@@ -509,8 +517,18 @@ TEST_F(SevkDetayEkraniTest, MailPreparesTheWorkbookAndSendsItOnce) {
         ++soruldu;
         return true;
     });
+    QSignalSpy gonderildi(ekran.get(), &TFormRDetay::mailGonderildi);
     ekran->mailAt();
     EXPECT_EQ(soruldu, 1);
+    // The send runs beside the window: the button waits for its end and a
+    // second press meanwhile does nothing.
+    auto* dugme = bul<QPushButton>(ekran.get(), "btnMail");
+    EXPECT_FALSE(dugme->isEnabled());
+    ekran->mailAt();
+    EXPECT_EQ(soruldu, 1);
+    ASSERT_TRUE(gonderildi.wait(30000));
+    EXPECT_TRUE(gonderildi[0][0].toBool());
+    EXPECT_TRUE(dugme->isEnabled());
     const QString gecici = baglam.ayarlar.MailDosya;
     EXPECT_TRUE(QFileInfo(gecici).fileName().startsWith("uis")) << gecici.toStdString();
     EXPECT_TRUE(gecici.endsWith(".XLS"));
@@ -529,8 +547,8 @@ TEST_F(SevkDetayEkraniTest, MailPreparesTheWorkbookAndSendsItOnce) {
     EXPECT_EQ(ekler[0].toObject().value("ad").toString(), "AYŞE TEKSTİL_12.xls");
     EXPECT_EQ(QByteArray::fromBase64(ekler[0].toObject().value("veri").toString().toLatin1()),
               DosyaIcerigi(gecici));
-    // mailAt returns after its send has ended and the server stores a message
-    // before it answers, so a second message would already be there.
+    // The server stores a message before it answers, so a second message
+    // would already be there.
     EXPECT_EQ(sunucu.mesajSayisi(), 1);
     GeciciSil(gecici);
 
