@@ -257,11 +257,7 @@ void TForm1::olustur() {
 
 void TForm1::ayarDosyasiOkunamadi() {
     const QString dosya = baglam_.ayarDosyasi();
-    try {
-        kt::HataLogYaz(dosya + QStringLiteral(": exists but could not be read"));
-    } catch (const std::runtime_error&) {
-        // The message below still tells the operator.
-    }
+    kt::HataLogla(dosya + QStringLiteral(": exists but could not be read"));
     QMessageBox kutu(QMessageBox::Warning, baglam_.urunAdi,
                      Baslangic::ayarDosyasiOkunamadiMesaji(dosya).replace(u'\r', u'\n'),
                      QMessageBox::Ok, this);
