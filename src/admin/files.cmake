@@ -6,6 +6,7 @@ list(APPEND KT_CORE_SOURCES
     admin/sifreozeti.h admin/sifreozeti.cpp
     admin/yonetimortami.h
     admin/portkontrolu.h admin/portkontrolu.cpp
+    admin/kopyabaglantilari.h admin/kopyabaglantilari.cpp
     admin/sunucuyakopya.h admin/sunucuyakopya.cpp
     admin/wavbasligi.h admin/wavbasligi.cpp
 )

@@ -3,6 +3,7 @@
 #include "admin/formsifre.h"
 #include "admin/genelsayfa.h"
 #include "admin/haberlesmesayfasi.h"
+#include "admin/kopyabaglantilari.h"
 #include "admin/kullanicisayfasi.h"
 #include "admin/mailsayfasi.h"
 #include "admin/portkontrolu.h"
@@ -24,7 +25,7 @@
 #include "stock/form_stokout.h"
 #include "util/bildirim.h"
 #include "util/dosya.h"
-#include "util/hatalog.h"
+#include "util/hatabildirimi.h"
 #include "util/metin.h"
 #include "util/yardimkonulari.h"
 #include "widgets/sescal.h"
@@ -47,7 +48,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <stdexcept>
 
 TForm_Admin::TForm_Admin(UygulamaBaglami& baglam, YonetimOrtami& ortam, QWidget* parent)
     : QDialog(parent), baglam_(baglam), ortam_(ortam), bildirim_(new TVos_Dialog(this)),
@@ -334,50 +334,25 @@ void TForm_Admin::sunucuyaKopyala() {
                  QStringLiteral("DİKKAT...BILGISAYARDAKI DATALAR SILINECEK\rVE YENI DATALAR ANA "
                                 "MAKINADAN ALACAK \rİŞLEMI YAPMAKDAN EMIN MISINIZ ?")))
         return;
-    // The local file of this station and the server, whichever mode is in force.
-    Veritabani yerelBaglanti;
-    Veritabani sunucuBaglanti;
-    const Veritabani* yerel = baglam_.sqliteModu ? baglam_.veritabani : &yerelBaglanti;
-    const Veritabani* sunucu = baglam_.sqliteModu ? &sunucuBaglanti : baglam_.veritabani;
+    KopyaBaglantilari baglantilar(baglam_, ortam_);
     QString mesaj;
-    if (!baglam_.sqliteModu &&
-        !yerelBaglanti.sqliteAc(baglam_.klasorler().veritabaniDosyasi(baglam_.programKlasoru),
-                                &mesaj)) {
-        bildir(QStringLiteral("HATA"), QStringLiteral("VERİTABANI AÇILAMADI\r") + mesaj);
+    if (!baglantilar.ac(&mesaj)) {
+        bildir(QStringLiteral("HATA"), mesaj);
         return;
     }
-    if (baglam_.sqliteModu) {
-        if (!QFile::exists(baglam_.klasorler().baglantiDosyasi())) {
-            bildir(QStringLiteral("HATA"), AyarKaydi::udlYokMesaji(baglam_));
-            return;
-        }
-        if (!ortam_.sunucuAc(sunucuBaglanti, &mesaj)) {
-            bildir(QStringLiteral("HATA"), mesaj);
-            return;
-        }
-    }
-    if (!yerel || !sunucu)
-        return;
-
     veri_->ilerlemeGoster(true);
     for (QPushButton* d : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
         d->setEnabled(false);
     sekmeler_->tabBar()->setEnabled(false);
-    SunucuyaKopya kopya(*yerel, *sunucu);
+    SunucuyaKopya kopya(baglantilar.yerel(), baglantilar.sunucu());
     kopya.setIlerleme([this](const SunucuyaKopya::Ilerleme& il) {
         veri_->ilerleme(il.tabloSira, il.tabloSayisi, int(il.satir), int(il.satirSayisi),
                         kt::IlerlemeMetni(il.tablo, il.satirSayisi, il.satir));
         QCoreApplication::processEvents();
     });
     const SunucuyaKopya::Sonuc s = kopya.calistir();
-    if (!s.tamam) {
-        try {
-            kt::HataLogYaz(s.hata);
-        } catch (const std::runtime_error&) {
-            // The operator is told below either way.
-        }
-        bildir(QStringLiteral("AKTARIM DURDU"), s.hata);
-    }
+    if (!s.tamam)
+        kt::HataBildir(QStringLiteral("AKTARIM DURDU"), s.hata, s.hata);
     veri_->ilerleme(6, 6, 1, 1, QStringLiteral("IŞLEM BITI"));
     QTimer::singleShot(1000, this, [this] {
         veri_->ilerlemeGoster(false);

@@ -6,6 +6,7 @@ list(APPEND KT_CORE_SOURCES
     app/girisyoneticisi.h app/girisyoneticisi.cpp
     app/gunlukyedek.h app/gunlukyedek.cpp
     app/hataisleyici.h app/hataisleyici.cpp
+    app/programacilisi.h app/programacilisi.cpp
     app/surumdenetimi.h app/surumdenetimi.cpp
     app/tekornek.h app/tekornek.cpp
     app/veritabaniacici.h app/veritabaniacici.cpp

@@ -6,7 +6,7 @@
 #include "app/anaekran.h"
 #include "app/baslangic.h"
 #include "app/durummetinleri.h"
-#include "app/gunlukyedek.h"
+#include "app/programacilisi.h"
 #include "app/surumdenetimi.h"
 #include "app/veritabaniacici.h"
 #include "app/yonetimbaglantisi.h"
@@ -24,13 +24,10 @@
 #include "util/bekle.h"
 #include "util/bildirim.h"
 #include "util/hatalog.h"
-#include "util/programklasoru.h"
-#include "util/sayibicimi.h"
 #include "util/surec.h"
 #include "util/yardimkonulari.h"
 #include "widgets/dugmeler.h"
 #include "widgets/sescal.h"
-#include "widgets/soru.h"
 #include "widgets/vos_dialog.h"
 #include "widgets/yardim.h"
 
@@ -55,7 +52,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cstdio>
-#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -98,12 +94,13 @@ private:
 
 } // namespace
 
-TForm1::TForm1(UygulamaBaglami& baglam, TAnaEkran* anaEkran, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), baglam_(baglam), anaEkran_(anaEkran) {
+TForm1::TForm1(ProgramAcilisi& acilis, TAnaEkran* anaEkran, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), baglam_(acilis.baglam()),
+      anaEkran_(anaEkran) {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral(KT_PRODUCT_NAME));
     arayuzuKur();
-    olustur();
+    olustur(acilis);
 }
 
 void TForm1::arayuzuKur() {
@@ -228,14 +225,10 @@ void TForm1::saatiGuncelle() {
     setDurumPaneli(1, simdi.date().toString(QStringLiteral("dd.MM.yyyy")));
 }
 
-void TForm1::olustur() {
-    kt::BicimAyarla();
-    Baslangic::baglamiHazirla(baglam_, kt::ProgramKlasoru(), kt::ProgramAdi());
+void TForm1::olustur(const ProgramAcilisi& acilis) {
     konumla();
     setDurumPaneli(4, DurumMetni::urun(baglam_.urunAdi, baglam_.dosyaSurumu));
-
-    const Baslangic::Sonuc sonuc =
-        Baslangic::calistir(baglam_, QDate::currentDate(), AgDurumu::internetVar());
+    const Baslangic::Sonuc& sonuc = acilis.baslangic();
     urunEtiketi_->setText(DurumMetni::urunSatiri(baglam_.urunAdi, baglam_.dosyaSurumu));
     if (anaEkran_) {
         kt::DugmeResmi(anaEkran_->resim(QStringLiteral("Kapat")), kapat_);
@@ -250,19 +243,12 @@ void TForm1::olustur() {
         ayarDosyasiOkunamadi();
     if (sonuc.surumDenetimiGerekli)
         surumDenetle();
-    veritabaniniAc();
-    // Once open: a hot journal is rolled back, and other stations may write.
-    if (sonuc.yedekGerekli)
-        GunlukYedek::yap(baglam_, *veritabani_, QDate::currentDate());
+    veritabaniniGoster(acilis.veritabaniSonucu());
 }
 
 void TForm1::ayarDosyasiOkunamadi() {
     const QString dosya = baglam_.ayarDosyasi();
-    try {
-        kt::HataLogYaz(dosya + QStringLiteral(": exists but could not be read"));
-    } catch (const std::runtime_error&) {
-        // The message below still tells the operator.
-    }
+    kt::HataLogla(dosya + QStringLiteral(": exists but could not be read"));
     QMessageBox kutu(QMessageBox::Warning, baglam_.urunAdi,
                      Baslangic::ayarDosyasiOkunamadiMesaji(dosya).replace(u'\r', u'\n'),
                      QMessageBox::Ok, this);
@@ -282,18 +268,10 @@ void TForm1::konumla() {
         move(alan.center() - QPoint(width() / 2, height() / 2));
 }
 
-void TForm1::veritabaniniAc() {
-    veritabani_ = std::make_unique<Veritabani>();
-    VeritabaniAcici::Sonuc sonuc = VeritabaniAcici::ac(*veritabani_, baglam_);
-    if (sonuc.agVeritabaniYok) {
-        if (kt::Sor(this, baglam_.urunAdi, sonuc.mesaj))
-            sonuc = VeritabaniAcici::ac(*veritabani_, baglam_, true);
-    }
-    baglam_.sqliteModu = sonuc.sqliteModu;
-    baglam_.veritabani = veritabani_.get();
+void TForm1::veritabaniniGoster(const VeritabaniAcici::Sonuc& sonuc) {
     const QString mesaj = QString(sonuc.mesaj).replace(u'\r', u'\n');
     // Without a database only Kapat, help and the master entries still work.
-    const bool acik = veritabani_->acikMi();
+    const bool acik = baglam_.veritabani && baglam_.veritabani->acikMi();
     if (!mesaj.isEmpty() && !sonuc.agVeritabaniYok) {
         QMessageBox kutu(acik ? QMessageBox::NoIcon : QMessageBox::Critical, baglam_.urunAdi, mesaj,
                          QMessageBox::Ok, this);
@@ -371,7 +349,7 @@ void TForm1::dugmeleriBagla() {
     });
     connect(admin_, &QPushButton::clicked, this, [this] {
         YonetimBaglantisi ortam(
-            baglam_, *veritabani_, [this](const QString& html) { setDurumPaneli(3, html); },
+            baglam_, *baglam_.veritabani, [this](const QString& html) { setDurumPaneli(3, html); },
             [this](std::function<void(const QString&)> guncel) { surumDenetle(guncel); });
         ekranAc([this, &ortam](QWidget* ust) { return new TForm_Admin(baglam_, ortam, ust); });
     });

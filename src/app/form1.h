@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/veritabaniacici.h"
 #include "config/uygulamabaglami.h"
-#include "db/veritabani.h"
 
 #include <QDate>
 #include <QPoint>
@@ -15,10 +15,11 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTimer;
+class ProgramAcilisi;
 class TAnaEkran;
 
-// The main window: login box and main menu in one. It holds the application
-// context for the whole run and opens every screen modally.
+// The main window: login box and main menu in one. It works on the context the
+// start-up built and opens every screen modally.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -27,8 +28,9 @@ public:
     // after the login.
     enum class GirisDurumu { Bos, Girdi, CikisSunuluyor };
 
-    // Runs the start-up work (folders, settings, backup, database) on creation.
-    TForm1(UygulamaBaglami& baglam, TAnaEkran* anaEkran, QWidget* parent = nullptr);
+    // Shows what came of the start-up (its messages, the database panel) and
+    // works on its context from then on.
+    TForm1(ProgramAcilisi& acilis, TAnaEkran* anaEkran, QWidget* parent = nullptr);
 
     UygulamaBaglami& baglam() { return baglam_; }
     QMenu* raporMenusu() const { return raporMenusu_; }
@@ -58,9 +60,9 @@ private:
     QWidget* girisBolumu();
     QWidget* dugmeBolumu();
     QWidget* durumCubugu();
-    void olustur();
+    void olustur(const ProgramAcilisi& acilis);
     void konumla();
-    void veritabaniniAc();
+    void veritabaniniGoster(const VeritabaniAcici::Sonuc& sonuc);
     void ayarDosyasiOkunamadi();
     // guncelIse gets the "up to date" text (the settings screen shows it).
     void surumDenetle(const std::function<void(const QString&)>& guncelIse = {});
@@ -94,5 +96,4 @@ private:
     QTimer* acilis_ = nullptr;
     QPoint surukleBaslangici_;
     GirisDurumu girisDurumu_ = GirisDurumu::Bos;
-    std::unique_ptr<Veritabani> veritabani_;
 };

@@ -1,15 +1,19 @@
 #include "admin/sifreozeti.h"
+#include "app/agdurumu.h"
 #include "app/anaekran.h"
 #include "app/form1.h"
 #include "app/girisdenetleyici.h"
+#include "app/programacilisi.h"
 #include "app/tekornek.h"
 #include "app/uygulama.h"
 #include "config/uygulamabaglami.h"
 #include "util/bekle.h"
 #include "util/programklasoru.h"
 #include "widgets/bildirimgosterici.h"
+#include "widgets/soru.h"
 #include "widgets/vos_dialog.h"
 
+#include <QDate>
 #include <QTextStream>
 #include <QTimer>
 
@@ -91,9 +95,15 @@ int main(int argc, char** argv) {
     // one after another, once the action that raised them has returned.
     kt::BildirimGosterici bildirimler;
 
-    UygulamaBaglami baglam;
+    // The start-up builds the context and opens the database before the
+    // login window; the window shows what came of it.
+    ProgramAcilisi acilis;
+    UygulamaBaglami& baglam = acilis.baglam();
     uygulama.setBaglam(&baglam);
-    TForm1 anaForm(baglam, anaEkran);
+    acilis.calistir(kt::ProgramKlasoru(), kt::ProgramAdi(), QDate::currentDate(),
+                    AgDurumu::internetVar(),
+                    [&](const QString& soru) { return kt::Sor(anaEkran, baglam.urunAdi, soru); });
+    TForm1 anaForm(acilis, anaEkran);
     GirisDenetleyici giris(anaForm, *baglam.veritabani, baglam);
     QTimer::singleShot(0, &giris, &GirisDenetleyici::ilkKullaniciyiSor);
 

@@ -15,19 +15,10 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <stdexcept>
 
 YonetimBaglantisi::YonetimBaglantisi(UygulamaBaglami& baglam, Veritabani& vt, PanelYazici panel,
                                      SurumDenetleyici surum)
     : baglam_(baglam), vt_(vt), panel_(std::move(panel)), surum_(std::move(surum)) {}
-
-void YonetimBaglantisi::logaYaz(const QString& mesaj) const {
-    try {
-        kt::HataLogYaz(mesaj);
-    } catch (const std::runtime_error&) {
-        // A log that cannot be written must not stop the save.
-    }
-}
 
 bool YonetimBaglantisi::sunucuAc(Veritabani& vt, QString* mesaj) {
     const QString udl = baglam_.klasorler().baglantiDosyasi();
@@ -35,7 +26,7 @@ bool YonetimBaglantisi::sunucuAc(Veritabani& vt, QString* mesaj) {
     QString hata = dosya.hata();
     if (dosya.gecerliMi() && vt.sqlServerAc(dosya.odbcBaglantiMetni(), &hata))
         return true;
-    logaYaz(udl + QStringLiteral(": ") + hata);
+    kt::HataLogla(udl + QStringLiteral(": ") + hata);
     *mesaj = VeritabaniAcici::baglanamiyorMesaji();
     return false;
 }
@@ -64,7 +55,7 @@ void YonetimBaglantisi::sqliteyeGec() {
     baglam_.veritabaniKlasoru = baglam_.ayarlar.veritabaniKlasoru(baglam_.programKlasoru);
     QString hata;
     if (!vt_.sqliteAc(baglam_.veritabaniDosyasi(), &hata)) {
-        logaYaz(baglam_.veritabaniDosyasi() + QStringLiteral(": ") + hata);
+        kt::HataLogla(baglam_.veritabaniDosyasi() + QStringLiteral(": ") + hata);
         panel_(DurumMetni::acilamadi());
         return;
     }
@@ -92,7 +83,7 @@ void YonetimBaglantisi::tumVerileriSilVeKapat() {
     // Only this station's own file, never a shared one in the network folder.
     const QString dosya = baglam_.klasorler().veritabaniDosyasi(baglam_.programKlasoru);
     if (!YonetimDeposu::dosyayiSil(vt_, dosya))
-        logaYaz(dosya + QStringLiteral(": could not be deleted"));
+        kt::HataLogla(dosya + QStringLiteral(": could not be deleted"));
     // Every open window's loop ends with the program's.
     kt::ProgramSonlandir(baglam_.programAdi);
 }

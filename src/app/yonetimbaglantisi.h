@@ -30,8 +30,6 @@ public:
     void yardimSayfalariniKur() override;
 
 private:
-    void logaYaz(const QString& mesaj) const;
-
     UygulamaBaglami& baglam_;
     Veritabani& vt_;
     PanelYazici panel_;

@@ -118,7 +118,11 @@ Ayarlar Ayarlar::oku(const IniDosya& dosya, const QString& pk) {
         for (int i = 0; i < 4; ++i)
             a.Kopun[i] = o.kucukTamsayi(n(i + 1), i + 1);
     }
-    a.Dil = Okuyucu(dosya, Bolum::Yazici).kucukTamsayi("Dil", 1);
+    {
+        const Okuyucu o(dosya, Bolum::Yazici);
+        a.Dil = o.kucukTamsayi("Dil", 1);
+        a.EtiketYazicisi = o.metin("EtiketYazicisi", QStringLiteral("GC420"));
+    }
     {
         const Okuyucu o(dosya, Bolum::Etiket);
         a.Baslik = o.metin(A::EtiketBaslik.anahtar, {});

@@ -78,6 +78,9 @@ struct Ayarlar {
 
     // [Yazıcı]
     int Dil = 1;
+    // Printers whose name holds this text are label printers: no packing list
+    // goes to them. Empty: no printer is refused.
+    QString EtiketYazicisi = QStringLiteral("GC420");
 
     // [Etiket]
     QString Baslik;

@@ -19,14 +19,6 @@ const QString IstasyonAnahtari = QStringLiteral("Istasyon=");
 const QString SurecAnahtari = QStringLiteral("Surec=");
 const QString BaslangicAnahtari = QStringLiteral("Baslangic=");
 
-void Logla(const QString& mesaj) {
-    try {
-        kt::HataLogYaz(mesaj);
-    } catch (const std::runtime_error&) {
-        // A log that cannot be written must not keep the station waiting.
-    }
-}
-
 } // namespace
 
 IsaretSahibi IsaretSahibi::bu() {
@@ -136,10 +128,10 @@ std::optional<IsaretSahibi> KayitIsareti::canliSahip() const {
         return sahip;
     // A new save may have written its own marker meanwhile: that one stays.
     if (icerik() == okunan && sil()) {
-        Logla(QStringLiteral("Kalmış sevk kayıt işareti silindi: ") + yol() +
-              QStringLiteral(" (istasyon ") + sahip.istasyon + QStringLiteral(", süreç ") +
-              QString::number(sahip.pid) + QStringLiteral(", başlangıç ") +
-              sahip.baslangic.toString(Qt::ISODate) + u')');
+        kt::HataLogla(QStringLiteral("Kalmış sevk kayıt işareti silindi: ") + yol() +
+                      QStringLiteral(" (istasyon ") + sahip.istasyon + QStringLiteral(", süreç ") +
+                      QString::number(sahip.pid) + QStringLiteral(", başlangıç ") +
+                      sahip.baslangic.toString(Qt::ISODate) + u')');
     }
     return std::nullopt;
 }

@@ -213,16 +213,9 @@ bool TPZpl::SeriPortHazir(int yokKodu) {
 void TPZpl::Basarisiz(int kod, const QString& neden) {
     ErKod = kod;
     SonHata = neden;
-    HataKaydet(neden);
-}
-
-void TPZpl::HataKaydet(const QString& mesaj) {
     // A lost label must leave a trace; a log that cannot be written must not
     // turn a failed print into a crash.
-    try {
-        kt::HataLogYaz(mesaj);
-    } catch (const std::exception&) {
-    }
+    kt::HataLogla(neden);
 }
 
 QString TPZpl::VarsayilanYazici(bool renkBilgisi) {

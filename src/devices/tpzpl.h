@@ -225,5 +225,4 @@ private:
     bool HamGonder(const QString& metin, bool utf8 = false);
     // Sets ErKod and SonHata and logs the reason.
     void Basarisiz(int kod, const QString& neden);
-    void HataKaydet(const QString& mesaj);
 };

@@ -5,6 +5,7 @@ list(APPEND KT_CORE_SOURCES
     reports/sevkdetayi.h reports/sevkdetayi.cpp
     reports/sevkdetaymodeli.h reports/sevkdetaymodeli.cpp
     reports/sevkdetaypdfyazici.h reports/sevkdetaypdfyazici.cpp
+    reports/mailgonderimi.h reports/mailgonderimi.cpp
     reports/smtpgonderici.h reports/smtpgonderici.cpp
     reports/topiadesi.h reports/topiadesi.cpp
     reports/topsorgusu.h reports/topsorgusu.cpp

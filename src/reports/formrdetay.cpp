@@ -5,16 +5,18 @@
 #include "devices/cupsyazici.h"
 #include "export/htmlyazici.h"
 #include "export/xlsyazici.h"
+#include "reports/mailgonderimi.h"
 #include "reports/sevkdetayi.h"
 #include "reports/sevkdetaymodeli.h"
 #include "reports/sevkdetaypdfyazici.h"
 #include "reports/sevkrapordeposu.h"
 #include "reports/smtpgonderici.h"
+#include "reports/topiadesi.h"
 #include "shipment/raporyazici.h"
 #include "shipment/standartceki.h"
 #include "shipment/tdlgx.h"
 #include "shipment/tndata.h"
-#include "util/bekle.h"
+#include "station/topbarkodu.h"
 #include "util/bildirim.h"
 #include "util/hatabildirimi.h"
 #include "util/tarihbicimi.h"
@@ -37,10 +39,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTableView>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -72,17 +74,19 @@ TFormRDetay::TFormRDetay(UygulamaBaglami& baglam, const SevkRaporSatiri& sevk, Q
     : QDialog(parent), baglam_(baglam), sevk_(sevk),
       depo_(std::make_unique<SevkRaporDeposu>(*baglam.veritabani)),
       model_(new SevkDetayModeli(this)), izgara_(new QTableView(this)),
-      silEylemi_(new QAction(QStringLiteral("Sil ==> "), this)), uyari_(new TVos_Dialog(this)),
-      dosyaSecici_(kt::KayitDosyasiSor), dosyaAcici_(kt::DosyayiAc), mailSorusu_(MailSor),
-      raporCikarici_([this](const SayfaliRapor& rapor, bool hemen) {
+      silEylemi_(new QAction(QStringLiteral("Sil ==> "), this)),
+      geriAlEylemi_(new QAction(QStringLiteral("Stoğa Geri Al"), this)),
+      uyari_(new TVos_Dialog(this)), dosyaSecici_(kt::KayitDosyasiSor), dosyaAcici_(kt::DosyayiAc),
+      mailSorusu_(MailSor), raporCikarici_([this](const SayfaliRapor& rapor, bool hemen) {
           RaporYazici::cikar(rapor, hemen, this);
       }),
-      desenliAcici_([](QDialog& dialog) { dialog.exec(); }) {
+      desenliAcici_([](QDialog& dialog) { dialog.exec(); }), gonderim_(new MailGonderimi(this)) {
     setObjectName(QStringLiteral("TFormRDetay"));
     setWindowTitle(sevk_.firma + QStringLiteral("    SEVK NO: ") + sevk_.sevkNo +
                    QStringLiteral("    Detaylı Rapor"));
     baglam_.raporSevkNo = sevk_.sevkNo;
     uyari_->setObjectName(QStringLiteral("uyari"));
+    connect(gonderim_, &MailGonderimi::bitti, this, &TFormRDetay::mailBitti);
     kur();
     resize(1000, 650);
     QTimer::singleShot(300, this, &TFormRDetay::yukle);
@@ -101,12 +105,15 @@ void TFormRDetay::kur() {
     izgara_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     silEylemi_->setObjectName(QStringLiteral("mnuTopSil"));
     izgara_->addAction(silEylemi_);
+    geriAlEylemi_->setObjectName(QStringLiteral("mnuStogaGeriAl"));
+    izgara_->addAction(geriAlEylemi_);
     izgara_->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(izgara_, &QTableView::pressed, this,
             [this](const QModelIndex& hucre) { satirSecildi(hucre.row()); });
     connect(izgara_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& hucre) { satirSecildi(hucre.row()); });
     connect(silEylemi_, &QAction::triggered, this, &TFormRDetay::topSilTiklandi);
+    connect(geriAlEylemi_, &QAction::triggered, this, &TFormRDetay::stogaGeriAlTiklandi);
     duzen->addWidget(izgara_, 1);
     dugmeleriKur();
 }
@@ -205,14 +212,14 @@ void TFormRDetay::yukle() {
 
 void TFormRDetay::satirSecildi(int satir) {
     const SevkDetaySatiri* r = model_->kayit(satir);
+    seciliSatir_ = satir;
     silEylemi_->setText(QStringLiteral("Sil ==> ") + (r ? r->barkod : QString()));
     silEylemi_->setEnabled(r != nullptr);
+    geriAlEylemi_->setEnabled(r != nullptr);
 }
 
 void TFormRDetay::topSilTiklandi() {
-    const QString metin = silEylemi_->text();
-    const qsizetype ok = metin.indexOf(QStringLiteral("> "));
-    const QString barkod = ok < 0 ? QString() : metin.mid(ok + 2, 16).trimmed();
+    const QString barkod = model_->silinecekBarkod(seciliSatir_);
     if (barkod.isEmpty())
         return;
     if (!kt::Sor(this, windowTitle(),
@@ -222,6 +229,37 @@ void TFormRDetay::topSilTiklandi() {
     const QString no = sevk_.sevkNo;
     if (kt::KayitDene([&] { depo_->topSil(no, barkod); }))
         yukle();
+}
+
+void TFormRDetay::stogaGeriAlTiklandi() {
+    const QString barkod = model_->silinecekBarkod(seciliSatir_);
+    if (barkod.isEmpty())
+        return;
+    if (!kt::Sor(this, windowTitle(),
+                 u'\'' + barkod + u'\'' +
+                     QStringLiteral(" barkodlu top sevkten çıkıp stoğa geri alınsın mı?\nMüşteriye "
+                                    "topun kuponu kadar alacak yazılır.")))
+        return;
+    const QString no = sevk_.sevkNo;
+    const bool tekil = BarkodAyari::ayarlardan(baglam_.ayarlar).tekil;
+    std::optional<TopIadeSonucu> sonuc;
+    try {
+        if (!kt::KayitDene([&] {
+                sonuc = TopIadesi(*baglam_.veritabani)
+                            .stogaGeriAl(no, barkod, baglam_.kullaniciEtiketi(), tekil);
+            }))
+            return;
+    } catch (const TopIadesi::Ret& ret) {
+        QMessageBox::information(this, windowTitle(), ret.metin);
+        return;
+    }
+    const QString alacak =
+        sonuc->cariYazildi ? QStringLiteral(", cariye %1 alacak yazıldı")
+                                 .arg(QString::number(sonuc->alacak, 'f', 2))
+                           : QStringLiteral(", sevkin cari borcu olmadığından alacak yazılmadı");
+    kt::Bildirim::goster(QString(), QStringLiteral("%1 stoğa geri alındı%2.").arg(barkod, alacak),
+                         Qt::green, 30);
+    yukle();
 }
 
 std::optional<QString> TFormRDetay::dosyaAl(const QString& filtre, const QString& onerilen,
@@ -284,7 +322,7 @@ void TFormRDetay::disaAktar(DosyaTuru tur) {
 }
 
 void TFormRDetay::mailAt() {
-    if (gonderiliyor_)
+    if (gonderim_->suruyor())
         return;
     const QString sorun = SevkDetayi::MailAdresiSorunu(mail_);
     if (!sorun.isEmpty()) {
@@ -307,31 +345,26 @@ void TFormRDetay::mailAt() {
         maliGonder(*gecici);
 }
 
-// The transfer runs off the window's thread; the button stays disabled until
-// it ends, so one press sends one message.
+// The transfer runs off the window's thread and the window goes on; the
+// button stays disabled until it ends, so one press sends one message.
 void TFormRDetay::maliGonder(const QString& ekDosya) {
-    gonderiliyor_ = true;
+    if (!gonderim_->baslat(
+            SevkDetayi::SevkMaili(baglam_.ayarlar, sevk_.firma, sevk_.sevkNo, mail_, ekDosya)))
+        return;
     mailDugmesi_->setEnabled(false);
-    const QString baslik = windowTitle();
+    bekleyenBaslik_ = windowTitle();
     setWindowTitle(QStringLiteral("LÜTFEN BEKLEYINIZ ...          MAIL GÖNDERİLİYOR"));
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    const SmtpGonderici::Mesaj mesaj =
-        SevkDetayi::SevkMaili(baglam_.ayarlar, sevk_.firma, sevk_.sevkNo, mail_, ekDosya);
-    SmtpGonderici gonderici;
-    bool gitti = false;
-    QThread* is = QThread::create([&] { gitti = gonderici.gonder(mesaj); });
-    is->start();
-    while (!is->wait(QDeadlineTimer(20)))
-        kt::Bekle(0);
-    delete is;
+}
+
+void TFormRDetay::mailBitti(bool gitti, const QString& hata, const QString& ayrinti) {
     QApplication::restoreOverrideCursor();
-    setWindowTitle(baslik);
+    setWindowTitle(bekleyenBaslik_);
     mailDugmesi_->setEnabled(true);
-    gonderiliyor_ = false;
+    emit mailGonderildi(gitti);
     if (!gitti) {
-        kt::HataBildir(QStringLiteral("MAIL GÖNDERİLEMEDİ"),
-                       gonderici.hata() + QStringLiteral(" ") + gonderici.ayrinti(),
-                       gonderici.hata());
+        kt::HataBildir(QStringLiteral("MAIL GÖNDERİLEMEDİ"), hata + QStringLiteral(" ") + ayrinti,
+                       hata);
         return;
     }
     kt::Bildirim::goster(QStringLiteral("MAIL"), QStringLiteral("MAIL GÖNDERİLDİ: ") + mail_,
@@ -348,7 +381,7 @@ void TFormRDetay::yazdirTiklandi() {
     if (sevk_.firma.trimmed().isEmpty())
         return;
     // A label printer cannot take a packing list.
-    if (yazicilar_->currentText().contains(QStringLiteral("GC420"))) {
+    if (SevkDetayi::EtiketYazicisiMi(yazicilar_->currentText(), baglam_.ayarlar.EtiketYazicisi)) {
         uyari_->setBaslik(QStringLiteral("Yanlış Yazıcı Seçilmiş"));
         uyari_->setMesaj(QStringLiteral("Lütfen Doğru Yazıcıyı Seçiniz!"));
         uyari_->setTur(TVos_Dialog::MesajTuru::Uyari);

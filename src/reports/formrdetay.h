@@ -11,6 +11,7 @@
 
 class QAction;
 class QComboBox;
+class MailGonderimi;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -46,6 +47,9 @@ public:
     void yaziciyiVarsayilanYap();
     // Asks, then takes the roll of the menu entry out of this shipment.
     void topSilTiklandi();
+    // "Stoğa Geri Al": asks, then the chosen roll leaves the shipment, goes
+    // back into stock and the customer is credited for it.
+    void stogaGeriAlTiklandi();
 
     void setDosyaSecici(kt::DosyaSecici secici) { dosyaSecici_ = std::move(secici); }
     void setDosyaAcici(kt::DosyaAcici acici) { dosyaAcici_ = std::move(acici); }
@@ -56,6 +60,10 @@ public:
     // The customer's e-mail address; empty when no customer matched.
     QString musteriMaili() const { return mail_; }
 
+signals:
+    // A send started by mailAt has ended.
+    void mailGonderildi(bool gitti);
+
 private:
     void kur();
     QLayout* bilgiKutusu();
@@ -64,6 +72,7 @@ private:
     std::optional<QString> dosyaAl(const QString& filtre, const QString& onerilen,
                                    const QString& uzanti, const QString& bosMesaj);
     void maliGonder(const QString& ekDosya);
+    void mailBitti(bool gitti, const QString& hata, const QString& ayrinti);
     void cekiListesiBas();
 
     UygulamaBaglami& baglam_;
@@ -72,6 +81,7 @@ private:
     SevkDetayModeli* model_;
     QTableView* izgara_;
     QAction* silEylemi_;
+    QAction* geriAlEylemi_;
     QComboBox* yazicilar_ = nullptr;
     TVos_Dialog* uyari_;
     QPushButton* mailDugmesi_ = nullptr;
@@ -85,5 +95,7 @@ private:
     MailSorusu mailSorusu_;
     RaporCikarici raporCikarici_;
     DesenliAcici desenliAcici_;
-    bool gonderiliyor_ = false;
+    MailGonderimi* gonderim_;
+    int seciliSatir_ = -1;
+    QString bekleyenBaslik_;
 };

@@ -33,6 +33,10 @@ Toplamlar ToplamlariHesapla(const QList<SevkDetaySatiri>& satirlar) {
             QString::number(satirlar.size())};
 }
 
+bool EtiketYazicisiMi(const QString& yazici, const QString& etiketYazicisi) {
+    return !etiketYazicisi.isEmpty() && yazici.contains(etiketYazicisi);
+}
+
 QString MailAdresiSorunu(const QString& adres) {
     if (adres.isEmpty())
         return QStringLiteral("KAYITLI MAIL ADRESI YOK");

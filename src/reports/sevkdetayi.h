@@ -25,6 +25,9 @@ struct Toplamlar {
 std::optional<SevkMusterisi> MusteriEslestir(const QList<SevkMusterisi>& musteriler,
                                              const QString& firma);
 Toplamlar ToplamlariHesapla(const QList<SevkDetaySatiri>& satirlar);
+// Whether the chosen printer is a label printer, which cannot take a packing
+// list: its name holds [Yazıcı] EtiketYazicisi.
+bool EtiketYazicisiMi(const QString& yazici, const QString& etiketYazicisi);
 // Why "XLS Olarak Mail At" refuses the address; empty when it is usable.
 QString MailAdresiSorunu(const QString& adres);
 

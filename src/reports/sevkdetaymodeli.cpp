@@ -6,6 +6,11 @@ SevkDetayModeli::SevkDetayModeli(QObject* ust)
                         QStringLiteral("Barkod"), QStringLiteral("Kg.")},
                        ust) {}
 
+QString SevkDetayModeli::silinecekBarkod(int satir) const {
+    const SevkDetaySatiri* r = kayit(satir);
+    return r ? r->barkod.trimmed() : QString();
+}
+
 QVariant SevkDetayModeli::deger(const SevkDetaySatiri& r, int sutun) const {
     switch (sutun) {
     case Metraj:

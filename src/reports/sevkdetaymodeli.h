@@ -11,6 +11,10 @@ public:
 
     explicit SevkDetayModeli(QObject* ust = nullptr);
 
+    // The barcode a delete of that row names, as stored without padding;
+    // empty for no row or the empty placeholder row.
+    QString silinecekBarkod(int satir) const;
+
 protected:
     QVariant deger(const SevkDetaySatiri& r, int sutun) const override;
 };

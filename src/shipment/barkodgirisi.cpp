@@ -1,5 +1,8 @@
 #include "shipment/barkodgirisi.h"
 
+#include "config/ayarlar.h"
+#include "devices/istasyonportlari.h"
+#include "devices/seriport.h"
 #include "station/topbarkodu.h"
 
 namespace BarkodGirisi {
@@ -22,6 +25,18 @@ QString seriParca(const QByteArray& parca) {
         if (b != '\r' && b != '\n' && b != ' ')
             kalan.append(b);
     return QString::fromLatin1(kalan);
+}
+
+OkuyucuPortu okuyucuPortu(const Ayarlar& ayarlar) {
+    OkuyucuPortu p;
+    p.ad = ayarlar.BarPort.left(5);
+    p.hiz = ayarlar.BarkodHiz ? 9600 : 115200;
+    p.klavye = p.ad == QStringLiteral("USB");
+    if (!p.klavye) {
+        const int no = IstasyonPortlari::comNumarasi(p.ad, 9);
+        p.cihaz = SeriPort::cihazYolu(ayarlar, no == 0 ? 10 : no);
+    }
+    return p;
 }
 
 } // namespace BarkodGirisi

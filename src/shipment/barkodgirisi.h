@@ -4,6 +4,8 @@
 #include <QChar>
 #include <QString>
 
+struct Ayarlar;
+
 // The rules of the barcode field, shared by the keyboard and the serial reader.
 namespace BarkodGirisi {
 
@@ -20,5 +22,16 @@ bool kendiligindenEkle(const QString& metin, bool tekil);
 // What a reader chunk leaves in the field: every byte but CR, LF and space.
 // It replaces the field; chunks are not joined.
 QString seriParca(const QByteArray& parca);
+
+// Where the shipment screen's reader is: [Barcod] BarPort (its first five
+// characters) "USB" is a keyboard reader, anything else a serial port "Com1".."Com9"
+// (any other text is Com10), at 9600 baud with BarkodHiz, else 115200.
+struct OkuyucuPortu {
+    QString ad; // as the status bar shows it
+    qint32 hiz = 0;
+    bool klavye = false;
+    QString cihaz; // the serial device; empty for a keyboard reader
+};
+OkuyucuPortu okuyucuPortu(const Ayarlar& ayarlar);
 
 } // namespace BarkodGirisi

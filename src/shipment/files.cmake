@@ -6,6 +6,7 @@ list(APPEND KT_CORE_SOURCES
     shipment/sevkdeposu.h shipment/sevkdeposu.cpp
     shipment/sevkkaydi.h shipment/sevkkaydi.cpp
     shipment/sevklistesi.h shipment/sevklistesi.cpp
+    shipment/sevkoturumu.h shipment/sevkoturumu.cpp
     shipment/sevksayaclari.h shipment/sevksayaclari.cpp
     shipment/sevktopu.h
     shipment/topekleyici.h shipment/topekleyici.cpp

@@ -332,14 +332,7 @@ void TFormSevk::durum(int panel, const QString& metin, const QColor& renk) {
 
 void TFormSevk::acilis() {
     PortBak();
-    kt::KayitDene([this] {
-        const qint64 no = depo_->siradakiSevkNo(baglam_.siradakiSevkNo);
-        if (no == baglam_.siradakiSevkNo)
-            return;
-        baglam_.siradakiSevkNo = no;
-        if (!baglam_.veritabani->sqliteMi())
-            depo_->artikDetaylariSil(no);
-    });
+    kt::KayitDene([this] { baglam_.siradakiSevkNo = depo_->acilisSevkNo(baglam_.siradakiSevkNo); });
     sevkNoGoster();
     durum(10, baglam_.ayarlar.CekiListesi ? QStringLiteral("Desene Bağli")
                                           : QStringLiteral("Standart"));
@@ -361,31 +354,28 @@ void TFormSevk::sevkNoGoster() {
 }
 
 void TFormSevk::PortBak() {
-    const Ayarlar& a = baglam_.ayarlar;
-    const qint32 hiz = a.BarkodHiz ? 9600 : 115200;
-    durum(4, QString::number(hiz));
+    const BarkodGirisi::OkuyucuPortu okuyucu = BarkodGirisi::okuyucuPortu(baglam_.ayarlar);
+    durum(4, QString::number(okuyucu.hiz));
     kilit_->hide();
     odak_.stop();
-    const QString ad = a.BarPort.left(5);
-    if (ad == QStringLiteral("USB")) {
+    if (okuyucu.klavye) {
         kilit_->show();
         kilit_->setChecked(true);
         odak_.setInterval(OdakSuresiMs);
         connect(&odak_, &QTimer::timeout, barkod_, qOverload<>(&QWidget::setFocus),
                 Qt::UniqueConnection);
         odak_.start();
-        durum(2, ad, IstasyonPortlari::Mavi);
+        durum(2, okuyucu.ad, IstasyonPortlari::Mavi);
         return;
     }
-    const int no = IstasyonPortlari::comNumarasi(ad, 9);
     port_ = new SeriPort(this);
-    port_->setCihaz(SeriPort::cihazYolu(a, no == 0 ? 10 : no));
-    port_->setBaud(hiz);
+    port_->setCihaz(okuyucu.cihaz);
+    port_->setBaud(okuyucu.hiz);
     connect(port_, &SeriPort::veriGeldi, this, &TFormSevk::CommPortBarkodReceiveData);
     if (port_->ac()) {
-        durum(2, ad, IstasyonPortlari::Yesil);
+        durum(2, okuyucu.ad, IstasyonPortlari::Yesil);
     } else {
-        durum(2, ad);
+        durum(2, okuyucu.ad);
         paneller_[2]->setStyleSheet(QStringLiteral("background-color: red;"));
     }
 }
@@ -454,7 +444,8 @@ void TFormSevk::AdvGlowButton4Click() {
     const QString alan = barkod_->text();
     const MesgulImleci imlec;
     kt::KayitDene([&] {
-        sonucuGoster(ekleyici.ekle(musteri_->currentText(), kontrol_->isChecked(), alan, liste_));
+        sonucuGoster(
+            ekleyici.ekle(musteri_->currentText(), kontrol_->isChecked(), alan, oturum_.liste()));
     });
 }
 
@@ -462,8 +453,10 @@ void TFormSevk::sonucuGoster(const EklemeSonucu& s) {
     using Durum = EklemeSonucu::Durum;
     if (s.durum == Durum::UzunlukHatali)
         return;
-    if (s.sonOkunan)
+    if (s.sonOkunan) {
         sonOkunan_->setText(barkod_->text());
+        oturum_.okundu();
+    }
     if (!s.baslik.isEmpty())
         kt::Bildirim::goster(s.baslik, s.metin, s.renk, 10);
     sesCal(s.ses);
@@ -471,7 +464,7 @@ void TFormSevk::sonucuGoster(const EklemeSonucu& s) {
     barkod_->setFocus();
     if (s.durum != Durum::Eklendi)
         return;
-    const int nm = liste_.sonNo();
+    const int nm = oturum_.liste().sonNo();
     const int sayfa = SevkListesi::sayfa(nm) - 1;
     if (sayfalar_->currentIndex() != sayfa)
         sayfalar_->setCurrentIndex(sayfa);
@@ -488,11 +481,11 @@ void TFormSevk::sonucuGoster(const EklemeSonucu& s) {
 
 void TFormSevk::satirYaz(int nm, bool isaretli) {
     const SevkListesi::Yer y = SevkListesi::yer(nm);
-    listeler_[size_t(y.liste - 1)]->satirYaz(y.satir, liste_.top(nm), isaretli);
+    listeler_[size_t(y.liste - 1)]->satirYaz(y.satir, oturum_.liste().top(nm), isaretli);
 }
 
 void TFormSevk::dahilDegisti(int nm, bool dahil, int listeNo) {
-    liste_.setDahil(nm, dahil);
+    oturum_.liste().setDahil(nm, dahil);
     satirYaz(nm);
     toplamlariYaz();
     // As the operators know it: a click in list 2 hides "&Kayıt" until the next recount.
@@ -501,11 +494,11 @@ void TFormSevk::dahilDegisti(int nm, bool dahil, int listeNo) {
 }
 
 void TFormSevk::toplamlariYaz() {
-    const SevkListesi::Toplamlar t = liste_.toplamlar();
+    const SevkListesi::Toplamlar t = oturum_.liste().toplamlar();
     topSayisi_->setText(QString::number(t.topSayisi));
     kupon_->setText(QString::number(t.kupon));
-    metraj_->setText(QString::number(t.metraj, 'f', 2));
-    kg_->setText(QString::number(t.kg, 'f', 2));
+    metraj_->setText(t.metrajMetni());
+    kg_->setText(t.kgMetni());
     kayit_->setVisible(t.topSayisi > 0);
 }
 
@@ -535,7 +528,7 @@ void TFormSevk::AdvGlowButton3Click() {
     kt::SesCal(QStringLiteral("Clk"));
     try {
         genelModel_->setKayitlar(
-            GenelListe::yenile(liste_, baglam_.ayarlar.Ex_Nokta, baglam_.programKlasoru));
+            GenelListe::yenile(oturum_.liste(), baglam_.ayarlar.Ex_Nokta, baglam_.programKlasoru));
     } catch (const VeriPaketiHatasi& e) {
         genelModel_->setKayitlar({});
         kt::HataBildir(QStringLiteral("Genel List"), e.mesaj(), e.mesaj());
@@ -552,7 +545,7 @@ void TFormSevk::AdvGlowButton2Click() {
         musteri_->setStyleSheet(KirmiziStil);
         return;
     }
-    if (yenidenYazdir_) {
+    if (oturum_.yenidenYazdirilmali()) {
         QMessageBox::warning(this, NumaraDegistiBasligi,
                              QStringLiteral("Sevk No %1 ile çeki listesini yeniden yazdırın, "
                                             "sonra Kayıt'a basın.")
@@ -562,16 +555,8 @@ void TFormSevk::AdvGlowButton2Click() {
     kayit_->setEnabled(false);
     kt::SesCal(QStringLiteral("Ok"));
     toplamlariYaz();
-    SevkGirdisi g;
-    g.musteri = musteri_->currentText();
-    g.topSayisi = topSayisi_->text();
-    g.kupon = kupon_->text();
-    g.metraj = metraj_->text();
-    g.kg = kg_->text();
-    g.kim = baglam_.kullaniciEtiketi();
-    g.liste = liste_.SevkeHazirla();
-    g.sayac = baglam_.siradakiSevkNo;
-    g.yazdirilanNo = yazdirilanNo_;
+    const SevkGirdisi g =
+        oturum_.girdi(musteri_->currentText(), baglam_.kullaniciEtiketi(), baglam_.siradakiSevkNo);
     const SevkKaydi kayit(*baglam_.veritabani, baglam_.programKlasoru, baglam_.veritabaniKlasoru);
     const SevkKayitSonucu s = [&] {
         const MesgulImleci imlec;
@@ -587,8 +572,8 @@ void TFormSevk::AdvGlowButton2Click() {
         return;
     case Durum::StoktaYok:
         // Shipped by another station meanwhile: left out and marked, nothing stored.
-        liste_.disla(s.eksikBarkodlar);
-        for (const SevkTopu& t : liste_.tumu())
+        oturum_.liste().disla(s.eksikBarkodlar);
+        for (const SevkTopu& t : oturum_.liste().tumu())
             if (s.eksikBarkodlar.contains(t.barkod))
                 satirYaz(t.nm, true);
         toplamlariYaz();
@@ -631,16 +616,14 @@ void TFormSevk::AdvGlowButton2Click() {
     durum(8, QString::number(gunluk_));
     sonOkunan_->setText(QStringLiteral("0"));
     sonOkunanEtiketi_->hide();
-    kaydedildi_ = true;
+    oturum_.kaydedildi();
     close();
 }
 
 void TFormSevk::numaraAlindi(qint64 yeniNo) {
-    const qint64 eskiNo = yazdirilanNo_.value_or(baglam_.siradakiSevkNo);
+    const qint64 eskiNo = oturum_.numaraAlindi(baglam_.siradakiSevkNo);
     baglam_.siradakiSevkNo = yeniNo;
     sevkNoGoster();
-    yenidenYazdir_ = yazdirilanNo_.has_value();
-    yazdirilanNo_.reset();
     QMessageBox::warning(
         this, NumaraDegistiBasligi,
         QStringLiteral("Sevk No %1 başka bir istasyonda kullanıldı. Sevk kaydedilmedi.\r"
@@ -651,7 +634,7 @@ void TFormSevk::numaraAlindi(qint64 yeniNo) {
 }
 
 bool TFormSevk::kapatilabilir() {
-    if (sonOkunan_->text().size() <= 10)
+    if (!oturum_.kapatmadanSorulmali())
         return true;
     return kt::Sor(this, QString(),
                    QStringLiteral("DIKKAT...!\r\n Okunun Barkodlar Sevk Edilme den silinsin mi?"));
@@ -667,7 +650,7 @@ void TFormSevk::closeEvent(QCloseEvent* olay) {
     odak_.stop();
     SevkSayaclari::kapanista(baglam_, QDate::currentDate());
     olay->accept();
-    done(kaydedildi_ ? QDialog::Accepted : QDialog::Rejected);
+    done(oturum_.kaydedildiMi() ? QDialog::Accepted : QDialog::Rejected);
 }
 
 void TFormSevk::reject() {
@@ -701,7 +684,7 @@ void TFormSevk::AdvGlowButton14Click() {
         return;
     }
     kt::SesCal(QStringLiteral("Clk"));
-    const QList<HazirTop> hazir = liste_.SevkeHazirla();
+    const QList<HazirTop> hazir = oturum_.liste().SevkeHazirla();
     // The reader's focus timer would pull the focus back from the preview.
     const bool odakAcikti = odak_.isActive();
     odak_.stop();
@@ -740,7 +723,7 @@ void TFormSevk::AdvGlowButton8Click() {
         return;
     }
     kt::SesCal(QStringLiteral("Clk"));
-    const QList<HazirTop> hazir = liste_.SevkeHazirla();
+    const QList<HazirTop> hazir = oturum_.liste().SevkeHazirla();
     if (hazir.isEmpty() || hazir.front().top.mt.trimmed().isEmpty()) {
         vosGoster(QStringLiteral("Listeden Urun Secilmemis."),
                   QStringLiteral(" Listeden ürün seciniz.\rSonra Citi Aliniz .."));
@@ -757,8 +740,7 @@ void TFormSevk::AdvGlowButton8Click() {
 }
 
 void TFormSevk::yazildi(qint64 sevkNo) {
-    yazdirilanNo_ = sevkNo;
-    yenidenYazdir_ = false;
+    oturum_.yazildi(sevkNo);
 }
 
 void TFormSevk::AdvGlowButton5Click() {

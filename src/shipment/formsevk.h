@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shipment/sevklistesi.h"
+#include "shipment/sevkoturumu.h"
 #include "widgets/dosyasecici.h"
 
 #include <QDialog>
@@ -36,7 +36,7 @@ public:
     explicit TFormSevk(UygulamaBaglami& baglam, QWidget* parent = nullptr);
     ~TFormSevk() override;
 
-    const SevkListesi& liste() const { return liste_; }
+    const SevkListesi& liste() const { return oturum_.liste(); }
     QString sonOkunan() const;
     int gunlukSayi() const { return gunluk_; }
     void setMusteriYuklemeSuresi(int ms) { musteriZamani_.setInterval(ms); }
@@ -94,11 +94,8 @@ private:
 
     UygulamaBaglami& baglam_;
     std::unique_ptr<SevkDeposu> depo_;
-    SevkListesi liste_;
+    SevkOturumu oturum_;
     int gunluk_ = 0;
-    bool kaydedildi_ = false;
-    std::optional<qint64> yazdirilanNo_;
-    bool yenidenYazdir_ = false;
 
     QComboBox* musteri_ = nullptr;
     QLabel* musteriBasligi_ = nullptr;

@@ -6,6 +6,13 @@
 #include <QVariant>
 #include <algorithm>
 
+qint64 SevkDeposu::acilisSevkNo(qint64 sayac) const {
+    const qint64 no = siradakiSevkNo(sayac);
+    if (no != sayac && !vt_.sqliteMi())
+        artikDetaylariSil(no);
+    return no;
+}
+
 void SevkDeposu::artikDetaylariSil(qint64 sevkNo) const {
     const QString no = QString::number(sevkNo);
     QSqlQuery q = vt_.calistir(QStringLiteral("select Id From DetaySevk where SevkNo=?"), {no});

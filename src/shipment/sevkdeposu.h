@@ -46,8 +46,10 @@ public:
     // counter). Inside the save's write transaction no other station can take
     // it before the commit.
     qint64 siradakiSevkNo(qint64 taban) const;
-    // Detail rows left under a number no header carries (SQL Server, at opening).
-    void artikDetaylariSil(qint64 sevkNo) const;
+    // The number the shipment screen opens with. On SQL Server a number that
+    // moved past the counter may carry detail rows of a save that never got
+    // its header; they go, so the new shipment starts clean.
+    qint64 acilisSevkNo(qint64 sayac) const;
     QStringList aktifMusteriler() const;
     std::optional<MusteriBilgisi> musteriBul(const QString& ad) const;
     // The roll with that barcode and A1 = 0; nothing when it is not in stock.
@@ -69,5 +71,7 @@ public:
     static QString GenelSayi(double sayi);
 
 private:
+    void artikDetaylariSil(qint64 sevkNo) const;
+
     const Veritabani& vt_;
 };

@@ -3,6 +3,7 @@
 #include "shipment/sevktopu.h"
 
 #include <QList>
+#include <QString>
 #include <array>
 
 // The ten entry lists of one shipment being built. Rolls are never removed:
@@ -25,6 +26,9 @@ public:
         int kupon = 0;
         double metraj = 0;
         double kg = 0;
+        // As the screen shows and the save stores them: two decimals.
+        QString metrajMetni() const { return QString::number(metraj, 'f', 2); }
+        QString kgMetni() const { return QString::number(kg, 'f', 2); }
     };
 
     // Where roll n (1..) goes, and the page (1..5) that shows it.

@@ -41,12 +41,8 @@ bool EskisiniSakla(const QString& yeni, const QString& hedef) {
         eski.suffix();
     if (QFile::copy(hedef, tarihli))
         return true;
-    try {
-        HataLogYaz(
-            QStringLiteral("Teslim edilen etiket yerleştirilmedi: %1 saklanamadı").arg(hedef));
-    } catch (const std::exception&) {
-        // Start-up goes on; the delivered file stays for the next start.
-    }
+    // Start-up goes on; the delivered file stays for the next start.
+    HataLogla(QStringLiteral("Teslim edilen etiket yerleştirilmedi: %1 saklanamadı").arg(hedef));
     return false;
 }
 

@@ -4,7 +4,6 @@
 #include "util/hatalog.h"
 
 #include <QColor>
-#include <exception>
 
 namespace kt {
 
@@ -13,11 +12,7 @@ constexpr int BildirimSuresi = 30; // tenths of a second: long enough to read
 }
 
 void HataBildir(const QString& baslik, const QString& logMesaji, const QString& neden) {
-    try {
-        HataLogYaz(logMesaji);
-    } catch (const std::exception&) {
-        // The notice below still tells the operator.
-    }
+    HataLogla(logMesaji);
     Bildirim::goster(baslik, neden, Qt::red, BildirimSuresi);
 }
 

@@ -40,4 +40,12 @@ void HataLogYaz(const QString& mesaj) {
                QDateTime::currentDateTime());
 }
 
+void HataLogla(const QString& mesaj) noexcept {
+    try {
+        HataLogYaz(mesaj);
+    } catch (const std::exception&) {
+        // Nowhere left to write it; the caller goes on either way.
+    }
+}
+
 } // namespace kt

@@ -11,6 +11,9 @@ void HataLogYaz(const QString& mesaj);
 // The same with every input given, for callers that know them (and tests).
 void HataLogYaz(const QString& programKlasoru, const QString& programAdi, const QString& kullanici,
                 const QString& mesaj, const QDateTime& an);
+// The same for a failure the caller reports otherwise (or that must not stop
+// what runs): a log that cannot be written is passed over.
+void HataLogla(const QString& mesaj) noexcept;
 QString HataLogSatiri(const QString& programAdi, const QString& kullanici, const QString& mesaj,
                       const QDateTime& an);
 QString HataLogDosyasi(const QString& programKlasoru, const QDate& gun);

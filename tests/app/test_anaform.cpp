@@ -1,3 +1,4 @@
+#include "acilisortami.h"
 #include "admin/kullanicideposu.h"
 #include "app/anaekran.h"
 #include "app/durummetinleri.h"
@@ -28,7 +29,8 @@ class AnaFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // No database file yet: the first start's missing-file notice must not hold the test up.
-        form = std::make_unique<TForm1>(baglam, &anaEkran);
+        AcilisiCalistir(acilis);
+        form = std::make_unique<TForm1>(acilis, &anaEkran);
     }
 
     template <typename T> T* bul(const char* ad) { return form->findChild<T*>(QLatin1String(ad)); }
@@ -48,7 +50,8 @@ protected:
 
     TestProgramKlasoru klasor;
     TAnaEkran anaEkran;
-    UygulamaBaglami baglam;
+    ProgramAcilisi acilis;
+    UygulamaBaglami& baglam = acilis.baglam();
     std::unique_ptr<TForm1> form;
 };
 

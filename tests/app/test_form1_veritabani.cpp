@@ -1,3 +1,4 @@
+#include "acilisortami.h"
 #include "app/anaekran.h"
 #include "app/durummetinleri.h"
 #include "app/form1.h"
@@ -30,9 +31,11 @@ TEST(Form1Veritabani, MissingDataLinkFileIsShownAndTheLocalFileIsOpened) {
 
     QString gosterilen;
     TAnaEkran anaEkran;
-    UygulamaBaglami baglam;
+    ProgramAcilisi acilis;
+    UygulamaBaglami& baglam = acilis.baglam();
+    AcilisiCalistir(acilis);
     std::unique_ptr<TForm1> form;
-    ASSERT_TRUE(ModalPencereIle([&] { form = std::make_unique<TForm1>(baglam, &anaEkran); },
+    ASSERT_TRUE(ModalPencereIle([&] { form = std::make_unique<TForm1>(acilis, &anaEkran); },
                                 [&](QWidget* w) {
                                     auto* kutu = static_cast<QMessageBox*>(w);
                                     gosterilen = kutu->text();
@@ -71,8 +74,10 @@ TEST(Form1Veritabani, AFileThatDoesNotOpenIsShownAndLoginSaysWhy) {
     });
     yoklama.start(10);
     TAnaEkran anaEkran;
-    UygulamaBaglami baglam;
-    TForm1 form(baglam, &anaEkran);
+    ProgramAcilisi acilis;
+    UygulamaBaglami& baglam = acilis.baglam();
+    AcilisiCalistir(acilis);
+    TForm1 form(acilis, &anaEkran);
     yoklama.stop();
 
     const QString dosya = ag + "/" + kt::ProgramAdi() + ".db";

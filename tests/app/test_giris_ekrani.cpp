@@ -1,4 +1,5 @@
 // The login on the main window offscreen, on a real SQLite file.
+#include "acilisortami.h"
 #include "admin/formsdegis.h"
 #include "admin/kullanicideposu.h"
 #include "admin/sifreozeti.h"
@@ -25,7 +26,8 @@ const char* const kDugmeler[] = {"btnAdmin", "btnPlanlama", "btnSevkiyat", "btnR
 class GirisEkraniTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<TForm1>(baglam, &anaEkran);
+        AcilisiCalistir(acilis);
+        form = std::make_unique<TForm1>(acilis, &anaEkran);
         ASSERT_TRUE(vt.sqliteAc(klasor.dosya("giris.db")));
         giris = new GirisDenetleyici(*form, vt, baglam);
         giris->setSonlandirma([this] { ++sonlandirma; });
@@ -47,7 +49,8 @@ protected:
 
     TestProgramKlasoru klasor;
     TAnaEkran anaEkran;
-    UygulamaBaglami baglam;
+    ProgramAcilisi acilis;
+    UygulamaBaglami& baglam = acilis.baglam();
     std::unique_ptr<TForm1> form;
     Veritabani vt;
     GirisDenetleyici* giris = nullptr;

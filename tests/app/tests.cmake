@@ -3,6 +3,7 @@ kt_add_test(NAME test_uygulama SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/test_surumdenetimi.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_hataisleyici.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_giris.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_programacilisi.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_veritabaniacici.cpp)
 kt_add_test(NAME test_anaform UI SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/test_anaform.cpp

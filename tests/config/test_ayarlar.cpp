@@ -42,6 +42,7 @@ TEST_F(AyarlarTest, MissingFileGivesEveryDefault) {
     EXPECT_EQ(a.MakinaNo, 1);
     EXPECT_EQ(a.Kopun, (std::array<int, 4>{1, 2, 3, 4}));
     EXPECT_EQ(a.Dil, 1);
+    EXPECT_EQ(a.EtiketYazicisi, "GC420");
     EXPECT_EQ(a.BCiktiSayi, 1);
     EXPECT_EQ(a.Sol[0], "Twst_1");
     EXPECT_EQ(a.Sol[5], "Twst_6");
@@ -118,8 +119,11 @@ TEST_F(AyarlarTest, ScrambledMailKeysAreDecoded) {
 }
 
 TEST_F(AyarlarTest, DottlessSectionMatchesWhateverTheCase) {
-    DosyaYazTest(yol, QStringEncoder("windows-1254").encode(QStringLiteral("[YAZıCı]\nDil=3\n")));
-    EXPECT_EQ(Ayarlar::oku(IniDosya(yol), pk).Dil, 3);
+    DosyaYazTest(yol, QStringEncoder("windows-1254")
+                          .encode(QStringLiteral("[YAZıCı]\nDil=3\nEtiketYazicisi=ZD420\n")));
+    const Ayarlar a = Ayarlar::oku(IniDosya(yol), pk);
+    EXPECT_EQ(a.Dil, 3);
+    EXPECT_EQ(a.EtiketYazicisi, "ZD420");
 }
 
 } // namespace

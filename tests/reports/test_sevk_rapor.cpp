@@ -3,6 +3,7 @@
 #include "dosyaokuma.h"
 #include "export/xlsyazici.h"
 #include "reports/sevkdetayi.h"
+#include "reports/sevkdetaymodeli.h"
 #include "reports/sevkdetaypdfyazici.h"
 #include "reports/sevkrapordeposu.h"
 #include "sevkraporortami.h"
@@ -166,6 +167,30 @@ TEST(SevkDetayi, MailAddressChecks) {
     };
     for (const auto& d : durumlar)
         EXPECT_EQ(SevkDetayi::MailAdresiSorunu(QString::fromUtf8(d.adres)), d.sorun) << d.adres;
+}
+
+TEST(SevkDetayi, LabelPrinterIsNamedByTheSetting) {
+    EXPECT_TRUE(SevkDetayi::EtiketYazicisiMi("Zebra GC420d", "GC420"));
+    EXPECT_FALSE(SevkDetayi::EtiketYazicisiMi("Zebra GC420d", "ZD420"));
+    EXPECT_TRUE(SevkDetayi::EtiketYazicisiMi("ZD420-Depo", "ZD420"));
+    EXPECT_FALSE(SevkDetayi::EtiketYazicisiMi("Muhasebe HP", "GC420"));
+    EXPECT_FALSE(SevkDetayi::EtiketYazicisiMi("Zebra GC420d", ""));
+}
+
+// The delete names the row's stored barcode without padding, never the
+// empty placeholder row.
+TEST(SevkDetayModeli, DeleteNamesTheRowsBarcode) {
+    SevkDetayModeli m;
+    EXPECT_EQ(m.rowCount(), 1);
+    EXPECT_EQ(m.silinecekBarkod(0), "");
+    QList<SevkDetaySatiri> s(2);
+    s[0].barkod = "10000000001  ";
+    s[1].barkod = "10000000002";
+    m.setKayitlar(s);
+    EXPECT_EQ(m.silinecekBarkod(0), "10000000001");
+    EXPECT_EQ(m.silinecekBarkod(1), "10000000002");
+    EXPECT_EQ(m.silinecekBarkod(2), "");
+    EXPECT_EQ(m.silinecekBarkod(-1), "");
 }
 
 TEST(SevkDetayi, TotalsComeFromTheRolls) {

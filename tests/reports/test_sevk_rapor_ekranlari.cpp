@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QTreeView>
@@ -287,6 +288,41 @@ TEST_F(SevkDetayEkraniTest, LoadsRollsTotalsAndTheFirstMatchingCustomer) {
     EXPECT_TRUE(ikinci->musteriMaili().isEmpty());
 }
 
+TEST_F(SevkDetayEkraniTest, TakingARollBackAsksThenStocksItAndCreditsTheCustomer) {
+    sevk(12, "AYŞE TEKSTİL", QDate(2024, 3, 5), 59.75, 3.25, 3, 3);
+    cari(12, "AYŞE TEKSTİL", 30); // debited at 10 per coupon
+    auto ekran = ac();
+    auto* izgara = bul<QTableView>(ekran.get(), "izgaraToplar");
+    auto* geriAl = bul<QAction>(ekran.get(), "mnuStogaGeriAl");
+    EXPECT_EQ(geriAl->text(), "Stoğa Geri Al");
+    izgara->setCurrentIndex(izgara->model()->index(1, 2)); // B2, 40 m, 2 coupons
+    auto soru = [&](QMessageBox::StandardButton cevap) {
+        return ModalPencereIle([&] { geriAl->trigger(); },
+                               [&](QWidget* w) {
+                                   auto* kutu = static_cast<QMessageBox*>(w);
+                                   EXPECT_TRUE(kutu->text().startsWith(
+                                       "'B2' barkodlu top sevkten çıkıp stoğa geri alınsın mı?"));
+                                   EXPECT_EQ(kutu->defaultButton(), kutu->button(QMessageBox::No));
+                                   kutu->button(cevap)->click();
+                               },
+                               "QMessageBox", 10000);
+    };
+    ASSERT_TRUE(soru(QMessageBox::No));
+    EXPECT_EQ(izgara->model()->rowCount(), 3);
+    EXPECT_EQ(sayi("select count(*) from Stok where Barkod='B2'"), 0);
+
+    ASSERT_TRUE(soru(QMessageBox::Yes));
+    EXPECT_EQ(izgara->model()->rowCount(), 2);
+    EXPECT_EQ(metin(ekran.get(), "lblTopSayi"), "2");
+    EXPECT_EQ(metin(ekran.get(), "lblMetraj"), "19.75");
+    EXPECT_EQ(sayi("select count(*) from Stok where Barkod='B2' and Metraj=40"), 1);
+    EXPECT_EQ(sayi("select TopSayi from Sevk where SevkNo=12"), 2);
+    EXPECT_EQ(sayi("select Kupon from Sevk where SevkNo=12"), 1);
+    EXPECT_EQ(sayi("select ATutar from MCari where SevkNo=12 and GC=1"), 20);
+    // The same barcode in another shipment stays there.
+    EXPECT_EQ(sayi("select count(*) from DetaySevk where SevkNo=13 and Barkod='B2'"), 1);
+}
+
 TEST_F(SevkDetayEkraniTest, RemovingARollAsksAndLeavesOtherShipmentsAlone) {
     auto ekran = ac();
     auto* izgara = bul<QTableView>(ekran.get(), "izgaraToplar");
@@ -486,6 +522,13 @@ TEST_F(SevkDetayEkraniTest, LabelPrinterIsRefused) {
     auto* uyari = bul<TVos_Dialog>(ekran.get(), "uyari");
     EXPECT_TRUE(uyari->gorunurMu());
     EXPECT_EQ(yazici->lineEdit()->selectedText(), "Zebra GC420d");
+
+    // The settings name the plant's label printers.
+    baglam.ayarlar.EtiketYazicisi = "ZD420";
+    int basildi = 0;
+    ekran->setRaporCikarici([&](const SayfaliRapor&, bool) { ++basildi; });
+    ekran->yazdirTiklandi();
+    EXPECT_EQ(basildi, 1);
 }
 
 // The prepared workbook and the "uis*.tmp" that reserved its name.
@@ -509,8 +552,18 @@ TEST_F(SevkDetayEkraniTest, MailPreparesTheWorkbookAndSendsItOnce) {
         ++soruldu;
         return true;
     });
+    QSignalSpy gonderildi(ekran.get(), &TFormRDetay::mailGonderildi);
     ekran->mailAt();
     EXPECT_EQ(soruldu, 1);
+    // The send runs beside the window: the button waits for its end and a
+    // second press meanwhile does nothing.
+    auto* dugme = bul<QPushButton>(ekran.get(), "btnMail");
+    EXPECT_FALSE(dugme->isEnabled());
+    ekran->mailAt();
+    EXPECT_EQ(soruldu, 1);
+    ASSERT_TRUE(gonderildi.wait(30000));
+    EXPECT_TRUE(gonderildi[0][0].toBool());
+    EXPECT_TRUE(dugme->isEnabled());
     const QString gecici = baglam.ayarlar.MailDosya;
     EXPECT_TRUE(QFileInfo(gecici).fileName().startsWith("uis")) << gecici.toStdString();
     EXPECT_TRUE(gecici.endsWith(".XLS"));
@@ -529,8 +582,8 @@ TEST_F(SevkDetayEkraniTest, MailPreparesTheWorkbookAndSendsItOnce) {
     EXPECT_EQ(ekler[0].toObject().value("ad").toString(), "AYŞE TEKSTİL_12.xls");
     EXPECT_EQ(QByteArray::fromBase64(ekler[0].toObject().value("veri").toString().toLatin1()),
               DosyaIcerigi(gecici));
-    // mailAt returns after its send has ended and the server stores a message
-    // before it answers, so a second message would already be there.
+    // The server stores a message before it answers, so a second message
+    // would already be there.
     EXPECT_EQ(sunucu.mesajSayisi(), 1);
     GeciciSil(gecici);
 

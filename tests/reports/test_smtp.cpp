@@ -1,11 +1,14 @@
 // Sending a prepared workbook by mail through a local SMTP server.
+#include "reports/mailgonderimi.h"
 #include "reports/smtpgonderici.h"
 #include "testortam.h"
 #include "yerelsmtp.h"
 
 #include <QJsonArray>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -179,6 +182,62 @@ TEST(SmtpGonderici, StartTlsAndLoginWhenTheServerOffersThem) {
     const QJsonObject acik = sunucu.mesaj(1, hata);
     EXPECT_TRUE(acik.value("tls").toBool());
     EXPECT_EQ(acik.value("login").toString(), "");
+}
+
+} // namespace
+
+namespace {
+
+// The send runs beside the event loop: baslat returns at once, the loop goes
+// on while a server keeps silent, a second send waits its turn, and the
+// result comes as a signal.
+TEST(MailGonderimi, SendsBesideTheEventLoopAndReportsBySignal) {
+    TestProgramKlasoru klasor;
+    const QString ek = klasor.dosya("a.xls");
+    DosyaYazTest(ek, "xls");
+
+    // Takes the connection and never greets.
+    QTcpServer sessiz;
+    ASSERT_TRUE(sessiz.listen(QHostAddress::LocalHost));
+    MailGonderimi g;
+    g.setZamanAsimi(5, 2);
+    QSignalSpy bitti(&g, &MailGonderimi::bitti);
+    ASSERT_TRUE(g.baslat(OrnekMesaj(ek, sessiz.serverPort())));
+    EXPECT_TRUE(g.suruyor());
+    EXPECT_FALSE(g.baslat(OrnekMesaj(ek, sessiz.serverPort())));
+    bool dondu = false;
+    QTimer::singleShot(0, [&] { dondu = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dondu; }, 10000));
+    EXPECT_TRUE(g.suruyor()) << "the silent server's time limit ended before the loop turned";
+    ASSERT_TRUE(bitti.wait(30000));
+    ASSERT_EQ(bitti.count(), 1);
+    EXPECT_FALSE(bitti[0][0].toBool());
+    EXPECT_FALSE(bitti[0][1].toString().isEmpty());
+    EXPECT_FALSE(g.suruyor());
+
+    YerelSmtp sunucu;
+    QString hata;
+    ASSERT_TRUE(sunucu.baslat(hata)) << hata.toStdString();
+    ASSERT_TRUE(g.baslat(OrnekMesaj(ek, sunucu.port())));
+    ASSERT_TRUE(bitti.wait(30000));
+    ASSERT_EQ(bitti.count(), 2);
+    EXPECT_TRUE(bitti[1][0].toBool()) << bitti[1][2].toString().toStdString();
+    EXPECT_EQ(sunucu.mesajSayisi(), 1);
+}
+
+// A window closed during a send does not wait for it.
+TEST(MailGonderimi, ASendOutlivesItsOwner) {
+    TestProgramKlasoru klasor;
+    const QString ek = klasor.dosya("a.xls");
+    DosyaYazTest(ek, "xls");
+    YerelSmtp sunucu;
+    QString hata;
+    ASSERT_TRUE(sunucu.baslat(hata)) << hata.toStdString();
+    {
+        MailGonderimi g;
+        ASSERT_TRUE(g.baslat(OrnekMesaj(ek, sunucu.port())));
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sunucu.mesajSayisi() == 1; }, 30000));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "db/veritabani.h"
 #include "shipment/sevkdeposu.h"
+#include "sqlserverortami.h"
 #include "testortam.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,52 @@ TEST(SevkDeposu, StockIsLookedUpAndDeletedThroughTheBarcodeIndex) {
             plan += q.value(3).toString();
         EXPECT_TRUE(plan.contains("ix_Stok_Barkod")) << plan.toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Detail rows under the number the screen opens with: on SQL Server a save
+// that died left them and they go; SQLite's save clears them itself.
+void AcilisNumarasi(Veritabani& vt, bool artiklarGider) {
+    const SevkDeposu depo(vt);
+    vt.calistir("delete from Sevk");
+    vt.calistir("delete from DetaySevk");
+    vt.calistir("Insert into Sevk(SevkNo) Values(41)");
+    vt.calistir("Insert into DetaySevk(No,SevkNo,Barkod) Values(1,42,'artik')");
+    vt.calistir("Insert into DetaySevk(No,SevkNo,Barkod) Values(1,41,'kayitli')");
+    auto sayi = [&vt] {
+        QSqlQuery q = vt.calistir("select count(*) from DetaySevk");
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+
+    // The counter already names the number: nothing is looked at.
+    EXPECT_EQ(depo.acilisSevkNo(42), 42);
+    EXPECT_EQ(sayi(), 2);
+    EXPECT_EQ(depo.acilisSevkNo(50), 50);
+    EXPECT_EQ(sayi(), 2);
+    EXPECT_EQ(depo.acilisSevkNo(5), 42);
+    EXPECT_EQ(sayi(), artiklarGider ? 1 : 2);
+    QSqlQuery q = vt.calistir("select Barkod from DetaySevk where SevkNo=41");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString().trimmed(), "kayitli");
+}
+
+TEST(SevkDeposu, OpeningNumberKeepsSQLiteDetails) {
+    TestProgramKlasoru klasor;
+    Veritabani vt;
+    ASSERT_TRUE(vt.sqliteAc(klasor.dosya("KuponTakip.db")));
+    AcilisNumarasi(vt, false);
+}
+
+TEST(SevkDeposu, OpeningNumberDropsSqlServerLeftovers) {
+    if (SqlServerOrtami::udlYolu().isEmpty())
+        GTEST_SKIP() << SqlServerOrtami::kAtlamaNedeni;
+    Veritabani vt;
+    QString hata;
+    ASSERT_TRUE(SqlServerOrtami::ac(vt, &hata)) << hata.toStdString();
+    AcilisNumarasi(vt, true);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
+#include "config/ayarlar.h"
 #include "shipment/barkodgirisi.h"
 #include "shipment/genelliste.h"
 #include "shipment/sevklistesi.h"
+#include "shipment/sevkoturumu.h"
 #include "testortam.h"
 
 #include <QDir>
@@ -75,6 +77,64 @@ TEST(SevkListesi, ExcludedRollsLeaveTotalsAndPreparedListButStayDuplicates) {
     EXPECT_EQ(l.SevkeHazirla()[1].top.nm, 2);
 }
 
+// The save gets the included rolls and their totals in the screen's format,
+// whatever the rolls' own texts look like.
+TEST(SevkOturumu, SaveInputComesFromTheIncludedRolls) {
+    SevkOturumu o;
+    o.liste().ekle(Top("11111111111", "12.5", 3, "1.2"));
+    o.liste().ekle(Top("22222222222", "100.00", 9, "20"));
+    o.liste().ekle(Top("33333333333", "7.25", 2, "0.5"));
+    o.liste().setDahil(2, false);
+
+    const SevkGirdisi g = o.girdi("ACME", "ali (3)", 41);
+    EXPECT_EQ(g.musteri, "ACME");
+    EXPECT_EQ(g.kim, "ali (3)");
+    EXPECT_EQ(g.topSayisi, "2");
+    EXPECT_EQ(g.kupon, "5");
+    EXPECT_EQ(g.metraj, "19.75");
+    EXPECT_EQ(g.kg, "1.70");
+    EXPECT_EQ(g.sayac, 41);
+    EXPECT_FALSE(g.yazdirilanNo.has_value());
+    ASSERT_EQ(g.liste.size(), 2);
+    EXPECT_EQ(g.liste[1].sira, 2);
+    EXPECT_EQ(g.liste[1].top.barkod, "33333333333");
+
+    const SevkGirdisi bos = SevkOturumu().girdi("ACME", "ali", 2);
+    EXPECT_EQ(bos.topSayisi, "0");
+    EXPECT_EQ(bos.metraj, "0.00");
+    EXPECT_EQ(bos.kg, "0.00");
+    EXPECT_TRUE(bos.liste.isEmpty());
+}
+
+TEST(SevkOturumu, ClosingAsksOnlyAfterAReadAndBeforeTheSave) {
+    SevkOturumu o;
+    EXPECT_FALSE(o.kapatmadanSorulmali());
+    o.okundu();
+    EXPECT_TRUE(o.kapatmadanSorulmali());
+    EXPECT_FALSE(o.kaydedildiMi());
+    o.kaydedildi();
+    EXPECT_FALSE(o.kapatmadanSorulmali());
+    EXPECT_TRUE(o.kaydedildiMi());
+}
+
+// A printed list binds the save to its number; when another station takes
+// it, the save waits for a new print, which binds the new number.
+TEST(SevkOturumu, PrintedNumberTakenMeanwhile) {
+    SevkOturumu o;
+    EXPECT_EQ(o.numaraAlindi(7), 7);
+    EXPECT_FALSE(o.yenidenYazdirilmali());
+
+    o.yazildi(8);
+    EXPECT_EQ(o.girdi("A", "k", 9).yazdirilanNo, 8);
+    EXPECT_EQ(o.numaraAlindi(9), 8);
+    EXPECT_TRUE(o.yenidenYazdirilmali());
+    EXPECT_FALSE(o.girdi("A", "k", 9).yazdirilanNo.has_value());
+
+    o.yazildi(9);
+    EXPECT_FALSE(o.yenidenYazdirilmali());
+    EXPECT_EQ(o.girdi("A", "k", 9).yazdirilanNo, 9);
+}
+
 TEST(BarkodGirisi, KeysLengthsAndReaderChunks) {
     for (QChar c : QStringLiteral("0123456789.\b\r"))
         EXPECT_TRUE(BarkodGirisi::tusKabul(c)) << int(c.unicode());
@@ -88,6 +148,37 @@ TEST(BarkodGirisi, KeysLengthsAndReaderChunks) {
 
     EXPECT_EQ(BarkodGirisi::seriParca("123 45\r\n678"), "12345678");
     EXPECT_EQ(BarkodGirisi::seriParca("\r\n"), "");
+}
+
+TEST(BarkodGirisi, ReaderPortFromTheSettings) {
+    struct Durum {
+        const char* barPort;
+        bool barkodHiz;
+        const char* ad;
+        qint32 hiz;
+        bool klavye;
+        const char* cihaz;
+    };
+    const Durum durumlar[] = {
+        {"USB", false, "USB", 115200, true, ""},
+        {"USB Klavye", true, "USB K", 9600, false, "/dev/ttyS9"},
+        {"Com3", true, "Com3", 9600, false, "/dev/ttyS2"},
+        {"Com9", false, "Com9", 115200, false, "/dev/ttyS8"},
+        {"Com10", false, "Com10", 115200, false, "/dev/ttyS9"},
+        {"", false, "", 115200, false, "/dev/ttyS9"},
+    };
+    for (const Durum& d : durumlar) {
+        Ayarlar a;
+        for (int i = 0; i < int(a.Com.size()); ++i)
+            a.Com[size_t(i)] = QStringLiteral("/dev/ttyS%1").arg(i);
+        a.BarPort = d.barPort;
+        a.BarkodHiz = d.barkodHiz;
+        const BarkodGirisi::OkuyucuPortu p = BarkodGirisi::okuyucuPortu(a);
+        EXPECT_EQ(p.ad, d.ad) << d.barPort;
+        EXPECT_EQ(p.hiz, d.hiz) << d.barPort;
+        EXPECT_EQ(p.klavye, d.klavye) << d.barPort;
+        EXPECT_EQ(p.cihaz, d.cihaz) << d.barPort;
+    }
 }
 
 } // namespace
