@@ -97,16 +97,17 @@ TEST_F(AnaFormTest, MainButtonsOpenTheirScreensAsSettingsSay) {
     }
 }
 
-TEST_F(AnaFormTest, ReportMenuHasItsThreeEntries) {
+TEST_F(AnaFormTest, ReportMenuHasItsFourEntries) {
     QMenu* menu = form->raporMenusu();
     EXPECT_EQ(menu->title(), "Rapor");
     QStringList girisler;
     for (QAction* a : menu->actions())
         girisler << a->text();
-    EXPECT_EQ(girisler, (QStringList{"Sevk Rapor", "Stok Rapor", "Cari Hesap"}));
+    EXPECT_EQ(girisler, (QStringList{"Sevk Rapor", "Stok Rapor", "Cari Hesap", "Top Sorgula"}));
     EXPECT_EQ(acilanEkran([&] { menu->actions().at(0)->trigger(); }), "Sevkiyat Raporu");
     EXPECT_EQ(acilanEkran([&] { menu->actions().at(1)->trigger(); }), "STOK DURUMU");
     EXPECT_EQ(acilanEkran([&] { menu->actions().at(2)->trigger(); }), "CARI HESAP");
+    EXPECT_EQ(acilanEkran([&] { menu->actions().at(3)->trigger(); }), "Top Sorgula");
 }
 
 TEST_F(AnaFormTest, EnterInThePasswordBoxAsksForLoginOnlyWithAPassword) {
