@@ -4,11 +4,12 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-$root/build-deb}
-# With the flags of tools/test.sh's build, objects of build/ serve this folder
-# too (the package is stripped).
 . "$root/tools/ccache-env.sh"
-# Only the two programs are built; "install" would otherwise build every test first.
+# Only the two programs are built; "install" would otherwise build every test
+# first. No debug information: the package is stripped, and compiling without
+# it is faster.
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKT_WERROR=ON \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" \
     -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
 cmake --build "$dir" --parallel "$(nproc)" --target KuponTakip kt_etiket
 rm -f "$dir"/kupontakip_*.deb

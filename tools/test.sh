@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the whole suite, the
-# Debian package check, then the core tests once more under the address and
-# undefined-behaviour sanitizers. Prints how long each phase took.
+# Installs what is missing, builds, and runs every test: the whole suite once,
+# built with the address and undefined-behaviour sanitizers (a finding fails its
+# test), then the Debian package check, which builds only the two programs.
+# Prints how long each phase took. KT_SKIP_SANITIZE=1 builds the suite without
+# the sanitizers.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -19,16 +21,14 @@ report() {
 }
 trap report EXIT
 
+sanitize=ON
+[ "${KT_SKIP_SANITIZE:-0}" = 1 ] && sanitize=OFF
 phase setup "$root/tools/setup.sh"
 export QT_QPA_PLATFORM=offscreen
 phase format-check "$root/tools/format-check.sh"
-phase build "$root/tools/build.sh" "$root/build" -DKT_WERROR=ON
-phase tests bash -c "cd '$root/build' && ctest --output-on-failure --timeout 600 -j$jobs"
+# -O1 and line tables only: the sanitizers' reports keep their file:line and
+# the build compiles faster than with -O2 and full debug information.
+phase build "$root/tools/build.sh" "$root/build-test" -DKT_WERROR=ON -DKT_SANITIZE=$sanitize \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
+phase tests bash -c "cd '$root/build-test' && ctest --output-on-failure --timeout 600 -j$jobs"
 phase package-check "$root/tools/package-check.sh"
-if [ "${KT_SKIP_SANITIZE:-0}" != 1 ]; then
-    phase sanitizer-build "$root/tools/build.sh" "$root/build-asan" \
-        -DKT_SANITIZE=ON -DKT_CORE_ONLY=ON -DKT_WERROR=ON
-    phase sanitizer-tests bash -c "cd '$root/build-asan' && \
-        ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        ctest --output-on-failure --timeout 600 -j$jobs"
-fi

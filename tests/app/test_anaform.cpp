@@ -120,10 +120,12 @@ TEST_F(AnaFormTest, EnterInThePasswordBoxAsksForLoginOnlyWithAPassword) {
     EXPECT_EQ(istekler, QStringList{"12'34"});
 }
 
-// A screen that fails in an event handler, as a faulty screen would.
+// A screen that fails in an event handler, as a faulty screen would. A plain
+// event: Qt skips its own clean-up when an exception leaves an input event's
+// handling, which the leak check would report as ours.
 class HataliEkran : public QWidget {
 protected:
-    void mousePressEvent(QMouseEvent*) override {
+    void customEvent(QEvent*) override {
         throw std::runtime_error("ekran hatası: Stok tablosu bulunamadı");
     }
 };
@@ -137,8 +139,10 @@ TEST_F(AnaFormTest, AnExceptionInAScreenIsLoggedAndTheProgramGoesOn) {
     HataliEkran ekran;
     ekran.resize(100, 100);
     ekran.show();
-    QTest::mouseClick(&ekran, Qt::LeftButton);
-    QTest::mouseClick(&ekran, Qt::LeftButton);
+    for (int i = 0; i < 2; ++i) {
+        QEvent olay(QEvent::User);
+        QCoreApplication::sendEvent(&ekran, &olay);
+    }
     uygulama->setBaglam(nullptr);
 
     QDir log(klasor.dosya("Log"));

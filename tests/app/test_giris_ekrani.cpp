@@ -14,6 +14,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -137,8 +138,9 @@ TEST_F(GirisEkraniTest, APasswordAsLongAsTheChangeBoxTakesLogsIn) {
 TEST_F(GirisEkraniTest, WrongPasswordsShowStopAndTheThirdEndsTheProgram) {
     KullaniciDeposu(vt).kaydet("Ali", "1234", {true, true, true, true, true});
     yaz("1");
-    TOKDlg* dur = giris->durBildirimi();
-    ASSERT_NE(dur, nullptr);
+    // The box deletes itself when it closes: watch it through a guarded pointer.
+    const QPointer<TOKDlg> dur = giris->durBildirimi();
+    ASSERT_NE(dur.data(), nullptr);
     EXPECT_TRUE(dur->isVisible());
     EXPECT_EQ(dur->windowTitle(), "STOP");
     EXPECT_EQ(dur->metin(), "YANLIS ŞIFRE");
@@ -146,7 +148,7 @@ TEST_F(GirisEkraniTest, WrongPasswordsShowStopAndTheThirdEndsTheProgram) {
     EXPECT_TRUE(bul<QLineEdit>("edtSifre")->text().isEmpty());
     EXPECT_EQ(acik(), (QList<bool>{false, false, false, false, false}));
     // Modal: nothing is typed behind it until it has gone, yet the call returned.
-    EXPECT_EQ(QApplication::activeModalWidget(), dur);
+    EXPECT_EQ(QApplication::activeModalWidget(), dur.data());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !dur || !dur->isVisible(); }, TOKDlg::kSureMs + 2000));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
