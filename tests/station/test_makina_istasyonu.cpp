@@ -150,12 +150,15 @@ TEST_F(MakinaIstasyonuTest, TheCounterPortFeedsTheDisplayAndStartsTheAction) {
     istasyon.cihazlariKapat();
 }
 
-// What the printer's end of the cable received up to the end of one label.
+// What the printer's end of the cable received for one label: up to its last
+// command, then the line ends that follow it until the cable is quiet.
 QByteArray EtiketOku(PtyCifti& yazici) {
     QByteArray gelen;
     QDeadlineTimer sure(5000);
     while (!gelen.contains("^XZ") && !sure.hasExpired())
         gelen += yazici.oku(1, 200);
+    for (QByteArray parca; !(parca = yazici.oku(1, kYoklukSuresiMs)).isEmpty();)
+        gelen += parca;
     return gelen;
 }
 
