@@ -6,12 +6,12 @@
 #include "reports/sevkrapordeposu.h"
 #include "reports/topsorgusu.h"
 #include "reports/topyerimodeli.h"
+#include "stock/stokcikisi.h"
 #include "util/yardimkonulari.h"
 #include "widgets/dugmeler.h"
 #include "widgets/veriizgarasi.h"
 #include "widgets/yardim.h"
 
-#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,8 +64,7 @@ void TFormTopSorgu::kur() {
 void TFormTopSorgu::sorgula() {
     const QString barkod = barkod_->text().trimmed();
     QList<TopYeri> yerler;
-    const TopSorgusu sorgu(*baglam_.veritabani,
-                           QDir(baglam_.programKlasoru).filePath(QStringLiteral("Data/Stok.xml")));
+    const TopSorgusu sorgu(*baglam_.veritabani, StokCikisi::DosyaYolu(baglam_.programKlasoru));
     if (!barkod.isEmpty() && !kt::KayitDene([&] { yerler = sorgu.sorgula(barkod); })) {
         cevap_->setText(QStringLiteral("Sorgu yapılamadı; veritabanı cevap vermedi."));
         model_->setKayitlar({});

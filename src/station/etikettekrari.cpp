@@ -6,6 +6,7 @@
 #include "devices/etiketsablonu.h"
 #include "station/etiketyazici.h"
 #include "station/istasyondeposu.h"
+#include "station/yazdirislemi.h"
 #include "util/bildirim.h"
 #include "util/hatalog.h"
 
@@ -36,12 +37,12 @@ QStringList IstasyonSablonu(const Ayarlar& ay) {
     };
     const std::optional<EtiketDili> dil = EtiketSablonu::dilSec(ay.Dil);
     if (!dil) {
-        uyar(QString(), QStringLiteral("Seçili Etiket Tipi Yok"), 100);
+        uyar(QString(), QStringLiteral("Seçili Etiket Tipi Yok"), YazdirIslemi::UyariSuresi);
         return {};
     }
     const QString yol = EtiketSablonu::seciliYol(ay, *dil);
     if (!QFile::exists(yol)) {
-        uyar(QString(), QStringLiteral("Secili Yok"), 100);
+        uyar(QString(), QStringLiteral("Secili Yok"), YazdirIslemi::UyariSuresi);
         return {};
     }
     const EtiketSablonu sablon = EtiketSablonu::metinDosyasiYukle(yol, ay.Kaydirma);
@@ -107,5 +108,5 @@ void EtiketTekrari::Bildir(const EtiketTekrarSonucu& s) {
         kt::Bildirim::goster(QString(), QStringLiteral("Etiket tekrar yazdırıldı: ") + s.barkod,
                              Qt::green, 30);
     else if (!s.metin.isEmpty())
-        kt::Bildirim::goster(s.baslik, s.metin, Qt::red, 100);
+        kt::Bildirim::goster(s.baslik, s.metin, Qt::red, YazdirIslemi::UyariSuresi);
 }

@@ -153,7 +153,7 @@ void TForm_StokOut::yukle() {
 }
 
 QString TForm_StokOut::aktarimDosyasi() const {
-    return QDir(programKlasoru_).filePath(QStringLiteral("Data/Stok.xml"));
+    return StokCikisi::DosyaYolu(programKlasoru_);
 }
 
 void TForm_StokOut::kayitTiklandi() {

@@ -14,6 +14,10 @@
 StokCikisi::StokCikisi(Veritabani& vt, QString dosyaYolu)
     : vt_(vt), dosyaYolu_(std::move(dosyaYolu)) {}
 
+QString StokCikisi::DosyaYolu(const QString& programKlasoru) {
+    return QDir(programKlasoru).filePath(QStringLiteral("Data/Stok.xml"));
+}
+
 int StokCikisi::aktar(const QList<qint64>& idler) {
     // The receiving side's file always holds exactly this run's rolls, or is
     // absent; earlier runs stay in their kept files.

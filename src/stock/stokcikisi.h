@@ -14,6 +14,9 @@ public:
     // each transfer is also kept beside it under a name of its own.
     StokCikisi(Veritabani& vt, QString dosyaYolu);
 
+    // The receiving side's file in a program folder: "Data/Stok.xml".
+    static QString DosyaYolu(const QString& programKlasoru);
+
     // The rolls of these rows, in this order, go into a fresh file; each row is
     // then removed by its Id. Files and removal succeed together or not at all:
     // a failure leaves the stock untouched and no file behind. The database is
