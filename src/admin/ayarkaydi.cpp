@@ -39,7 +39,7 @@ bool AyarKaydi::portlarCakisiyor(const Ayarlar& a) {
     return yazici == tarti || yazici == metre || metre == tarti || barkod == tarti;
 }
 
-AyarKaydi::Sonuc AyarKaydi::kaydet(const Ayarlar& yeni, bool sqlServer) {
+AyarKaydi::Sonuc AyarKaydi::denetle(const Ayarlar& yeni) const {
     const QString hataliSecim = QStringLiteral("HATALI SEÇIM");
     if (yeni.Fasoncu && yeni.Sevkiyatci)
         return red(Red::FasonVeSevkiyatci, hataliSecim,
@@ -47,25 +47,26 @@ AyarKaydi::Sonuc AyarKaydi::kaydet(const Ayarlar& yeni, bool sqlServer) {
     if (!yeni.BarkodTekil && yeni.BarIndexStr.trimmed().isEmpty())
         return red(Red::BagliAlanYok, hataliSecim,
                    QStringLiteral("BARKOD BAGLI OLDUĞU KONUM BELIRLRNMEMIŞ"));
-
-    baglam_.ayarlar.NetBool = yeni.NetBool;
-    baglam_.ayarlar.NetYer = yeni.NetYer;
     if (yeni.NetBool && !programVar(yeni.NetYer, baglam_.programAdi))
         return red(Red::NetYoluYanlis, QStringLiteral("HATA"),
                    QStringLiteral("Network Yolu Yanlis"));
+    if (portlarCakisiyor(yeni))
+        return red(Red::PortCakisiyor, QString(), QStringLiteral("Com Port HATALI"));
+    return {};
+}
+
+AyarKaydi::Sonuc AyarKaydi::kaydet(const Ayarlar& yeni, bool sqlServer) {
+    // Every check that needs nothing but the screen's values comes first, so
+    // that a refused save leaves the running program exactly as it was.
+    if (Sonuc s = denetle(yeni); !s.tamam())
+        return s;
 
     ortam_.sesCal(QStringLiteral("Final"));
 
-    if (Sonuc s = veritabaniModu(sqlServer); !s.tamam())
+    if (Sonuc s = veritabaniModu(yeni, sqlServer); !s.tamam())
         return s;
 
     yedekle(yeni);
-
-    baglam_.ayarlar.S = yeni.S;
-    baglam_.ayarlar.MakinaNo = yeni.MakinaNo;
-
-    if (portlarCakisiyor(yeni))
-        return red(Red::PortCakisiyor, QString(), QStringLiteral("Com Port HATALI"));
 
     if (!dosyayaYaz(yeni))
         return red(Red::DosyaYazilamadi, QStringLiteral("HATA"),
@@ -79,7 +80,7 @@ QString AyarKaydi::udlYokMesaji(const UygulamaBaglami& baglam) {
            QStringLiteral("   Dosyası Bulunamıyor Lütfen Kontrol Edin !");
 }
 
-AyarKaydi::Sonuc AyarKaydi::veritabaniModu(bool sqlServer) {
+AyarKaydi::Sonuc AyarKaydi::veritabaniModu(const Ayarlar& yeni, bool sqlServer) {
     if (sqlServer && baglam_.sqliteModu) {
         const QString udl = baglam_.klasorler().baglantiDosyasi();
         if (!QFile::exists(udl)) {
@@ -91,6 +92,9 @@ AyarKaydi::Sonuc AyarKaydi::veritabaniModu(bool sqlServer) {
             return red(Red::Baglanamadi, QStringLiteral("HATA"), mesaj);
         baglam_.sqliteModu = false;
     } else if (!sqlServer && !baglam_.sqliteModu) {
+        // The SQLite file is opened in the folder just chosen.
+        baglam_.ayarlar.NetBool = yeni.NetBool;
+        baglam_.ayarlar.NetYer = yeni.NetYer;
         baglam_.sqliteModu = true;
         ortam_.sqliteyeGec();
     }
@@ -157,10 +161,10 @@ AyarKaydi::Sonuc AyarKaydi::mailKaydet(UygulamaBaglami& baglam, const Ayarlar& y
                    QStringLiteral("HATALI MAIL ADRESI"));
     namespace A = AyarAlanlari;
     AyarYazici w(baglam.ayarlar, baglam.ayarDosyasi());
-    w.yazKarisik(A::MailHost, y.MailHost.trimmed());
-    w.yazKarisik(A::MailKimlik, y.MailKimlik.trimmed());
-    w.yazKarisik(A::MailSifre, y.MailSifre);
-    w.yazKarisik(A::MailAtan, y.MailAtan.trimmed());
+    w.yaz(A::MailHost, y.MailHost.trimmed());
+    w.yaz(A::MailKimlik, y.MailKimlik.trimmed());
+    w.yaz(A::MailSifre, y.MailSifre);
+    w.yaz(A::MailAtan, y.MailAtan.trimmed());
     w.yaz(A::MailKonu, y.MailKonu);
     w.yaz(A::MailCC, y.MailCC.trimmed());
     w.yaz(A::MailDosya, y.MailDosya.trimmed());

@@ -8,8 +8,8 @@ class YonetimOrtami;
 struct UygulamaBaglami;
 
 // The settings screen's save: its checks in their fixed order and then the
-// settings file. A refusal ends the save with nothing written to the file;
-// what earlier steps took into the context stays there.
+// settings file. A refusal ends the save with nothing written to the file and
+// the settings in memory unchanged.
 class AyarKaydi {
 public:
     enum class Red {
@@ -49,7 +49,8 @@ public:
     static bool portlarCakisiyor(const Ayarlar& a);
 
 private:
-    Sonuc veritabaniModu(bool sqlServer);
+    Sonuc denetle(const Ayarlar& yeni) const;
+    Sonuc veritabaniModu(const Ayarlar& yeni, bool sqlServer);
     void yedekle(const Ayarlar& yeni);
     bool dosyayaYaz(const Ayarlar& yeni);
 

@@ -27,41 +27,45 @@ inline const QString Yonetim = QStringLiteral("Yonetim");
 
 // Every key of the settings file, read once at start. Field names are the key
 // names; keys that are numbered in the file are arrays (Kopun[0] is key "1").
+// Keys, defaults and lengths are in AyarAlanlari.
 struct Ayarlar {
+    // Every field at its key's default (paths in the program folder stay empty).
+    Ayarlar();
+
     // [Ayar]
     QString BarPort;
-    bool BarkodHiz = true;
+    bool BarkodHiz{};
     QString MetrePort;
     QString TartiPort;
     QString YaziciPort;
-    bool YaziciWin = false;
+    bool YaziciWin{};
     QString SayacTip;
     QString SeciliEtiket;
     QString SeciliEtiketEPL;
     QString SeciliEtiketPPL;
-    bool RaporYazdir = true;
-    bool SesVer = true;
-    bool Ex_Nokta = true;
-    bool Ex_Kg = true;
+    bool RaporYazdir{};
+    bool SesVer{};
+    bool Ex_Nokta{};
+    bool Ex_Kg{};
     QString NetYer;
-    bool NetBool = false;
+    bool NetBool{};
 
     // [Kontrol]
-    bool VeriTabaniGenel = true;
+    bool VeriTabaniGenel{};
 
     // [Sistem]
-    bool Yedekleme = true;
-    bool lisankon = false;
-    bool BarkodTekil = true;
+    bool Yedekleme{};
+    bool lisankon{};
+    bool BarkodTekil{};
     QString BarIndexStr;
-    bool Fasoncu = false;
-    bool Sevkiyatci = false;
-    bool OtoRunPort = true;
-    bool SayacVar = true;
-    bool CekiListesi = false;
-    bool ExcelDuzgun = false;
-    bool DataGuncel = false;
-    bool KutularaKayit = false;
+    bool Fasoncu{};
+    bool Sevkiyatci{};
+    bool OtoRunPort{};
+    bool SayacVar{};
+    bool CekiListesi{};
+    bool ExcelDuzgun{};
+    bool DataGuncel{};
+    bool KutularaKayit{};
 
     // [Prog]
     QString Gun;
@@ -70,26 +74,26 @@ struct Ayarlar {
     QString DestekProgrami;   // remote support tool started by "Uzak Masaüstü"
 
     // [Sayac]
-    int MakinaNo = 1;
-    qint64 SevkNo = 0;
+    int MakinaNo{};
+    qint64 SevkNo{};
 
     // [Kopun] keys "1".."4"
-    std::array<int, 4> Kopun{1, 2, 3, 4};
+    std::array<int, 4> Kopun{};
 
     // [Yazıcı]
-    int Dil = 1;
+    int Dil{};
     // Printers whose name holds this text are label printers: no packing list
     // goes to them. Empty: no printer is refused.
-    QString EtiketYazicisi = QStringLiteral("GC420");
+    QString EtiketYazicisi;
 
     // [Etiket]
     QString Baslik;
-    bool SabitEBaslik = false;
-    int BCiktiSayi = 1;
+    bool SabitEBaslik{};
+    int BCiktiSayi{};
     std::array<QString, 9> Diz;    // Diz_1..Diz_9
     std::array<int, 3> No_Sol_x{}; // No_Sol_x1..x3
     std::array<int, 6> No_Sol{};   // No_Sol_1..6
-    int Kaydirma = -1;             // template shift 0..255; other values: find it
+    int Kaydirma{};                // template shift 0..255; other values: find it
 
     // [Panel] Sol_1..Sol_6
     std::array<QString, 6> Sol;
@@ -98,12 +102,12 @@ struct Ayarlar {
     std::array<QString, 8> Text;
 
     // [Barcod]
-    bool YAZKg = false;
+    bool YAZKg{};
 
     // [Sevk]
     QString SevkBaslik; // key "Baslik"
     QString SevkTarih;  // key "Tarih"
-    int SevkSay = 0;
+    int SevkSay{};
 
     // [Ses] S1..S4, full paths
     std::array<QString, 4> S;
@@ -139,4 +143,6 @@ struct Ayarlar {
     QString veritabaniKlasoru(const QString& programKlasoru) const;
     // Device path of a port name such as "Com3" or "LPT"; other names pass unchanged.
     QString portYolu(const QString& portAdi) const;
+
+    bool operator==(const Ayarlar&) const = default;
 };

@@ -12,7 +12,7 @@ bool AyarYazici::sonuc(bool yazildi) {
 
 bool AyarYazici::yaz(const AyarAlani<QString>& alan, const QString& deger) {
     alan.alan(ayarlar_) = deger;
-    return sonuc(dosya_.yaz(alan.bolum, alan.anahtar, deger));
+    return sonuc(dosya_.yaz(alan.bolum, alan.anahtar, alan.karisik ? kt::Karistir(deger) : deger));
 }
 
 bool AyarYazici::yaz(const AyarAlani<int>& alan, int deger) {
@@ -28,9 +28,4 @@ bool AyarYazici::yaz(const AyarAlani<qint64>& alan, qint64 deger) {
 bool AyarYazici::yaz(const AyarAlani<bool>& alan, bool deger) {
     alan.alan(ayarlar_) = deger;
     return sonuc(dosya_.yazMantiksal(alan.bolum, alan.anahtar, deger));
-}
-
-bool AyarYazici::yazKarisik(const AyarAlani<QString>& alan, const QString& deger) {
-    alan.alan(ayarlar_) = deger;
-    return sonuc(dosya_.yaz(alan.bolum, alan.anahtar, kt::Karistir(deger)));
 }

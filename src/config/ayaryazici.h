@@ -15,12 +15,11 @@ class AyarYazici {
 public:
     AyarYazici(Ayarlar& ayarlar, const QString& ayarDosyasi);
 
+    // A key marked karisik is stored scrambled (kt::Karistir); memory keeps it readable.
     bool yaz(const AyarAlani<QString>& alan, const QString& deger);
     bool yaz(const AyarAlani<int>& alan, int deger);
     bool yaz(const AyarAlani<qint64>& alan, qint64 deger);
     bool yaz(const AyarAlani<bool>& alan, bool deger);
-    // A value kept readable in memory and stored scrambled (kt::Karistir) in the file.
-    bool yazKarisik(const AyarAlani<QString>& alan, const QString& deger);
 
     // Several keys in one write of the file: the writes after birlikte() wait
     // for kaydet(). Returns what kaydet() returned.

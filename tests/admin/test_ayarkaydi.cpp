@@ -29,6 +29,7 @@ protected:
         a.MetrePort = "Com4";
         a.TartiPort = "Com5";
         a.BarPort = "USB";
+        a.MakinaNo = 8;
         return a;
     }
 
@@ -95,23 +96,22 @@ TEST_F(AyarKaydiTest, EachRefusalStopsAtItsStepAndWritesNothing) {
          [](Ayarlar& a, bool&, KayitOrtami&) { a.TartiPort = a.YaziciPort = ""; },
          AyarKaydi::Red::PortCakisiyor,
          "Com Port HATALI",
-         {"ses:Final", "yedek"}},
+         {}},
         {"reader on the scale's port",
          [](Ayarlar& a, bool&, KayitOrtami&) { a.BarPort = "Com5"; },
          AyarKaydi::Red::PortCakisiyor,
          "Com Port HATALI",
-         {"ses:Final", "yedek"}},
+         {}},
         {"counter on the printer's port",
          [](Ayarlar& a, bool&, KayitOrtami&) { a.MetrePort = "Com1"; },
          AyarKaydi::Red::PortCakisiyor,
          "Com Port HATALI",
-         {"ses:Final", "yedek"}},
+         {}},
     };
     const QByteArray onceki = DosyaIcerigi(baglam.ayarDosyasi());
     const Ayarlar ilk = baglam.ayarlar;
     for (const RedDurumu& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        // A refusal leaves in the context what the steps before it took.
         baglam.ayarlar = ilk;
         baglam.sqliteModu = true;
         QFile::remove(baglam.klasorler().baglantiDosyasi());
@@ -125,6 +125,8 @@ TEST_F(AyarKaydiTest, EachRefusalStopsAtItsStepAndWritesNothing) {
         EXPECT_EQ(ortam.cagrilar, d.cagrilar);
         EXPECT_TRUE(baglam.sqliteModu);
         EXPECT_EQ(DosyaIcerigi(baglam.ayarDosyasi()), onceki);
+        // No refusal changes the settings the program runs on.
+        EXPECT_TRUE(baglam.ayarlar == ilk);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "config/inidosya.h"
 #include "testortam.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,6 +55,31 @@ TEST_F(AyarYaziciTest, EveryKeyComesBackIntoItsField) {
         EXPECT_EQ(a->Sol[5], "Alan 6");
     }
     EXPECT_TRUE(DosyaIcerigi(yol).startsWith("; yorum\r\n[Etiket]\r\nBaslik=ESKI\r\n"));
+}
+
+// Over the whole key table: no key twice, and whatever the writer stores under
+// a key (scrambled ones included) is read back into the same field.
+TEST_F(AyarYaziciTest, EachKeyOfTheTableIsUniqueAndRoundTrips) {
+    QSet<QString> anahtarlar;
+    int sayi = 0;
+    AyarYazici y(bellek, yol);
+    y.birlikte();
+    A::herAlan([&](const auto& alan) {
+        ++sayi;
+        anahtarlar.insert(alan.bolum.toLower() + '/' + alan.anahtar.toLower());
+        using T = std::decay_t<decltype(alan.varsayilan)>;
+        if constexpr (std::is_same_v<T, QString>)
+            y.yaz(alan, QStringLiteral("Ş%1").arg(sayi).left(alan.enBoy < 0 ? 9 : alan.enBoy));
+        else if constexpr (std::is_same_v<T, bool>)
+            y.yaz(alan, !alan.varsayilan);
+        else
+            y.yaz(alan, T(sayi + 100));
+    });
+    ASSERT_TRUE(y.kaydet());
+    EXPECT_EQ(anahtarlar.size(), sayi);
+    EXPECT_TRUE(okunan() == bellek);
+    EXPECT_FALSE(bellek == Ayarlar()) << "every key written differs from its default";
+    EXPECT_NE(IniDosya(yol).deger(Bolum::Mail, A::MailSifre.anahtar), bellek.MailSifre);
 }
 
 TEST_F(AyarYaziciTest, UnwritableFileIsReportedAndMemoryStillFollows) {
