@@ -418,18 +418,15 @@ void TFormRDetay::cekiListesiBas() {
                              Qt::red, 10);
         return;
     }
-    const QDateTime simdi = QDateTime::currentDateTime();
-    rapor.sevkNo = sevk_.sevkNo;
-    rapor.musteri = sevk_.firma;
-    rapor.adres = adres_->text();
-    rapor.saat = simdi.toString(kt::UzunSaatBicimi);
-    rapor.tarih = simdi.toString(kt::KisaTarihBicimi);
-    rapor.metre = metraj_->text() + QStringLiteral(" Mt.");
-    // A shipment saved without weights prints no weight.
-    rapor.agirlik =
-        sevk_.kg == 0 ? QString() : QString::number(sevk_.kg, 'f', 2) + QStringLiteral(" Kg.");
-    rapor.gonderen = baglam_.ayarlar.SevkBaslik;
-    rapor.kupon = kupon_->text();
-    rapor.topSayisi = topSayi_->text();
+    StandartCeki::basligiDoldur({.sevkNo = sevk_.sevkNo,
+                                 .musteri = sevk_.firma,
+                                 .adres = adres_->text(),
+                                 .metre = metraj_->text(),
+                                 .kg = sevk_.kg,
+                                 .kupon = kupon_->text(),
+                                 .topSayisi = topSayi_->text(),
+                                 .gonderen = baglam_.ayarlar.SevkBaslik,
+                                 .zaman = QDateTime::currentDateTime()},
+                                rapor);
     raporCikarici_(rapor, baglam_.ayarlar.RaporYazdir);
 }

@@ -697,17 +697,16 @@ void TFormSevk::AdvGlowButton14Click() {
         if (baglam_.ayarlar.SesVer)
             kt::SesDosyasiCal(baglam_.ayarlar.S[0]);
     } else {
-        const QDateTime simdi = QDateTime::currentDateTime();
-        rapor.sevkNo = QString::number(baglam_.siradakiSevkNo);
-        rapor.musteri = musteri_->currentText();
-        rapor.adres = adres_->text();
-        rapor.saat = simdi.toString(kt::UzunSaatBicimi);
-        rapor.tarih = simdi.toString(kt::KisaTarihBicimi);
-        rapor.metre = metraj_->text() + QStringLiteral(" Mt.");
-        rapor.agirlik = kg_->text() + QStringLiteral(" Kg.");
-        rapor.gonderen = baglam_.ayarlar.SevkBaslik;
-        rapor.kupon = kupon_->text();
-        rapor.topSayisi = topSayisi_->text();
+        StandartCeki::basligiDoldur({.sevkNo = QString::number(baglam_.siradakiSevkNo),
+                                     .musteri = musteri_->currentText(),
+                                     .adres = adres_->text(),
+                                     .metre = metraj_->text(),
+                                     .kg = oturum_.liste().toplamlar().kg,
+                                     .kupon = kupon_->text(),
+                                     .topSayisi = topSayisi_->text(),
+                                     .gonderen = baglam_.ayarlar.SevkBaslik,
+                                     .zaman = QDateTime::currentDateTime()},
+                                    rapor);
         imlec.reset();
         raporCikarici_(rapor, baglam_.ayarlar.RaporYazdir);
         yazildi(baglam_.siradakiSevkNo);

@@ -1,6 +1,7 @@
 #include "shipment/standartceki.h"
 
 #include "shipment/tndata.h"
+#include "util/tarihbicimi.h"
 
 namespace StandartCeki {
 
@@ -49,6 +50,19 @@ bool doldur(const QList<CekiTopu>& toplar, TNData& rapor) {
     rapor.yarilar = std::move(yarilar);
     rapor.satirSayisi = satirlar;
     return true;
+}
+
+void basligiDoldur(const CekiBasligi& b, TNData& rapor) {
+    rapor.sevkNo = b.sevkNo;
+    rapor.musteri = b.musteri;
+    rapor.adres = b.adres;
+    rapor.saat = b.zaman.toString(kt::UzunSaatBicimi);
+    rapor.tarih = b.zaman.toString(kt::KisaTarihBicimi);
+    rapor.metre = b.metre + QStringLiteral(" Mt.");
+    rapor.agirlik = b.kg == 0 ? QString() : QString::number(b.kg, 'f', 2) + QStringLiteral(" Kg.");
+    rapor.gonderen = b.gonderen;
+    rapor.kupon = b.kupon;
+    rapor.topSayisi = b.topSayisi;
 }
 
 } // namespace StandartCeki

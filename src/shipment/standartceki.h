@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -13,6 +14,20 @@ struct CekiTopu {
     QString desen;
     QString varyant;
     QString kg;
+};
+
+// The packing list's header as a screen hands it over: totals as the screen
+// shows them, the weight as a number.
+struct CekiBasligi {
+    QString sevkNo;
+    QString musteri;
+    QString adres;
+    QString metre;
+    double kg = 0;
+    QString kupon;
+    QString topSayisi;
+    QString gonderen;
+    QDateTime zaman;
 };
 
 // Lays the rolls out for TNData: each page shows 88 rolls, 1-44 in the left
@@ -29,5 +44,8 @@ int satirSayisi(int topSayisi);
 // Fills the detail lists and the line count; the header texts stay the
 // caller's. False (and nothing changed) for more than EnCokTop rolls.
 bool doldur(const QList<CekiTopu>& toplar, TNData& rapor);
+// The header texts: units added, time and date in the program's formats. A
+// shipment saved without weights (total 0) prints no weight rather than "0.00 Kg.".
+void basligiDoldur(const CekiBasligi& baslik, TNData& rapor);
 
 } // namespace StandartCeki

@@ -163,6 +163,33 @@ TEST(StandartCeki, BlankRollsAndZeroWeightsPrintBlank) {
     EXPECT_EQ(r.yarilar[1].no[0], QStringLiteral("45"));
 }
 
+// Both screens hand the header over here: one weight rule for both.
+TEST(StandartCeki, HeaderTextsCarryTheirUnitsAndNoWeightWhenNoneWasWeighed) {
+    const struct {
+        double kg;
+        const char* agirlik;
+    } durumlar[] = {{0, ""}, {3.25, "3.25 Kg."}, {321, "321.00 Kg."}, {0.004, "0.00 Kg."}};
+    for (const auto& d : durumlar) {
+        TNData r;
+        StandartCeki::basligiDoldur({.sevkNo = "12",
+                                     .musteri = "AYŞE",
+                                     .adres = "İzmir",
+                                     .metre = "59.75",
+                                     .kg = d.kg,
+                                     .kupon = "3",
+                                     .topSayisi = "4",
+                                     .gonderen = "VOSKAR",
+                                     .zaman = QDateTime(QDate(2026, 12, 14), QTime(9, 5, 7))},
+                                    r);
+        EXPECT_EQ(r.agirlik, d.agirlik) << d.kg;
+        EXPECT_EQ(r.metre, "59.75 Mt.");
+        EXPECT_EQ(r.tarih, "14.12.2026");
+        EXPECT_EQ(r.saat, "09:05:07");
+        EXPECT_EQ(QStringList({r.sevkNo, r.musteri, r.adres, r.kupon, r.topSayisi, r.gonderen}),
+                  QStringList({"12", "AYŞE", "İzmir", "3", "4", "VOSKAR"}));
+    }
+}
+
 TEST(StandartCekiPdf, EightyEightRollsFillOnePage) {
     TestProgramKlasoru klasor;
     const Cizilmis c = Ciz(Rapor(Toplar(88)), klasor.dosya("88.pdf"));
