@@ -4,7 +4,7 @@
 //   kt_etiket sifrele <plain> <out> [shift]
 //   kt_etiket coz <stored> <out> [shift]
 //   kt_etiket onizle <template> <out.png> [dpi] [--veri key=value]...
-#include "config/ayarlar.h"
+#include "devices/etiketciktiayari.h"
 #include "devices/etiketonizleyici.h"
 #include "devices/etiketornegi.h"
 #include "devices/etiketsablonu.h"
@@ -95,8 +95,8 @@ int Onizle(int argc, char** argv) {
     if (!sablon.tamam())
         return Hata(sablon.hataMetni() + QStringLiteral(": ") + giris);
     ayar.dil = Dil(giris, sablon.satirlar());
-    EtiketGirdisi girdi = EtiketOrnegi::girdi(Ayarlar{}, QDateTime::currentDateTime());
-    girdi.dil = ayar.dil;
+    const EtiketGirdisi girdi =
+        EtiketOrnegi::girdi(EtiketCiktiAyari{}, ayar.dil, QDateTime::currentDateTime());
     const EtiketOnizlemesi o =
         EtiketOnizleyici::ciz(EtiketOrnegi::doldur(sablon.satirlar(), girdi, degerler), ayar);
     for (const QString& uyari : o.uyarilar)

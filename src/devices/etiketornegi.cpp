@@ -1,13 +1,20 @@
 #include "devices/etiketornegi.h"
 
-#include "config/ayarlar.h"
+#include "devices/etiketciktiayari.h"
 #include "devices/tpzpl.h"
 
 #include <algorithm>
 
-EtiketGirdisi EtiketOrnegi::girdi(const Ayarlar& ayarlar, const QDateTime& zaman) {
+EtiketGirdisi EtiketOrnegi::girdi(const EtiketCiktiAyari& ayar, EtiketDili dil,
+                                  const QDateTime& zaman) {
+    const EtiketCiktiAyari e = ayar.duzeltilmis();
     EtiketGirdisi g;
-    g.ayarlariAl(ayarlar);
+    g.dizler = e.dizler();
+    g.adlar = e.adlar;
+    g.baslik = e.baslik;
+    g.sabitBaslik = e.sabitBaslik;
+    g.ciktiSayisi = e.ciktiSayisi;
+    g.dil = dil;
     for (std::size_t i = 0; i < g.adlar.size(); ++i) {
         if (g.adlar[i].trimmed().isEmpty())
             g.adlar[i] = QStringLiteral("Alan %1").arg(i + 1);

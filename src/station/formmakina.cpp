@@ -574,7 +574,7 @@ bool TForm_Makina::eventFilter(QObject* nesne, QEvent* olay) {
 
 void TForm_Makina::etiketAyariAc() {
     const std::optional<EtiketCiktiAyari> yeni =
-        TFormEA::sor(EtiketCiktiAyari::oku(baglam_.ayarlar), this);
+        TFormEA::sor(EtiketCiktiAyari::oku(baglam_.ayarlar), this, &baglam_.ayarlar);
     if (!yeni)
         return;
     AyarYazici yazici(baglam_.ayarlar, baglam_.ayarDosyasi());

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
-class QLabel;
+class EtiketResmi;
 
 // "SON ETİKET": the last printed label drawn from the bytes the printer got,
 // so the operator can hold it against the label on the roll.
@@ -16,14 +16,8 @@ public:
 
     void goster(const QByteArray& veri, EtiketDili dil);
     // The full-size picture; null before the first label.
-    const QImage& resim() const { return resim_; }
-
-protected:
-    void resizeEvent(QResizeEvent* olay) override;
+    const QImage& resim() const;
 
 private:
-    void olcekle();
-
-    QLabel* gorunum_ = nullptr;
-    QImage resim_;
+    EtiketResmi* gorunum_ = nullptr;
 };

@@ -1,6 +1,6 @@
 // Stored label templates: deciphering with any writer's shift, failures, the
 // sample templates and the kt_etiket tool.
-#include "config/ayarlar.h"
+#include "devices/etiketciktiayari.h"
 #include "devices/etiketdoldurucu.h"
 #include "devices/etiketonizleyici.h"
 #include "devices/etiketornegi.h"
@@ -218,8 +218,8 @@ TEST_F(EtiketAraci, Onizle) {
     ASSERT_FALSE(cizilen.isNull());
 
     const EtiketSablonu s = EtiketSablonu::metinDosyasiYukle(sablon);
-    EtiketGirdisi g = EtiketOrnegi::girdi(Ayarlar{}, QDateTime::currentDateTime());
-    g.dil = EtiketDili::EPL;
+    const EtiketGirdisi g =
+        EtiketOrnegi::girdi(EtiketCiktiAyari{}, EtiketDili::EPL, QDateTime::currentDateTime());
     EtiketOnizlemeAyari ayar;
     ayar.dil = EtiketDili::EPL;
     ayar.dpi = 300;
