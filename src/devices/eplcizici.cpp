@@ -103,7 +103,7 @@ void EplCizici::yazi(const QStringList& p) {
         return;
     }
     if (Sayi(p, 2, 0) != 0)
-        uyarilar_ << QStringLiteral("Döndürülmüş yazı düz çizildi");
+        isaretle(p, QStringLiteral("A"), QStringLiteral("Döndürülmüş yazı düz çizildi"));
     EtiketTuvali::Yazi y = font(no, Sayi(p, 4, 1), Sayi(p, 5, 1));
     y.nokta = QPoint(Sayi(p, 0, 0), Sayi(p, 1, 0));
     y.ters = p.value(6).trimmed() == QLatin1String("R");
@@ -117,7 +117,7 @@ void EplCizici::barkod(const QStringList& p) {
     const int yukseklik = std::max(1, Sayi(p, 6, 50));
     const QByteArray veri = p.value(8).toLatin1();
     if (Sayi(p, 2, 0) != 0)
-        uyarilar_ << QStringLiteral("Döndürülmüş barkod düz çizildi");
+        isaretle(p, QStringLiteral("B"), QStringLiteral("Döndürülmüş barkod düz çizildi"));
     std::optional<std::vector<int>> cizgiler;
     QByteArray okunan = veri;
     if (tur == QLatin1String("1")) {

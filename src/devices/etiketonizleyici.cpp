@@ -24,7 +24,8 @@ QSize Boyut(const QByteArray& veri, EtiketDili dil, QSize varsayilan) {
         s.setWidth(m.captured(1).toInt());
     for (const auto& m : (zpl ? zplUzunluk : eplUzunluk).globalMatch(metin))
         s.setHeight(m.captured(1).toInt());
-    return s.boundedTo(QSize(8000, 8000)).expandedTo(QSize(8, 8));
+    // A mistyped size must not ask for gigabytes: 4000 dots is 50 cm at 203 dpi.
+    return s.boundedTo(QSize(4000, 4000)).expandedTo(QSize(8, 8));
 }
 
 } // namespace

@@ -88,6 +88,11 @@ void ZplCizici::ciz(const QByteArray& veri) {
         alaniBitir();
 }
 
+void ZplCizici::uyar(const QString& metin, const QString& isaret) {
+    uyarilar_ << metin;
+    tuval_.isaret(alanNoktasi(), isaret);
+}
+
 void ZplCizici::bilinmeyen(const QByteArray& ad) {
     uyarilar_ << QStringLiteral("Bilinmeyen komut: ^%1").arg(QString::fromLatin1(ad));
     if (bilinmeyenAlan_.isEmpty())
@@ -121,7 +126,7 @@ bool ZplCizici::alanKomutu(const QByteArray& ad, const QList<QByteArray>& p) {
         kalan[0] = ilk.mid(1);
         yaziTipiAl(ilk.isEmpty() ? '0' : char(ilk.at(0)), kalan, 1, t);
         if (!kalan[0].isEmpty() && kalan[0].toUpper() != "N")
-            uyarilar_ << QStringLiteral("Döndürülmüş yazı düz çizildi");
+            uyar(QStringLiteral("Döndürülmüş yazı düz çizildi"), QStringLiteral("A"));
         yaziTipi_ = t;
     } else if (ad == "FB") {
         EtiketTuvali::Blok b;
@@ -160,7 +165,7 @@ bool ZplCizici::barkodKomutu(const QByteArray& ad, const QList<QByteArray>& p) {
     if (tur == Barkod::Yok)
         return false;
     if (!p.value(0).trimmed().isEmpty() && p.value(0).trimmed().toUpper() != "N")
-        uyarilar_ << QStringLiteral("Döndürülmüş barkod düz çizildi");
+        uyar(QStringLiteral("Döndürülmüş barkod düz çizildi"), QString::fromLatin1(ad));
     barkod_ = tur;
     barkodParam_ = p;
     return true;
@@ -175,7 +180,8 @@ bool ZplCizici::ayarKomutu(const QByteArray& ad, const QList<QByteArray>& p) {
     } else if (ad == "CI") {
         kodSayfasi_ = Sayi(p, 0, 0);
         if (kodSayfasi_ != 0 && kodSayfasi_ != 13 && kodSayfasi_ != 28)
-            uyarilar_ << QStringLiteral("^CI%1 bilinmiyor: Windows-1254 okundu").arg(kodSayfasi_);
+            uyar(QStringLiteral("^CI%1 bilinmiyor: Windows-1254 okundu").arg(kodSayfasi_),
+                 QStringLiteral("CI"));
     } else if (ad == "CF") {
         YaziTipi t = varsayilanYazi_;
         QList<QByteArray> kalan = p;
@@ -278,8 +284,7 @@ void ZplCizici::barkodCiz() {
         }
         const auto kod = QrKod::kodla(icerik, duzey);
         if (!kod) {
-            uyarilar_ << QStringLiteral("QR kodu bu veriyi almıyor");
-            tuval_.isaret(alanNoktasi(), QStringLiteral("QR"));
+            uyar(QStringLiteral("QR kodu bu veriyi almıyor"), QStringLiteral("QR"));
             return;
         }
         const int kenar = kod->kenar() * buyutme;
@@ -294,6 +299,11 @@ void ZplCizici::barkodCiz() {
     QByteArray okunan = veri;
     if (barkod_ == Barkod::Kod128) {
         QByteArray v = veri;
+        const char kip = Harf(barkodParam_, 5, 'N');
+        if (kip != 'N' && kip != 'A')
+            uyar(QStringLiteral("^BC kipi %1 bilinmiyor: otomatik kip çizildi")
+                     .arg(QLatin1Char(kip)),
+                 QStringLiteral("BC"));
         // A start subset invocation at the front; the subsets are chosen anyway.
         if (v.size() >= 2 && v[0] == '>' && QByteArray("9:;").contains(v[1]))
             v = v.mid(2);
@@ -316,8 +326,8 @@ void ZplCizici::barkodCiz() {
         okunan = *r;
     }
     if (!cizgiler) {
-        uyarilar_ << QStringLiteral("Barkod bu veriyi almıyor: %1").arg(metin(veri));
-        tuval_.isaret(alanNoktasi(), QStringLiteral("BARKOD"));
+        uyar(QStringLiteral("Barkod bu veriyi almıyor: %1").arg(metin(veri)),
+             QStringLiteral("BARKOD"));
         return;
     }
     QPoint n = alanNoktasi() - (taban_ ? QPoint(0, yukseklik) : QPoint());

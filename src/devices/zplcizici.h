@@ -35,6 +35,8 @@ private:
     QString metin(const QByteArray& veri) const;
     QPoint alanNoktasi() const { return ev_ + alanYeri_; }
     void bilinmeyen(const QByteArray& ad);
+    // Lists what was not drawn as the printer would and marks the field.
+    void uyar(const QString& metin, const QString& isaret);
 
     EtiketTuvali& tuval_;
     QStringList& uyarilar_;

@@ -249,6 +249,16 @@ TEST(EtiketOnizleme, KucukEtiketTablosu) {
          QRect(40, 40, 300, 80), QStringLiteral("KT-2024/ab"), 2, 0},
         {"^B3 Code 39", EtiketDili::ZPL, Zpl("^BY2,3^FO30,40^B3N,N,80,Y,N^FDKT-2024^FS"),
          QRect(30, 40, 340, 120), QStringLiteral("KT-2024"), 2, 0},
+        {"^BC UCC mode is drawn in automatic mode, with a warning", EtiketDili::ZPL,
+         Zpl("^BY2^FO40,40^BCN,80,N,N,N,U^FD12345678^FS"), QRect(24, 24, 300, 96),
+         QStringLiteral("12345678"), 2, 1},
+        {"rotated text is drawn upright, with a warning",
+         EtiketDili::ZPL,
+         Zpl("^FO40,40^A0R,30,30^FDKUMAS^FS"),
+         QRect(39, 39, 120, 40),
+         {},
+         0,
+         1},
         {"^BE EAN-13 with its check digit", EtiketDili::ZPL,
          Zpl("^BY2^FO60,40^BEN,80,Y,N^FD590123412345^FS"), QRect(60, 40, 260, 120),
          QStringLiteral("5901234123457"), 2, 0},
@@ -389,6 +399,8 @@ TEST(EtiketOnizleme, BoyutVeCozunurluk) {
     EXPECT_EQ(Ciz(EtiketDili::ZPL, "^XA^XZ").resim.size(), QSize(800, 400));
     EXPECT_EQ(Ciz(EtiketDili::ZPL, "^XA^XZ", 300).resim.size(), QSize(1200, 600));
     EXPECT_EQ(Ciz(EtiketDili::EPL, "N\r\nq600\r\nP1\r\n", 600).resim.size(), QSize(600, 1200));
+    // A mistyped length does not ask for gigabytes.
+    EXPECT_EQ(Ciz(EtiketDili::ZPL, "^XA^PW800^LL99999^XZ").resim.size(), QSize(800, 4000));
     // EPL fonts grow with the resolution.
     const QByteArray a = Epl("A0,0,0,3,1,1,N,\"W\"");
     EXPECT_LT(Murekkep(Ciz(EtiketDili::EPL, a).resim).height(),
