@@ -1,11 +1,18 @@
 // kt_etiket: turns a plain label template into the stored form the program
-// loads, and back, so that a plant can make its own labels.
+// loads, and back, so that a plant can make its own labels; draws a template
+// filled with sample values, so it can be seen before labels are spent.
 //   kt_etiket sifrele <plain> <out> [shift]
 //   kt_etiket coz <stored> <out> [shift]
+//   kt_etiket onizle <template> <out.png> [dpi] [--veri key=value]...
+#include "devices/etiketciktiayari.h"
+#include "devices/etiketonizleyici.h"
+#include "devices/etiketornegi.h"
 #include "devices/etiketsablonu.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QString>
 #include <cstdio>
 #include <optional>
@@ -15,7 +22,8 @@ namespace {
 int Kullanim() {
     std::fputs("Kullanim:\n"
                "  kt_etiket sifrele <duz dosya> <cikti> [kaydirma 0..255]\n"
-               "  kt_etiket coz <sakli dosya> <cikti> [kaydirma 0..255]\n",
+               "  kt_etiket coz <sakli dosya> <cikti> [kaydirma 0..255]\n"
+               "  kt_etiket onizle <sablon> <cikti.png> [dpi 203|300|600] [--veri ad=deger]...\n",
                stderr);
     return 2;
 }
@@ -49,9 +57,65 @@ QByteArray CrLf(const QByteArray& metin) {
     return s;
 }
 
+// The language by the template's extension; a plain file by its content.
+EtiketDili Dil(const QString& yol, const QStringList& satirlar) {
+    const QString uzanti = QFileInfo(yol).suffix().toLower();
+    if (uzanti == QLatin1String("evos"))
+        return EtiketDili::EPL;
+    if (uzanti == QLatin1String("pvos"))
+        return EtiketDili::PPL;
+    if (uzanti == QLatin1String("zvos") || satirlar.join(QString()).contains(QLatin1String("^XA")))
+        return EtiketDili::ZPL;
+    return EtiketDili::EPL;
+}
+
+int Onizle(int argc, char** argv) {
+    if (argc < 4)
+        return Kullanim();
+    const QString giris = QString::fromLocal8Bit(argv[2]);
+    const QString cikis = QString::fromLocal8Bit(argv[3]);
+    EtiketOnizlemeAyari ayar;
+    QMap<QString, QString> degerler;
+    for (int i = 4; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QLatin1String("--veri") && i + 1 < argc) {
+            const QString cift = QString::fromLocal8Bit(argv[++i]);
+            const qsizetype esit = cift.indexOf(QLatin1Char('='));
+            if (esit <= 0)
+                return Hata(QStringLiteral("--veri ad=deger bekler: ") + cift);
+            degerler.insert(cift.left(esit), cift.mid(esit + 1));
+        } else if (arg == QLatin1String("203") || arg == QLatin1String("300") ||
+                   arg == QLatin1String("600")) {
+            ayar.dpi = arg.toInt();
+        } else {
+            return Hata(QStringLiteral("dpi 203, 300 ya da 600 olmali: ") + arg);
+        }
+    }
+    const EtiketSablonu sablon = EtiketSablonu::metinDosyasiYukle(giris);
+    if (!sablon.tamam())
+        return Hata(sablon.hataMetni() + QStringLiteral(": ") + giris);
+    ayar.dil = Dil(giris, sablon.satirlar());
+    const EtiketGirdisi girdi =
+        EtiketOrnegi::girdi(EtiketCiktiAyari{}, ayar.dil, QDateTime::currentDateTime());
+    const EtiketOnizlemesi o =
+        EtiketOnizleyici::ciz(EtiketOrnegi::doldur(sablon.satirlar(), girdi, degerler), ayar);
+    for (const QString& uyari : o.uyarilar)
+        std::fprintf(stderr, "kt_etiket: uyari: %s\n", qPrintable(uyari));
+    if (!o.resim.save(cikis, "PNG"))
+        return Hata(QStringLiteral("yazilamadi: ") + cikis);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && qstrcmp(argv[1], "onizle") == 0) {
+        // Fonts need a GUI application; no window is opened.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication uygulama(argc, argv);
+        return Onizle(argc, argv);
+    }
     if (argc < 4 || argc > 5)
         return Kullanim();
     const QString komut = QString::fromLocal8Bit(argv[1]);

@@ -1,10 +1,16 @@
 #include "devices/formea.h"
 
+#include "config/ayarlar.h"
+#include "devices/etiketonizleyici.h"
+#include "devices/etiketornegi.h"
 #include "util/yardimkonulari.h"
+#include "widgets/etiketresmi.h"
 #include "widgets/yardim.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +29,8 @@ QSpinBox* SiraKutusu(QWidget* ust, const QString& ad, int enAz, int enCok) {
 
 } // namespace
 
-TFormEA::TFormEA(const EtiketCiktiAyari& mevcut, QWidget* parent) : QDialog(parent) {
+TFormEA::TFormEA(const EtiketCiktiAyari& mevcut, QWidget* parent, const Ayarlar* ayarlar)
+    : QDialog(parent), ayarlar_(ayarlar) {
     setObjectName(QStringLiteral("FormEA"));
     setWindowTitle(QStringLiteral("Etiket Cıtısı Ayarı"));
 
@@ -97,16 +104,77 @@ TFormEA::TFormEA(const EtiketCiktiAyari& mevcut, QWidget* parent) : QDialog(pare
     dugmeler->addWidget(kapat);
     dugmeler->addWidget(yardim);
 
+    auto* sol = new QVBoxLayout;
+    sol->addLayout(satirlar);
+    sol->addLayout(diger);
+    auto* ust = new QHBoxLayout;
+    ust->addLayout(sol);
     auto* duzen = new QVBoxLayout(this);
-    duzen->addLayout(satirlar);
-    duzen->addLayout(diger);
+    duzen->addLayout(ust);
     duzen->addLayout(dugmeler);
 
     goster(mevcut);
+    if (ayarlar_) {
+        ust->addWidget(onizlemeBolumu(), 1);
+        sablonuYukle();
+    }
 }
 
-std::optional<EtiketCiktiAyari> TFormEA::sor(const EtiketCiktiAyari& mevcut, QWidget* parent) {
-    TFormEA form(mevcut, parent);
+QWidget* TFormEA::onizlemeBolumu() {
+    auto* grup = new QGroupBox(QStringLiteral("ÖNİZLEME"), this);
+    onizlemeDili_ = new QComboBox(grup);
+    onizlemeDili_->setObjectName(QStringLiteral("cmbOnizlemeDili"));
+    onizlemeDili_->addItem(QStringLiteral("ZPL"), int(EtiketDili::ZPL));
+    onizlemeDili_->addItem(QStringLiteral("EPL"), int(EtiketDili::EPL));
+    onizlemeDili_->addItem(QStringLiteral("PPL"), int(EtiketDili::PPL));
+    onizlemeDili_->setCurrentIndex(onizlemeDili_->findData(
+        int(EtiketSablonu::dilSec(ayarlar_->Dil).value_or(EtiketDili::ZPL))));
+    onizleme_ = new EtiketResmi(grup);
+    onizleme_->setObjectName(QStringLiteral("lblOnizleme"));
+    onizleme_->setMinimumSize(400, 200);
+    auto* ic = new QVBoxLayout(grup);
+    ic->addWidget(onizlemeDili_);
+    ic->addWidget(onizleme_, 1);
+
+    connect(onizlemeDili_, &QComboBox::currentIndexChanged, this, &TFormEA::sablonuYukle);
+    // Every edit that the filled label shows redraws it.
+    for (QLineEdit* ad : adlar_)
+        connect(ad, &QLineEdit::textChanged, this, &TFormEA::onizle);
+    for (QSpinBox* konum : konumlar_)
+        connect(konum, &QSpinBox::valueChanged, this, &TFormEA::onizle);
+    connect(sabit_, &QCheckBox::toggled, this, &TFormEA::onizle);
+    connect(baslik_, &QLineEdit::textChanged, this, &TFormEA::onizle);
+    connect(ciktiSayisi_, &QSpinBox::valueChanged, this, &TFormEA::onizle);
+    return grup;
+}
+
+void TFormEA::sablonuYukle() {
+    const auto dil = EtiketDili(onizlemeDili_->currentData().toInt());
+    sablon_ = EtiketSablonu::metinDosyasiYukle(EtiketSablonu::seciliYol(*ayarlar_, dil),
+                                               ayarlar_->Kaydirma);
+    onizle();
+}
+
+void TFormEA::onizle() {
+    if (!onizleme_)
+        return;
+    const auto dil = EtiketDili(onizlemeDili_->currentData().toInt());
+    if (!sablon_.tamam()) {
+        onizleme_->metinGoster(sablon_.hataMetni() + QStringLiteral(": ") +
+                               EtiketSablonu::seciliYol(*ayarlar_, dil));
+        return;
+    }
+    const EtiketGirdisi g = EtiketOrnegi::girdi(girilen(), dil, ornekZamani_);
+    EtiketOnizlemeAyari ayar;
+    ayar.dil = dil;
+    const EtiketOnizlemesi o =
+        EtiketOnizleyici::ciz(EtiketOrnegi::doldur(sablon_.satirlar(), g), ayar);
+    onizleme_->goster(o.resim, o.uyarilar);
+}
+
+std::optional<EtiketCiktiAyari> TFormEA::sor(const EtiketCiktiAyari& mevcut, QWidget* parent,
+                                             const Ayarlar* ayarlar) {
+    TFormEA form(mevcut, parent, ayarlar);
     form.exec();
     return form.sonuc();
 }

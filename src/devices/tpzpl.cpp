@@ -125,6 +125,10 @@ bool TPZpl::Utf8Mi(const QStringList& satirlar) {
                        [](const QString& satir) { return ci28.match(satir).hasMatch(); });
 }
 
+QByteArray TPZpl::EtiketVerisi(const QStringList& satirlar) {
+    return Kodla(satirlar.join(CrLf) + CrLf, Utf8Mi(satirlar));
+}
+
 bool TPZpl::AnaDosyaYaz(const QStringList& satirlar) {
     ErKod = Tamam;
     SonHata.clear();
@@ -168,7 +172,7 @@ bool TPZpl::SeriGonder(const QStringList& satirlar) {
 
 bool TPZpl::LptGonder(const QStringList& satirlar) {
     LptCihazi cihaz(LptYolu);
-    if (!cihaz.yaz(Kodla(satirlar.join(CrLf) + CrLf, Utf8Mi(satirlar)), LptZamanAsimiMs)) {
+    if (!cihaz.yaz(EtiketVerisi(satirlar), LptZamanAsimiMs)) {
         Basarisiz(CihazHatasi, QStringLiteral("LPT %1: %2").arg(LptYolu, cihaz.sonHata()));
         return false;
     }

@@ -201,6 +201,9 @@ public:
 
     // Whether the label asks a ZPL printer for UTF-8 (^CI28 on any line).
     static bool Utf8Mi(const QStringList& satirlar);
+    // The bytes a filled label reaches the printer as: each line in the
+    // printer's encoding followed by CR LF.
+    static QByteArray EtiketVerisi(const QStringList& satirlar);
     // Sends a filled label; false when there are no lines or it could not be handed over.
     bool AnaDosyaYaz(const QStringList& satirlar);
     // Whether the label fits the connection: the printer path refuses a job

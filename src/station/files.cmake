@@ -17,5 +17,6 @@ list(APPEND KT_UI_SOURCES
     station/makinakutulari.h station/makinakutulari.cpp
     station/metdlg.h
     station/tartidlg.h
+    station/sonetiketpaneli.h station/sonetiketpaneli.cpp
     station/topgecmisipaneli.h station/topgecmisipaneli.cpp
 )

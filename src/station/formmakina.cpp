@@ -6,6 +6,7 @@
 #include "station/istasyonayarlari.h"
 #include "station/makinakutulari.h"
 #include "station/metdlg.h"
+#include "station/sonetiketpaneli.h"
 #include "station/tartidlg.h"
 #include "station/topgecmisipaneli.h"
 #include "util/bildirim.h"
@@ -101,6 +102,8 @@ void TForm_Makina::arayuzuKur() {
     orta->addLayout(sol, 2);
     gecmis_ = new TopGecmisiPaneli(*baglam_.veritabani, baglam_.ayarlar, this);
     orta->addWidget(gecmis_, 3);
+    sonEtiket_ = new SonEtiketPaneli(this);
+    orta->addWidget(sonEtiket_, 2);
 
     durum_ = new QStatusBar(this);
     durum_->setObjectName(QStringLiteral("sbDurum"));
@@ -445,6 +448,8 @@ void TForm_Makina::sonucuGoster(const YazdirSonucu& s, const YazdirGirdisi& g) {
     switch (s.durum) {
     case Durum::Kaydedildi:
         kaydedildiGorunumu(true);
+        if (s.yazdirildi)
+            sonEtiket_->goster(s.etiketVerisi, s.dil);
         soguma_->start(YazdirIslemi::SogumaMs);
         kutular_->listelereEkle(s.eklenenListeDegerleri);
         if (!s.etiketHatasi.isEmpty()) {
@@ -569,7 +574,7 @@ bool TForm_Makina::eventFilter(QObject* nesne, QEvent* olay) {
 
 void TForm_Makina::etiketAyariAc() {
     const std::optional<EtiketCiktiAyari> yeni =
-        TFormEA::sor(EtiketCiktiAyari::oku(baglam_.ayarlar), this);
+        TFormEA::sor(EtiketCiktiAyari::oku(baglam_.ayarlar), this, &baglam_.ayarlar);
     if (!yeni)
         return;
     AyarYazici yazici(baglam_.ayarlar, baglam_.ayarDosyasi());

@@ -12,6 +12,7 @@ class QLabel;
 class QPushButton;
 class QStatusBar;
 class QTimer;
+class SonEtiketPaneli;
 class TopGecmisiPaneli;
 class TVos_Dialog;
 struct UygulamaBaglami;
@@ -84,6 +85,7 @@ private:
     MakinaIstasyonu istasyon_;
     MakinaKutulari* kutular_ = nullptr;
     TopGecmisiPaneli* gecmis_ = nullptr;
+    SonEtiketPaneli* sonEtiket_ = nullptr;
     QFrame* ustPanel_ = nullptr;
     QLabel* reklam_ = nullptr;
     QLabel* bekleMetni_ = nullptr;

@@ -7,6 +7,7 @@
 #include "db/veritabani.h"
 #include "devices/etiketdoldurucu.h"
 #include "devices/etiketsablonu.h"
+#include "devices/tpzpl.h"
 #include "station/etikettekrari.h"
 #include "station/etiketyazici.h"
 #include "station/metrekurali.h"
@@ -316,6 +317,8 @@ YazdirSonucu YazdirIslemi::yazdir(const YazdirGirdisi& girdi, bool sayacOnayland
     // told (the printer logs why).
     s.yaziciTamam = yazici_.yazdir(satirlar);
     s.yazdirildi = true;
+    s.etiketVerisi = TPZpl::EtiketVerisi(satirlar);
+    s.dil = *dil;
     if (!s.yaziciTamam)
         etiketBasilamadi(s);
 

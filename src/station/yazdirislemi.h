@@ -69,6 +69,9 @@ struct YazdirSonucu {
     qint64 kayitId = 0;
     bool yazdirildi = false;
     bool yaziciTamam = false; // result of the send
+    // The label as the printer got it, for the station's preview.
+    QByteArray etiketVerisi;
+    EtiketDili dil = EtiketDili::ZPL;
     // Kaydedildi without its label: the notice's title and text name the roll
     // and the printer's reason.
     QString etiketHatasi;

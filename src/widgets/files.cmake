@@ -4,6 +4,7 @@ list(APPEND KT_UI_SOURCES
     widgets/dosyasecici.h widgets/dosyasecici.cpp
     widgets/dugmeler.h widgets/dugmeler.cpp
     widgets/entersekmesi.h widgets/entersekmesi.cpp
+    widgets/etiketresmi.h widgets/etiketresmi.cpp
     widgets/form_dikkat.h widgets/form_dikkat.cpp
     widgets/izgarabasligi.h widgets/izgarabasligi.cpp
     widgets/saltokunurtablo.h widgets/saltokunurtablo.cpp

@@ -1,6 +1,9 @@
 // Stored label templates: deciphering with any writer's shift, failures, the
 // sample templates and the kt_etiket tool.
+#include "devices/etiketciktiayari.h"
 #include "devices/etiketdoldurucu.h"
+#include "devices/etiketonizleyici.h"
+#include "devices/etiketornegi.h"
 #include "devices/etiketsablonu.h"
 #include "kaynakklasoru.h"
 #include "qtyazdir.h"
@@ -8,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
@@ -199,6 +203,37 @@ TEST_F(EtiketAraci, Refusals) {
     EXPECT_EQ(calistir({"sifrele", duz, cikti, "256"}), 1);
     EXPECT_EQ(calistir({"karistir", duz, cikti}), 2);
     EXPECT_FALSE(QFileInfo::exists(cikti));
+}
+
+// The preview command draws the filled template into a picture; the sample
+// values and --veri are filled as the program fills a label.
+TEST_F(EtiketAraci, Onizle) {
+    const QString sablon = QStringLiteral(KT_KAYNAK_KLASORU "/resources/labels/test.evos");
+    const QString resim = klasor.dosya("onizleme.png");
+    const QStringList sabitZaman{"--veri", "T1=28.03.2024 17:06:32"};
+    ASSERT_EQ(
+        calistir(QStringList{"onizle", sablon, resim, "300", "--veri", "V13=ABC-42"} + sabitZaman),
+        0);
+    QImage cizilen(resim);
+    ASSERT_FALSE(cizilen.isNull());
+
+    const EtiketSablonu s = EtiketSablonu::metinDosyasiYukle(sablon);
+    const EtiketGirdisi g =
+        EtiketOrnegi::girdi(EtiketCiktiAyari{}, EtiketDili::EPL, QDateTime::currentDateTime());
+    EtiketOnizlemeAyari ayar;
+    ayar.dil = EtiketDili::EPL;
+    ayar.dpi = 300;
+    const auto beklenen = [&](const QString& barkod) {
+        const QMap<QString, QString> degerler{{"V13", barkod}, {"T1", "28.03.2024 17:06:32"}};
+        return EtiketOnizleyici::ciz(EtiketOrnegi::doldur(s.satirlar(), g, degerler), ayar).resim;
+    };
+    EXPECT_EQ(cizilen.convertToFormat(QImage::Format_RGB32), beklenen("ABC-42"));
+    EXPECT_NE(cizilen.convertToFormat(QImage::Format_RGB32), beklenen(EtiketOrnegi::Barkod));
+
+    EXPECT_EQ(calistir({"onizle", sablon, resim, "250"}), 1);
+    EXPECT_EQ(calistir({"onizle", sablon, resim, "--veri", "V13"}), 1);
+    EXPECT_EQ(calistir({"onizle", klasor.dosya("yok.zvos"), resim}), 1);
+    EXPECT_EQ(calistir({"onizle", sablon}), 2);
 }
 
 } // namespace

@@ -5,10 +5,15 @@
 #include "config/inidosya.h"
 #include "config/uygulamabaglami.h"
 #include "devices/formea.h"
+#include "kaynakklasoru.h"
 #include "qtyazdir.h"
 #include "testortam.h"
+#include "widgets/etiketresmi.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -109,6 +114,47 @@ TEST_F(FormEATest, CloseLeavesFileAndContextUnchanged) {
     EXPECT_FALSE(QFileInfo::exists(baglam.ayarDosyasi()));
     EXPECT_EQ(baglam.ayarlar.Sol, once.Sol);
     EXPECT_EQ(baglam.ayarlar.No_Sol, once.No_Sol);
+}
+
+// Given the settings, the screen shows the selected template filled with
+// the values as edited; a change of language, name or heading redraws it.
+TEST_F(FormEATest, OnizlemeDuzenlemeyiIzler) {
+    QDir(klasor.yol()).mkpath(QStringLiteral("Label"));
+    for (const char* ad : {"test.zvos", "test.evos"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KT_KAYNAK_KLASORU "/resources/labels/") + ad,
+                                klasor.dosya(QStringLiteral("Label/") + ad)));
+    Ayarlar a = baglam.ayarlar;
+    a.No_Sol = {3, 0, 0, 0, 0, 0};
+    baglam.ayarlariUygula(a);
+    TFormEA form(EtiketCiktiAyari::oku(baglam.ayarlar), nullptr, &baglam.ayarlar);
+    const auto* onizleme = bul<EtiketResmi>(form, "lblOnizleme");
+    auto* dil = bul<QComboBox>(form, "cmbOnizlemeDili");
+    const QImage zpl = onizleme->resim();
+    ASSERT_FALSE(zpl.isNull()) << onizleme->text().toStdString();
+    EXPECT_EQ(zpl.size(), QSize(800, 400));
+
+    bul<QLineEdit>(form, "edtAd4")->setText(QStringLiteral("Parti No"));
+    const QImage adli = onizleme->resim();
+    EXPECT_NE(adli, zpl);
+    bul<QCheckBox>(form, "chkSabit")->setChecked(true);
+    EXPECT_NE(onizleme->resim(), adli);
+    const QImage sabit = onizleme->resim();
+    dil->setCurrentIndex(dil->findText(QStringLiteral("EPL")));
+    EXPECT_NE(onizleme->resim(), sabit);
+    EXPECT_FALSE(onizleme->resim().isNull());
+    // No PPL template in this folder: the screen says so instead of a picture.
+    dil->setCurrentIndex(dil->findText(QStringLiteral("PPL")));
+    EXPECT_TRUE(onizleme->resim().isNull());
+    EXPECT_TRUE(onizleme->text().contains(QStringLiteral("test.pvos")));
+    // An unchanged edit draws the same picture: the sample time is fixed.
+    dil->setCurrentIndex(dil->findText(QStringLiteral("ZPL")));
+    EXPECT_EQ(onizleme->resim(), sabit);
+}
+
+// Without the settings (older callers) there is no preview.
+TEST_F(FormEATest, AyarsizOnizlemeYok) {
+    TFormEA form(EtiketCiktiAyari::oku(baglam.ayarlar));
+    EXPECT_EQ(form.findChild<EtiketResmi*>(), nullptr);
 }
 
 } // namespace

@@ -5,7 +5,11 @@ kt_add_test(NAME test_aygitlar SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/test_metre_cozucu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_metre_portu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_etiket_yazici.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_etiket_onizleme.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ptycifti.cpp)
+# zbar reads the preview's barcodes back, a decoder independent of ours.
+pkg_check_modules(ZBAR REQUIRED IMPORTED_TARGET zbar)
+target_link_libraries(test_aygitlar PRIVATE PkgConfig::ZBAR)
 kt_add_test(NAME test_formea UI SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_formea.cpp)
 # libcups keeps the first home folder and server it saw for the whole process,
 # so the test that points it at a private server runs in a process of its own.

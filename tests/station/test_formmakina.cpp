@@ -5,12 +5,14 @@
 #include "config/uygulamabaglami.h"
 #include "db/kayitisareti.h"
 #include "db/veritabani.h"
+#include "devices/etiketonizleyici.h"
 #include "devices/etiketsablonu.h"
 #include "devices/ptycifti.h"
 #include "grid/kayittablomodeli.h"
 #include "modalpencere.h"
 #include "station/formmakina.h"
 #include "station/metdlg.h"
+#include "station/sonetiketpaneli.h"
 #include "station/tartidlg.h"
 #include "testortam.h"
 #include "util/bildirim.h"
@@ -154,6 +156,9 @@ protected:
     // A frame from the counter; the display must show it, the action runs by itself.
     void kayitBekle(const QByteArray& cerceve, const QString& gosterge, const QString& metre) {
         // metre: the recorded and printed text, e.g. "12.30".
+        const auto* sonEtiket = bul<SonEtiketPaneli>("SonEtiketPaneli");
+        ASSERT_NE(sonEtiket, nullptr);
+        EXPECT_TRUE(sonEtiket->resim().isNull()) << "no preview before a label";
         sayac.yaz(cerceve);
         EXPECT_TRUE(QTest::qWaitFor([&] { return etiket("lblMetre")->text() == gosterge; }, 3000));
         const QByteArray gelen = etiketOku();
@@ -172,6 +177,14 @@ protected:
         const QByteArray beklenen = "^XA\r\n^FDAK\xDDN TEKST\xDDL^FS\r\n^FD" + barkod.toLatin1() +
                                     "^FS\r\n^FD" + metre.toLatin1() + "^FS\r\n^XZ\r\n";
         EXPECT_TRUE(gelen.startsWith(beklenen)) << gelen.toStdString();
+        // Beside today's list: the picture of the very bytes the printer got.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !sonEtiket->resim().isNull(); }, 3000));
+        const QImage beklenenResim = EtiketOnizleyici::ciz(gelen).resim;
+        EXPECT_EQ(sonEtiket->resim(), beklenenResim);
+        QImage bos(beklenenResim.size(), beklenenResim.format());
+        bos.fill(Qt::white);
+        EXPECT_NE(beklenenResim, bos);
+        EXPECT_FALSE(etiket("lblSonEtiket")->pixmap().isNull());
         // The next roll's number and the recorded look during the cool-down.
         EXPECT_EQ(etiket("lblTopNo")->text(), "2");
         EXPECT_TRUE(etiket("lblKayitResmi")->isVisible());

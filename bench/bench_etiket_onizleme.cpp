@@ -1,0 +1,76 @@
+// Drawing one label preview: a ZPL label of 20 text fields, a Code 128 and a
+// QR code at 203 dpi, and the same kind of label in EPL. Prints the median,
+// least and most of kTekrar drawings after one warm-up (fonts load once per
+// process). A plain timed loop that prints its figures; not a test.
+
+#include "benchortami.h"
+#include "devices/etiketonizleyici.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kTekrar = 50;
+
+QByteArray ZplEtiketi() {
+    QByteArray s = "^XA^CI28^PW800^LL600^LH0,0";
+    for (int i = 0; i < 20; ++i) {
+        const int x = i < 10 ? 20 : 410;
+        const int y = 20 + (i % 10) * 34;
+        s += "^FO" + QByteArray::number(x) + "," + QByteArray::number(y) + "^A0N,28,28^FDAlan " +
+             QByteArray::number(i + 1) + ": Şule Tekstil 4711^FS";
+    }
+    s += "^FO20,370^BY3^BCN,110,Y,N,N,A^FD10328170632^FS";
+    s += "^FO560,370^BQN,2,5^FDQA,10328170632 125.30 m^FS";
+    s += "^PQ1^XZ";
+    return s;
+}
+
+QByteArray EplEtiketi() {
+    QByteArray s = "N\r\nq800\r\nQ600,24\r\n";
+    for (int i = 0; i < 20; ++i) {
+        const int x = i < 10 ? 20 : 410;
+        const int y = 20 + (i % 10) * 34;
+        s += "A" + QByteArray::number(x) + "," + QByteArray::number(y) + ",0,3,1,1,N,\"Alan " +
+             QByteArray::number(i + 1) + ": Tekstil 4711\"\r\n";
+    }
+    s += "B20,370,0,1,3,6,110,B,\"10328170632\"\r\nB450,370,0,E30,3,6,110,B,\"590123412345\"\r\n";
+    s += "P1\r\n";
+    return s;
+}
+
+void Olc(const char* ad, const QByteArray& veri, EtiketDili dil) {
+    EtiketOnizlemeAyari ayar;
+    ayar.dil = dil;
+    EtiketOnizleyici::ciz(veri, ayar);
+    std::vector<double> sureler;
+    for (int i = 0; i < kTekrar; ++i) {
+        QElapsedTimer t;
+        t.start();
+        const EtiketOnizlemesi o = EtiketOnizleyici::ciz(veri, ayar);
+        sureler.push_back(double(t.nsecsElapsed()) / 1e6);
+        if (!o.uyarilar.isEmpty()) {
+            std::fprintf(stderr, "%s: %s\n", ad, qPrintable(o.uyarilar.join(QLatin1Char(' '))));
+            std::exit(1);
+        }
+    }
+    std::printf("etiket_onizleme %-32s median=%7.3f ms  min=%7.3f ms  max=%7.3f ms  (%d drawings, "
+                "goal <= 20 ms)\n",
+                ad, Ortanca(sureler), *std::min_element(sureler.begin(), sureler.end()),
+                *std::max_element(sureler.begin(), sureler.end()), kTekrar);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication uygulama(argc, argv);
+    Olc("ZPL 20 fields+Code128+QR 203dpi", ZplEtiketi(), EtiketDili::ZPL);
+    Olc("EPL 20 fields+Code128+EAN13 203dpi", EplEtiketi(), EtiketDili::EPL);
+    return 0;
+}

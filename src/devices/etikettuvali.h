@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QString>
+#include <vector>
+
+class QrKod;
+
+// The white label a preview is drawn on, one pixel a printer dot. Bars and
+// boxes are whole dots, so module widths stay exact; text is scaled to the
+// cell the printer's font would fill. Reverse fields invert what lies below.
+class EtiketTuvali {
+public:
+    enum class Hiza { Sol, Orta, Sag };
+
+    // How a run of text is placed: the top of its cell, or its baseline.
+    struct Yazi {
+        QPoint nokta;
+        bool taban = false;
+        int yukseklik = 10; // cell height in dots
+        int genislik = 10;  // character width in dots (proportional) or pitch (sabitAdim)
+        bool sabitAdim = false;
+        bool ters = false;
+    };
+
+    // A text block (ZPL ^FB): wrapped at genislik dots, at most satirSayisi lines.
+    struct Blok {
+        int genislik = 0;
+        int satirSayisi = 1;
+        int aralik = 0;
+        Hiza hiza = Hiza::Sol;
+    };
+
+    explicit EtiketTuvali(QSize boyut);
+    EtiketTuvali(const EtiketTuvali&) = delete;
+    EtiketTuvali& operator=(const EtiketTuvali&) = delete;
+
+    QSize boyut() const { return resim_.size(); }
+
+    // Draws one line of text; returns the rectangle of its cell.
+    QRect yazi(const Yazi& y, const QString& metin);
+    void blok(const Yazi& y, const Blok& b, const QString& metin);
+    // Width of a text line in dots as yazi() would draw it.
+    int yaziGenisligi(const Yazi& y, const QString& metin) const;
+    // A frame of the given thickness; filled when the thickness covers it.
+    void kutu(const QRect& dis, int kalinlik, bool beyaz, bool ters);
+    // Alternating bars and spaces, starting with a bar; returns the total width.
+    int cubuklar(QPoint solUst, const std::vector<int>& genislikler, int yukseklik, bool ters);
+    void qr(QPoint solUst, const QrKod& kod, int modul, bool ters);
+    // A visible sign for what the preview cannot draw.
+    void isaret(QPoint nokta, const QString& etiket);
+
+    QImage resim();
+
+private:
+    void doldur(const QRect& r, bool beyaz, bool ters);
+    QFont yaziTipi(int yukseklik) const;
+    double yatayOlcek(const Yazi& y) const;
+
+    QImage resim_;
+    QPainter p_;
+};
