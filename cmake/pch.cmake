@@ -15,3 +15,13 @@ function(kt_pch target kind)
         target_precompile_headers(${target} PRIVATE ${KT_PCH_${kind}})
     endif()
 endfunction()
+
+# A build from an empty cache (CI, the test command) compiles the two libraries
+# in batches of files: each batch reads the precompiled headers and
+# instantiates Qt's templates once. Names in a file's anonymous namespace must
+# therefore differ from those of the other files of its library.
+function(kt_unity target)
+    if(KT_UNITY)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    endif()
+endfunction()

@@ -3,6 +3,7 @@
 #include "admin/ikisecenek.h"
 #include "admin/sesform.h"
 #include "config/ayarlar.h"
+#include "widgets/dugmeler.h"
 
 #include <QAudioDevice>
 #include <QDir>
@@ -20,16 +21,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton* dugmeYap(const QString& yazi, const QString& ad, QWidget* ust) {
-    auto* d = new QPushButton(yazi, ust);
-    d->setObjectName(ad);
-    return d;
-}
-
-} // namespace
 
 GenelSayfa::GenelSayfa(const QString& programKlasoru, QWidget* parent)
     : QWidget(parent), programKlasoru_(programKlasoru) {
@@ -83,9 +74,10 @@ QWidget* GenelSayfa::sesKutusu() {
         const auto s = std::size_t(i);
         sesler_[s] = new QLineEdit(kutu);
         sesler_[s]->setObjectName(QStringLiteral("edtSes%1").arg(i + 1));
-        auto* sec = dugmeYap(QStringLiteral("..."), QStringLiteral("btnSesSec%1").arg(i + 1), kutu);
+        auto* sec =
+            kt::AdliDugme(QStringLiteral("..."), QStringLiteral("btnSesSec%1").arg(i + 1), kutu);
         calDugmeleri_[s] =
-            dugmeYap(QStringLiteral("►"), QStringLiteral("btnSesCal%1").arg(i + 1), kutu);
+            kt::AdliDugme(QStringLiteral("►"), QStringLiteral("btnSesCal%1").arg(i + 1), kutu);
         izgara->addWidget(new QLabel(basliklar[s], kutu), i, 0);
         izgara->addWidget(sesler_[s], i, 1);
         izgara->addWidget(sec, i, 2);
@@ -109,8 +101,8 @@ QWidget* GenelSayfa::etiketKutusu() {
         const auto s = std::size_t(i);
         etiketler_[s] = new QLineEdit(kutu);
         etiketler_[s]->setObjectName(QStringLiteral("edtEtiket") + adlar[s]);
-        auto* sec =
-            dugmeYap(QStringLiteral("Dosya Seç"), QStringLiteral("btnEtiket") + adlar[s], kutu);
+        auto* sec = kt::AdliDugme(QStringLiteral("Dosya Seç"),
+                                  QStringLiteral("btnEtiket") + adlar[s], kutu);
         izgara->addWidget(new QLabel(adlar[s] + QStringLiteral(" :"), kutu), i, 0);
         izgara->addWidget(etiketler_[s], i, 1);
         izgara->addWidget(sec, i, 2);
@@ -123,13 +115,13 @@ QWidget* GenelSayfa::dugmeKutusu() {
     auto* kutu = new QWidget(this);
     auto* satir = new QHBoxLayout(kutu);
     auto* denetle =
-        dugmeYap(QStringLiteral("  &Şimdi Denetle"), QStringLiteral("btnDenetle"), kutu);
-    auto* kayit = dugmeYap(QStringLiteral("SES Kayıt"), QStringLiteral("btnSesKayit"), kutu);
-    auto* destekD = dugmeYap(QStringLiteral("  &Destek"), QStringLiteral("btnDestek"), kutu);
-    auto* indir =
-        dugmeYap(QStringLiteral("&Yardim Dosyasını İndir"), QStringLiteral("btnYardimIndir"), kutu);
+        kt::AdliDugme(QStringLiteral("  &Şimdi Denetle"), QStringLiteral("btnDenetle"), kutu);
+    auto* kayit = kt::AdliDugme(QStringLiteral("SES Kayıt"), QStringLiteral("btnSesKayit"), kutu);
+    auto* destekD = kt::AdliDugme(QStringLiteral("  &Destek"), QStringLiteral("btnDestek"), kutu);
+    auto* indir = kt::AdliDugme(QStringLiteral("&Yardim Dosyasını İndir"),
+                                QStringLiteral("btnYardimIndir"), kutu);
     auto* hakkinda =
-        dugmeYap(QStringLiteral("  &Program Hakkında"), QStringLiteral("btnHakkinda"), kutu);
+        kt::AdliDugme(QStringLiteral("  &Program Hakkında"), QStringLiteral("btnHakkinda"), kutu);
     durum_ = new QLabel(kutu);
     durum_->setObjectName(QStringLiteral("lblDenetim"));
     durum_->setStyleSheet(QStringLiteral("color: red;"));

@@ -3,6 +3,7 @@
 #include "admin/ayarkaydi.h"
 #include "admin/ikisecenek.h"
 #include "config/ayarlar.h"
+#include "widgets/dugmeler.h"
 #include "widgets/soru.h"
 
 #include <QCheckBox>
@@ -23,16 +24,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
-
-namespace {
-
-QPushButton* dugmeYap(const QString& yazi, const QString& ad, QWidget* ust) {
-    auto* d = new QPushButton(yazi, ust);
-    d->setObjectName(ad);
-    return d;
-}
-
-} // namespace
 
 VeriSayfasi::VeriSayfasi(const QString& programAdi, QMenu* sifirlamaMenusu, QWidget* parent)
     : QWidget(parent), programAdi_(programAdi), sifirlamaMenusu_(sifirlamaMenusu) {
@@ -69,12 +60,13 @@ QGroupBox* VeriSayfasi::sqliteKutusu() {
     kutu->setObjectName(QStringLiteral("grpSqlite"));
     netYer_ = new QLineEdit(kutu);
     netYer_->setObjectName(QStringLiteral("edtNetYer"));
-    netSec_ = dugmeYap(QStringLiteral("..."), QStringLiteral("btnNetDizi"), kutu);
+    netSec_ = kt::AdliDugme(QStringLiteral("..."), QStringLiteral("btnNetDizi"), kutu);
     kendiPc_ = new QCheckBox(QStringLiteral("Kendi PC"), kutu);
     kendiPc_->setObjectName(QStringLiteral("chkKendiPc"));
-    temizle_ = dugmeYap(QStringLiteral("  &Dataları Temizle"), QStringLiteral("btnTemizle"), kutu);
+    temizle_ =
+        kt::AdliDugme(QStringLiteral("  &Dataları Temizle"), QStringLiteral("btnTemizle"), kutu);
     auto* stok =
-        dugmeYap(QStringLiteral("  &Stok Datarlar"), QStringLiteral("btnStokDatalar1"), kutu);
+        kt::AdliDugme(QStringLiteral("  &Stok Datarlar"), QStringLiteral("btnStokDatalar1"), kutu);
     auto* izgara = new QGridLayout(kutu);
     izgara->addWidget(new QLabel(QStringLiteral("AĞ Üzerinde Programın Olduğu Yeri :"), kutu), 0, 0,
                       1, 3);
@@ -96,13 +88,13 @@ QGroupBox* VeriSayfasi::sunucuKutusu() {
     auto* kutu = new QGroupBox(QStringLiteral(" Data Kayıt"), this);
     kutu->setObjectName(QStringLiteral("grpSunucu"));
     auto* geri =
-        dugmeYap(QStringLiteral("Ms Sql ==> Sqllite"), QStringLiteral("btnSunucudan"), kutu);
+        kt::AdliDugme(QStringLiteral("Ms Sql ==> Sqllite"), QStringLiteral("btnSunucudan"), kutu);
     auto* kopya =
-        dugmeYap(QStringLiteral("Sqllite ==> Ms Sql "), QStringLiteral("btnSunucuya"), kutu);
+        kt::AdliDugme(QStringLiteral("Sqllite ==> Ms Sql "), QStringLiteral("btnSunucuya"), kutu);
     auto* editor =
-        dugmeYap(QStringLiteral("Download DB Editor"), QStringLiteral("btnDbEditor"), kutu);
+        kt::AdliDugme(QStringLiteral("Download DB Editor"), QStringLiteral("btnDbEditor"), kutu);
     auto* stok =
-        dugmeYap(QStringLiteral("  &Stok Datarlar"), QStringLiteral("btnStokDatalar2"), kutu);
+        kt::AdliDugme(QStringLiteral("  &Stok Datarlar"), QStringLiteral("btnStokDatalar2"), kutu);
     auto* stokMenusu = new QMenu(stok);
     stokMenusu->setObjectName(QStringLiteral("mnuStok"));
     connect(stokMenusu->addAction(QStringLiteral("Stok Cıkış")), &QAction::triggered, this,

@@ -64,11 +64,9 @@ const QElapsedTimer kProgramSaati = [] {
 }();
 
 constexpr int kPanelSayisi = 5;
-const QString kGirisMetni = QStringLiteral("GIRIŞ ŞİFRENİZİ GİRİNİZ...");
 
 QPushButton* anaDugme(const QString& metin, const QString& ad, QWidget* ust) {
-    auto* d = new QPushButton(metin, ust);
-    d->setObjectName(ad);
+    QPushButton* d = kt::AdliDugme(metin, ad, ust);
     d->setMinimumHeight(48);
     d->setEnabled(false);
     return d;
@@ -145,7 +143,7 @@ QWidget* TForm1::girisBolumu() {
     auto* kutu = new QFrame(this);
     kutu->setObjectName(QStringLiteral("pnlGiris"));
     auto* d = new QHBoxLayout(kutu);
-    girisEtiketi_ = new QLabel(kGirisMetni, kutu);
+    girisEtiketi_ = new QLabel(TForm1::GirisMetni, kutu);
     girisEtiketi_->setObjectName(QStringLiteral("lblGiris"));
     sifre_ = new QLineEdit(kutu);
     sifre_->setObjectName(QStringLiteral("edtSifre"));

@@ -27,6 +27,8 @@ public:
     // "&Tamam" offers "LOG OUT", from the first time the window is shown again
     // after the login.
     enum class GirisDurumu { Bos, Girdi, CikisSunuluyor };
+    // The login line while nobody is logged in.
+    static inline const QString GirisMetni = QStringLiteral("GIRIŞ ŞİFRENİZİ GİRİNİZ...");
 
     // Shows what came of the start-up (its messages, the database panel) and
     // works on its context from then on.

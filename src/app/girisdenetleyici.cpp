@@ -17,8 +17,6 @@
 
 namespace {
 
-const QString kGirisMetni = QStringLiteral("GIRIŞ ŞİFRENİZİ GİRİNİZ...");
-
 template <typename T> T* parca(TForm1& form, const char* ad) {
     T* w = form.findChild<T*>(QLatin1String(ad));
     Q_ASSERT(w);
@@ -128,7 +126,7 @@ void GirisDenetleyici::cikisYap() {
     form_.setGirisDurumu(TForm1::GirisDurumu::Bos);
     dugmeleriAyarla({});
     renkVer(etiket_, QPalette::WindowText, Qt::black);
-    etiket_->setText(kGirisMetni);
+    etiket_->setText(TForm1::GirisMetni);
 }
 
 void GirisDenetleyici::dugmeleriAyarla(const Yetkiler& yetkiler) {

@@ -9,7 +9,7 @@ bool TekMusteri(const QString& firmaAd) {
 }
 
 // A sum the database gives as no number (NULL over no rows) is no balance.
-std::optional<double> Sayi(const QVariant& deger) {
+std::optional<double> SayiDegeri(const QVariant& deger) {
     if (deger.isNull())
         return std::nullopt;
     bool tamam = false;
@@ -17,26 +17,26 @@ std::optional<double> Sayi(const QVariant& deger) {
     return tamam ? std::optional<double>(sayi) : std::nullopt;
 }
 
-QString Metin(const QSqlQuery& s, const char* sutun) {
+QString CariMetni(const QSqlQuery& s, const char* sutun) {
     return s.value(QString::fromLatin1(sutun)).toString();
 }
 
-CariSatiri SatirOku(const QSqlQuery& s) {
+CariSatiri CariSatiriOku(const QSqlQuery& s) {
     CariSatiri r;
     r.id = s.value(QStringLiteral("Id")).toLongLong();
-    r.sevkNo = Metin(s, "SevkNo");
-    r.firmaAd = Metin(s, "FirmaAd");
-    r.kupon = Metin(s, "Kupon");
-    r.birimFiyat = Metin(s, "BirimFiyat");
-    r.topSayi = Metin(s, "TopSayi");
-    r.aciklama = Metin(s, "Aciklama");
+    r.sevkNo = CariMetni(s, "SevkNo");
+    r.firmaAd = CariMetni(s, "FirmaAd");
+    r.kupon = CariMetni(s, "Kupon");
+    r.birimFiyat = CariMetni(s, "BirimFiyat");
+    r.topSayi = CariMetni(s, "TopSayi");
+    r.aciklama = CariMetni(s, "Aciklama");
     r.tutar = s.value(QStringLiteral("Tutar")).toDouble();
-    r.tutarMetni = Metin(s, "Tutarx");
+    r.tutarMetni = CariMetni(s, "Tutarx");
     r.aTutar = s.value(QStringLiteral("ATutar")).toDouble();
-    r.aTutarMetni = Metin(s, "ATutarx");
-    r.tarihSaat = Metin(s, "Tarih_Saat");
-    r.gc = Metin(s, "GC");
-    r.kullanici = Metin(s, "Kulanici");
+    r.aTutarMetni = CariMetni(s, "ATutarx");
+    r.tarihSaat = CariMetni(s, "Tarih_Saat");
+    r.gc = CariMetni(s, "GC");
+    r.kullanici = CariMetni(s, "Kulanici");
     return r;
 }
 
@@ -64,8 +64,8 @@ std::optional<CariToplam> CariDeposu::toplam(const QString& firmaAd) const {
     QSqlQuery s = vt_.calistir(sqlite, sqlServer, degerler);
     if (!s.next())
         return std::nullopt;
-    const std::optional<double> borc = Sayi(s.value(QStringLiteral("A1")));
-    const std::optional<double> odenen = Sayi(s.value(QStringLiteral("A2")));
+    const std::optional<double> borc = SayiDegeri(s.value(QStringLiteral("A1")));
+    const std::optional<double> odenen = SayiDegeri(s.value(QStringLiteral("A2")));
     if (!borc || !odenen)
         return std::nullopt;
     return CariToplam{*borc, *odenen};
@@ -107,7 +107,7 @@ QList<CariSatiri> CariDeposu::liste(const QString& firmaAd, CariBakiyesi::Yuklem
     QSqlQuery s = vt_.calistir(sqlite, sqlServer, degerler);
     QList<CariSatiri> satirlar;
     while (s.next())
-        satirlar.append(SatirOku(s));
+        satirlar.append(CariSatiriOku(s));
     return satirlar;
 }
 

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr double kSatirAraligi = 12;
 constexpr double kIlkSatir = 108;
 
 } // namespace
@@ -52,7 +51,7 @@ void CariPdfYazici::sayfaBasligi(QPainter& p, const Bilgi& bilgi, int sayfa) con
 
 void CariPdfYazici::satirYaz(QPainter& p, const CariSatiri& r, int siraNo, double y) const {
     if (siraNo % 2 == 0)
-        p.fillRect(QRectF(30, y - 1, 540, kSatirAraligi), QColor(235, 235, 235));
+        p.fillRect(QRectF(30, y - 1, 540, kt::PdfSatirAraligi), QColor(235, 235, 235));
     const double xler[] = {30, 80, 170, 250, 360, 440, 500};
     const QString metinler[] = {
         QString::number(siraNo), r.firmaAd,  r.sevkNo, r.aciklama, r.tutarMetni,

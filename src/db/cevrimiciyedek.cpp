@@ -8,7 +8,7 @@
 
 namespace {
 
-bool hataVer(QString* hata, const QString& metin) {
+bool yedekHatasi(QString* hata, const QString& metin) {
     if (hata)
         *hata = metin;
     return false;
@@ -16,7 +16,7 @@ bool hataVer(QString* hata, const QString& metin) {
 
 // Copies every page in one step, so the copy is of one moment; busy or locked
 // while another writer holds the file, it tries again until the deadline.
-int kopyala(sqlite3* kaynak, sqlite3* hedef) {
+int sayfalariKopyala(sqlite3* kaynak, sqlite3* hedef) {
     sqlite3_backup* yedek = sqlite3_backup_init(hedef, "main", kaynak, "main");
     if (!yedek)
         return sqlite3_errcode(hedef);
@@ -38,27 +38,27 @@ int kopyala(sqlite3* kaynak, sqlite3* hedef) {
 bool CevrimiciYedek::al(const Veritabani& vt, const QString& hedef, QString* hata) {
     sqlite3* kaynak = SqliteTutamagi(vt);
     if (!kaynak)
-        return hataVer(hata, QStringLiteral("SQLite veritabanı açık değil."));
+        return yedekHatasi(hata, QStringLiteral("SQLite veritabanı açık değil."));
     const QString gecici = hedef + QStringLiteral(".yeni");
     QFile::remove(gecici);
     sqlite3* hedefDb = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(gecici).constData(), &hedefDb,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK)
-        rc = kopyala(kaynak, hedefDb);
+        rc = sayfalariKopyala(kaynak, hedefDb);
     const QString neden = rc == SQLITE_OK ? QString() : QString::fromUtf8(sqlite3_errstr(rc));
     sqlite3_close(hedefDb);
     if (rc != SQLITE_OK) {
         QFile::remove(gecici);
-        return hataVer(hata, gecici + QStringLiteral(": ") + neden);
+        return yedekHatasi(hata, gecici + QStringLiteral(": ") + neden);
     }
     if (QFile::exists(hedef) && !QFile::remove(hedef)) {
         QFile::remove(gecici);
-        return hataVer(hata, hedef + QStringLiteral(": eski kopya silinemedi."));
+        return yedekHatasi(hata, hedef + QStringLiteral(": eski kopya silinemedi."));
     }
     if (!QFile::rename(gecici, hedef)) {
         QFile::remove(gecici);
-        return hataVer(hata, hedef + QStringLiteral(": yazılamadı."));
+        return yedekHatasi(hata, hedef + QStringLiteral(": yazılamadı."));
     }
     return true;
 }

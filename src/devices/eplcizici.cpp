@@ -17,7 +17,7 @@ struct EplFont {
 constexpr EplFont Fontlar[] = {
     {8, 12, 12, 20}, {10, 16, 16, 28}, {12, 20, 20, 36}, {14, 24, 24, 44}, {32, 48, 48, 80}};
 
-int Sayi(const QStringList& p, int i, int varsayilan) {
+int EplSayisi(const QStringList& p, int i, int varsayilan) {
     bool tamam = false;
     const int n = p.value(i).trimmed().toInt(&tamam);
     return tamam ? n : varsayilan;
@@ -60,7 +60,7 @@ void EplCizici::ciz(const QByteArray& veri) {
 
 void EplCizici::isaretle(const QStringList& p, const QString& ad, const QString& neden) {
     uyarilar_ << neden;
-    tuval_.isaret(QPoint(Sayi(p, 0, 0), Sayi(p, 1, 0)), ad);
+    tuval_.isaret(QPoint(EplSayisi(p, 0, 0), EplSayisi(p, 1, 0)), ad);
 }
 
 void EplCizici::satir(const QString& s) {
@@ -96,27 +96,27 @@ EtiketTuvali::Yazi EplCizici::font(int no, int yatay, int dikey) const {
 }
 
 void EplCizici::yazi(const QStringList& p) {
-    const int no = Sayi(p, 3, 1);
+    const int no = EplSayisi(p, 3, 1);
     if (no < 1 || no > 5) {
         isaretle(p, QStringLiteral("A"),
                  QStringLiteral("Bilinmeyen yazı tipi: %1").arg(p.value(3)));
         return;
     }
-    if (Sayi(p, 2, 0) != 0)
+    if (EplSayisi(p, 2, 0) != 0)
         isaretle(p, QStringLiteral("A"), QStringLiteral("Döndürülmüş yazı düz çizildi"));
-    EtiketTuvali::Yazi y = font(no, Sayi(p, 4, 1), Sayi(p, 5, 1));
-    y.nokta = QPoint(Sayi(p, 0, 0), Sayi(p, 1, 0));
+    EtiketTuvali::Yazi y = font(no, EplSayisi(p, 4, 1), EplSayisi(p, 5, 1));
+    y.nokta = QPoint(EplSayisi(p, 0, 0), EplSayisi(p, 1, 0));
     y.ters = p.value(6).trimmed() == QLatin1String("R");
     tuval_.yazi(y, p.value(7));
 }
 
 void EplCizici::barkod(const QStringList& p) {
     const QString tur = p.value(3).trimmed();
-    const int dar = std::max(1, Sayi(p, 4, 2));
-    const int genis = std::max(dar, Sayi(p, 5, dar * 3));
-    const int yukseklik = std::max(1, Sayi(p, 6, 50));
+    const int dar = std::max(1, EplSayisi(p, 4, 2));
+    const int genis = std::max(dar, EplSayisi(p, 5, dar * 3));
+    const int yukseklik = std::max(1, EplSayisi(p, 6, 50));
     const QByteArray veri = p.value(8).toLatin1();
-    if (Sayi(p, 2, 0) != 0)
+    if (EplSayisi(p, 2, 0) != 0)
         isaretle(p, QStringLiteral("B"), QStringLiteral("Döndürülmüş barkod düz çizildi"));
     std::optional<std::vector<int>> cizgiler;
     QByteArray okunan = veri;
@@ -143,7 +143,7 @@ void EplCizici::barkod(const QStringList& p) {
     if (tur != QLatin1String("3"))
         for (int& g : *cizgiler)
             g *= dar;
-    const QPoint n(Sayi(p, 0, 0), Sayi(p, 1, 0));
+    const QPoint n(EplSayisi(p, 0, 0), EplSayisi(p, 1, 0));
     const int w = tuval_.cubuklar(n, *cizgiler, yukseklik, false);
     if (p.value(7).trimmed() == QLatin1String("B")) {
         EtiketTuvali::Yazi y = font(2, 1, 1);
@@ -154,14 +154,14 @@ void EplCizici::barkod(const QStringList& p) {
 }
 
 void EplCizici::cizgi(const QStringList& p, bool ters, bool beyaz) {
-    const QRect r(Sayi(p, 0, 0), Sayi(p, 1, 0), std::max(1, Sayi(p, 2, 1)),
-                  std::max(1, Sayi(p, 3, 1)));
+    const QRect r(EplSayisi(p, 0, 0), EplSayisi(p, 1, 0), std::max(1, EplSayisi(p, 2, 1)),
+                  std::max(1, EplSayisi(p, 3, 1)));
     tuval_.kutu(r, std::min(r.width(), r.height()), beyaz, ters);
 }
 
 void EplCizici::kutu(const QStringList& p) {
-    const QPoint a(Sayi(p, 0, 0), Sayi(p, 1, 0));
-    const QPoint b(Sayi(p, 3, a.x()), Sayi(p, 4, a.y()));
+    const QPoint a(EplSayisi(p, 0, 0), EplSayisi(p, 1, 0));
+    const QPoint b(EplSayisi(p, 3, a.x()), EplSayisi(p, 4, a.y()));
     const QRect r = QRect(a, QSize(b.x() - a.x(), b.y() - a.y())).normalized();
-    tuval_.kutu(r, std::max(1, Sayi(p, 2, 1)), false, false);
+    tuval_.kutu(r, std::max(1, EplSayisi(p, 2, 1)), false, false);
 }

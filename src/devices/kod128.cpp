@@ -3,7 +3,7 @@
 namespace {
 
 // Widths of bar, space, bar, space, bar, space of each symbol value.
-constexpr const char* Desenler[] = {
+constexpr const char* Kod128Desenleri[] = {
     "212222", "222122", "222221", "121223", "121322", "131222", "122213", "122312", "132212",
     "221213", "221312", "231212", "112232", "122132", "122231", "113222", "123122", "123221",
     "223211", "221132", "221231", "213212", "223112", "312131", "311222", "321122", "321221",
@@ -53,7 +53,7 @@ bool CyeGec(const QByteArray& v, qsizetype i, bool basta) {
     return n >= 6 || (sonaKadar && n >= 4);
 }
 
-int Deger(Alt alt, unsigned char c) {
+int KodDegeri(Alt alt, unsigned char c) {
     if (alt == A)
         return c < 32 ? c + 64 : c - 32;
     return c - 32;
@@ -94,7 +94,7 @@ std::optional<std::vector<int>> Kod128::semboller(const QByteArray& veri) {
             alt = alt == A ? B : A;
             s.push_back(alt == A ? KodA : KodB);
         }
-        s.push_back(Deger(alt, c));
+        s.push_back(KodDegeri(alt, c));
         ++i;
     }
     int toplam = s.front();
@@ -111,7 +111,7 @@ std::optional<std::vector<int>> Kod128::moduller(const QByteArray& veri) {
     std::vector<int> m;
     m.reserve(s->size() * 6 + 7);
     for (const int d : *s)
-        for (const char* p = Desenler[d]; *p; ++p)
+        for (const char* p = Kod128Desenleri[d]; *p; ++p)
             m.push_back(*p - '0');
     for (const char* p = Bitis; *p; ++p)
         m.push_back(*p - '0');

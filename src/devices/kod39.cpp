@@ -4,7 +4,7 @@ namespace {
 
 constexpr char Karakterler[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
 // Wide (1) or narrow (0) of bar, space, bar, ... for each character above.
-constexpr const char* Desenler[] = {
+constexpr const char* Kod39Desenleri[] = {
     "000110100", "100100001", "001100001", "101100000", "000110001", "100110000", "001110000",
     "000100101", "100100100", "001100100", "100001001", "001001001", "101001000", "000011001",
     "100011000", "001011000", "000001101", "100001100", "001001100", "000011100", "100000011",
@@ -45,7 +45,7 @@ std::optional<std::vector<int>> Kod39::cizgiler(const QByteArray& veri, int dar,
     };
     ekle(Yildiz);
     for (const char c : tam)
-        ekle(Desenler[Sira(c)]);
+        ekle(Kod39Desenleri[Sira(c)]);
     ekle(Yildiz);
     return g;
 }

@@ -22,7 +22,7 @@ QString ParcaMetni(const QByteArray& parca, bool nulAt) {
 
 // Cut count characters starting 7 before the marker at index isaret; a start
 // before the text begins is clamped to its first character.
-QString Kes(const QString& tampon, qsizetype isaret, qsizetype adet) {
+QString OkumaParcasi(const QString& tampon, qsizetype isaret, qsizetype adet) {
     const qsizetype bas = qMax<qsizetype>(isaret - 7, 0);
     return tampon.mid(bas, adet);
 }
@@ -60,7 +60,7 @@ MetreCozucu::Sonuc MetreCozucu::metinCoz(const QByteArray& parca) {
         const qsizetype konum = tampon_.indexOf(isaret);
         if (konum < 0)
             return {};
-        const QString okuma = Kes(tampon_, konum, adet).trimmed();
+        const QString okuma = OkumaParcasi(tampon_, konum, adet).trimmed();
         bool tamam = sayiMi(okuma);
         // "1.2.3" or "4-5" pass the character test but are no number.
         const double deger = tamam ? okuma.toDouble(&tamam) : 0.0;

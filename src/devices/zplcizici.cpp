@@ -11,7 +11,7 @@
 
 namespace {
 
-int Sayi(const QList<QByteArray>& p, int i, int varsayilan) {
+int ZplSayisi(const QList<QByteArray>& p, int i, int varsayilan) {
     if (i >= p.size())
         return varsayilan;
     bool tamam = false;
@@ -112,7 +112,7 @@ void ZplCizici::komut(const QByteArray& ad, const QByteArray& deger) {
 
 bool ZplCizici::alanKomutu(const QByteArray& ad, const QList<QByteArray>& p) {
     if (ad == "FO" || ad == "FT") {
-        alanYeri_ = QPoint(Sayi(p, 0, 0), Sayi(p, 1, 0));
+        alanYeri_ = QPoint(ZplSayisi(p, 0, 0), ZplSayisi(p, 1, 0));
         taban_ = ad == "FT";
     } else if (ad == "FS") {
         alaniBitir();
@@ -130,9 +130,9 @@ bool ZplCizici::alanKomutu(const QByteArray& ad, const QList<QByteArray>& p) {
         yaziTipi_ = t;
     } else if (ad == "FB") {
         EtiketTuvali::Blok b;
-        b.genislik = Sayi(p, 0, 0);
-        b.satirSayisi = Sayi(p, 1, 1);
-        b.aralik = Sayi(p, 2, 0);
+        b.genislik = ZplSayisi(p, 0, 0);
+        b.satirSayisi = ZplSayisi(p, 1, 1);
+        b.aralik = ZplSayisi(p, 2, 0);
         const char h = Harf(p, 3, 'L');
         b.hiza = h == 'C'   ? EtiketTuvali::Hiza::Orta
                  : h == 'R' ? EtiketTuvali::Hiza::Sag
@@ -149,12 +149,12 @@ bool ZplCizici::alanKomutu(const QByteArray& ad, const QList<QByteArray>& p) {
 
 bool ZplCizici::barkodKomutu(const QByteArray& ad, const QList<QByteArray>& p) {
     if (ad == "BY") {
-        modul_ = std::clamp(Sayi(p, 0, modul_), 1, 10);
+        modul_ = std::clamp(ZplSayisi(p, 0, modul_), 1, 10);
         bool tamam = false;
         const double r = p.value(1).trimmed().toDouble(&tamam);
         if (tamam)
             oran_ = std::clamp(r, 2.0, 3.0);
-        barkodYuksekligi_ = Sayi(p, 2, barkodYuksekligi_);
+        barkodYuksekligi_ = ZplSayisi(p, 2, barkodYuksekligi_);
         return true;
     }
     const Barkod tur = ad == "BC"   ? Barkod::Kod128
@@ -176,9 +176,9 @@ bool ZplCizici::ayarKomutu(const QByteArray& ad, const QList<QByteArray>& p) {
         if (veri_ || kutu_)
             alaniBitir();
     } else if (ad == "LH") {
-        ev_ = QPoint(Sayi(p, 0, 0), Sayi(p, 1, 0));
+        ev_ = QPoint(ZplSayisi(p, 0, 0), ZplSayisi(p, 1, 0));
     } else if (ad == "CI") {
-        kodSayfasi_ = Sayi(p, 0, 0);
+        kodSayfasi_ = ZplSayisi(p, 0, 0);
         if (kodSayfasi_ != 0 && kodSayfasi_ != 13 && kodSayfasi_ != 28)
             uyar(QStringLiteral("^CI%1 bilinmiyor: Windows-1254 okundu").arg(kodSayfasi_),
                  QStringLiteral("CI"));
@@ -200,8 +200,8 @@ bool ZplCizici::ayarKomutu(const QByteArray& ad, const QList<QByteArray>& p) {
 // p[ilk] is the height and p[ilk + 1] the width; a missing one follows the other.
 void ZplCizici::yaziTipiAl(char ad, const QList<QByteArray>& p, int ilk, YaziTipi& hedef) const {
     const FontBoyu b = Boy(ad, dpi_);
-    const int h = Sayi(p, ilk, 0);
-    const int w = Sayi(p, ilk + 1, 0);
+    const int h = ZplSayisi(p, ilk, 0);
+    const int w = ZplSayisi(p, ilk + 1, 0);
     hedef.ad = ad;
     hedef.yukseklik = h > 0 ? h : w > 0 ? w * b.yukseklik / b.genislik : b.yukseklik;
     hedef.genislik = w > 0 ? w : h > 0 ? h * b.genislik / b.yukseklik : b.genislik;
@@ -233,9 +233,9 @@ void ZplCizici::alaniBitir() {
         tuval_.isaret(alanNoktasi(), QString::fromLatin1(bilinmeyenAlan_));
     } else if (kutu_) {
         const QList<QByteArray>& p = *kutu_;
-        const int t = std::max(1, Sayi(p, 2, 1));
-        const int w = std::max(t, Sayi(p, 0, t));
-        const int h = std::max(t, Sayi(p, 1, t));
+        const int t = std::max(1, ZplSayisi(p, 2, 1));
+        const int w = std::max(t, ZplSayisi(p, 0, t));
+        const int h = std::max(t, ZplSayisi(p, 1, t));
         const QPoint n = alanNoktasi() - (taban_ ? QPoint(0, h) : QPoint());
         tuval_.kutu(QRect(n, QSize(w, h)), t, Harf(p, 3, 'B') == 'W', ters_);
     } else if (barkod_ != Barkod::Yok && veri_) {
@@ -274,7 +274,7 @@ void ZplCizici::okunanYaz(const QRect& cubuklar, const QString& yazi, bool ustte
 void ZplCizici::barkodCiz() {
     const QByteArray& veri = *veri_;
     if (barkod_ == Barkod::Qr) {
-        const int buyutme = std::clamp(Sayi(barkodParam_, 2, dpi_ >= 300 ? 3 : 2), 1, 10);
+        const int buyutme = std::clamp(ZplSayisi(barkodParam_, 2, dpi_ >= 300 ? 3 : 2), 1, 10);
         char duzey = 'M';
         QByteArray icerik = veri;
         // "QA,data": error correction letter and input mode before the comma.
@@ -292,7 +292,7 @@ void ZplCizici::barkodCiz() {
         return;
     }
     const int hParam = barkod_ == Barkod::Kod39 ? 2 : 1;
-    const int yukseklik = std::max(1, Sayi(barkodParam_, hParam, barkodYuksekligi_));
+    const int yukseklik = std::max(1, ZplSayisi(barkodParam_, hParam, barkodYuksekligi_));
     const char okunur = Harf(barkodParam_, hParam + 1, 'Y');
     const bool ustte = Harf(barkodParam_, hParam + 2, 'N') == 'Y';
     std::optional<std::vector<int>> cizgiler;

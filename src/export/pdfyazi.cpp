@@ -10,7 +10,6 @@ namespace kt {
 
 namespace {
 
-constexpr double SatirAraligi = 12;
 constexpr double SayfaSonu = 800;
 
 } // namespace
@@ -45,16 +44,16 @@ bool PdfListesiYaz(const QString& dosya, const PdfListesi& liste, QString* hata)
     liste.sayfaBasi(p, sayfa);
     // The running position moves before each row: a row is written while the
     // position before it has not passed the page's end.
-    double konum = liste.ilkSayfaSatiri - SatirAraligi;
+    double konum = liste.ilkSayfaSatiri - PdfSatirAraligi;
     int sayfadaki = 0;
     for (int i = 0; i < liste.satirSayisi; ++i) {
         if (konum > SayfaSonu) {
             pdf.newPage();
             liste.sayfaBasi(p, ++sayfa);
-            konum = liste.sonrakiSayfaSatiri - SatirAraligi;
+            konum = liste.sonrakiSayfaSatiri - PdfSatirAraligi;
             sayfadaki = 0;
         }
-        konum += SatirAraligi;
+        konum += PdfSatirAraligi;
         liste.satir(p, i, sayfadaki++, konum);
     }
     p.end();

@@ -18,7 +18,10 @@ QFont PdfYaziTipi(const QString& aile, double punto, bool kalin, bool egik);
 // Writes the text with its top (not its baseline, as QPainter does) at y.
 void PdfYaz(QPainter& p, double x, double y, const QString& metin);
 
-// A list over pages: rows 12 points apart; a new page begins once the running
+// Rows of a PDF list are this many points apart.
+inline constexpr double PdfSatirAraligi = 12;
+
+// A list over pages: rows PdfSatirAraligi apart; a new page begins once the running
 // position has passed y 800.
 struct PdfListesi {
     double ilkSayfaSatiri;     // top of the first row on page 1

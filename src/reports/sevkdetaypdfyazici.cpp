@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr double kSatirAraligi = 12;
 constexpr double kSol = 20;
 constexpr double kSag = 570;
 
@@ -87,7 +86,7 @@ void SevkDetayPdfYazici::sayfaBasligi(QPainter& p, const Bilgi& bilgi, int sayfa
 void SevkDetayPdfYazici::satirYaz(QPainter& p, const SevkDetaySatiri& r, int siraNo, double y,
                                   bool bantli, bool virgul) const {
     if (bantli)
-        p.fillRect(QRectF(kSol, y - 1, kSag - kSol, kSatirAraligi), QColor(235, 235, 235));
+        p.fillRect(QRectF(kSol, y - 1, kSag - kSol, kt::PdfSatirAraligi), QColor(235, 235, 235));
     const double xler[] = {20, 50, 150, 270, 390, 460, 530};
     const QString metinler[] = {QString::number(siraNo),
                                 r.barkod,

@@ -6,7 +6,7 @@ namespace {
 
 const QString Ayirac = QStringLiteral(" <==> ");
 
-double Sayi(const QString& metre) {
+double MetreSayisi(const QString& metre) {
     QString m = metre.trimmed();
     m.replace(u',', u'.');
     return m.toDouble();
@@ -180,7 +180,7 @@ void DesenGruplari::raporuDoldur(const Bilgi& bilgi, TN2Data& rapor) const {
             r.no.append(QString::number(j + 1));
             r.metre.append(t.metre);
             r.varyant.append(t.varyant.trimmed());
-            toplam += Sayi(t.metre);
+            toplam += MetreSayisi(t.metre);
         }
         r.desen = b.desen;
         r.kupon = QString::number(b.kupon);

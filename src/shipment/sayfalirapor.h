@@ -2,6 +2,7 @@
 
 #include <QPageLayout>
 #include <QString>
+#include <QStringList>
 
 class MmKalem;
 class QPagedPaintDevice;
@@ -12,6 +13,10 @@ class QPagedPaintDevice;
 class SayfaliRapor {
 public:
     virtual ~SayfaliRapor() = default;
+
+    // Both packing lists: the width inside the margins and the detail line, mm.
+    static constexpr double YaziGenisligi = 190;
+    static constexpr double SatirYuksekligi = 5.3;
 
     // The print job's title on the spooler.
     static QString isAdi() { return QStringLiteral("Sevkiyat "); }
@@ -24,6 +29,11 @@ public:
     bool ciz(QPagedPaintDevice& cihaz) const;
 
 protected:
+    // Entry i of a detail list; a shorter list prints nothing there.
+    static QString oge(const QStringList& liste, int i) {
+        return i < liste.size() ? liste[i] : QString();
+    }
+
     // sayfa counts from 1.
     virtual void sayfaCiz(MmKalem& kalem, int sayfa) const = 0;
     // Portrait, width x height mm, with the packing lists' margins.

@@ -6,13 +6,11 @@
 
 namespace {
 
-constexpr double Genislik = 190;
 constexpr double BlokGenisligi = 38;
 constexpr double Yukseklik = 297 - 10 - 18.7;
 constexpr double UstBaslik = 7.7;
 constexpr double SayfaBasligi = 13;
 constexpr double SutunBasligi = 14.8;
-constexpr double SatirYuksekligi = 5.3;
 constexpr double Ozet = 18.8;
 
 // Inside a block: number, variant, metres.
@@ -20,11 +18,7 @@ constexpr std::array<double, 3> SutunX{0, 7, 24};
 constexpr std::array<double, 3> SutunGenisligi{7, 17, 14};
 
 int Sigan(double alan) {
-    return int(std::floor(alan / SatirYuksekligi + 1e-9));
-}
-
-QString Oge(const QStringList& liste, int i) {
-    return i < liste.size() ? liste[i] : QString();
+    return int(std::floor(alan / SayfaliRapor::SatirYuksekligi + 1e-9));
 }
 
 } // namespace
@@ -87,7 +81,7 @@ void TN2Data::sayfaCiz(MmKalem& kalem, int sayfa) const {
     const double alt = y + adet * SatirYuksekligi;
     for (int k = 0; k <= BlokSayisi; ++k)
         kalem.cizgi(k * BlokGenisligi, y, k * BlokGenisligi, alt);
-    kalem.cizgi(0, alt, Genislik, alt);
+    kalem.cizgi(0, alt, YaziGenisligi, alt);
     if (sayfa == sayfaSayisi())
         ozetCiz(kalem, alt);
 }
@@ -95,7 +89,7 @@ void TN2Data::sayfaCiz(MmKalem& kalem, int sayfa) const {
 void TN2Data::basligiCiz(MmKalem& kalem, int sayfa, double y) const {
     const QFont etiket = MmKalem::yazi(9);
     const QFont deger = MmKalem::yazi(9, true);
-    kalem.metin({0, y, Genislik, 9}, QStringLiteral("SEVKİYAT ÇEKİ LİSTESİ"),
+    kalem.metin({0, y, YaziGenisligi, 9}, QStringLiteral("SEVKİYAT ÇEKİ LİSTESİ"),
                 MmKalem::yazi(18, true), Qt::AlignCenter);
     kalem.metin({0, y + 1, 20, 5}, QStringLiteral("SAYFA NO :"), etiket);
     kalem.metin({20, y + 1, 20, 5}, QString::number(sayfa), deger);
@@ -110,7 +104,7 @@ void TN2Data::sutunBasligiCiz(MmKalem& kalem, double y) const {
     const QFont etiket = MmKalem::yazi(7.5, true);
     const QFont deger = MmKalem::yazi(8, true);
     constexpr double Etiket = 15;
-    kalem.cerceve({0, y, Genislik, SutunBasligi});
+    kalem.cerceve({0, y, YaziGenisligi, SutunBasligi});
     const std::array<QString, 3> basliklar{QStringLiteral("No"), varyantBasligi,
                                            QStringLiteral("METRE")};
     for (int k = 0; k < BlokSayisi; ++k) {
@@ -134,8 +128,8 @@ void TN2Data::satirCiz(MmKalem& kalem, int satir, double y) const {
                                                Qt::AlignRight | Qt::AlignVCenter};
     for (int k = 0; k < BlokSayisi; ++k) {
         const Blok& b = bloklar[size_t(k)];
-        const std::array<QString, 3> degerler{Oge(b.no, satir), Oge(b.varyant, satir),
-                                              Oge(b.metre, satir)};
+        const std::array<QString, 3> degerler{oge(b.no, satir), oge(b.varyant, satir),
+                                              oge(b.metre, satir)};
         for (size_t s = 0; s < degerler.size(); ++s)
             kalem.metin({k * BlokGenisligi + SutunX[s], y, SutunGenisligi[s], SatirYuksekligi},
                         degerler[s], yazi, hizalar[s]);
@@ -155,9 +149,9 @@ void TN2Data::ozetCiz(MmKalem& kalem, double y) const {
     const std::array<QString, 2> kimler{QStringLiteral("Teslim Eden Adı Soyadı"),
                                         QStringLiteral("Teslim Alan Adı Soyadı")};
     for (int i = 0; i < 2; ++i) {
-        const double x = i * Genislik / 2;
-        kalem.metin({x, y + 10, Genislik / 2, 4.3}, kimler[size_t(i)], imza, Qt::AlignCenter);
-        kalem.metin({x, y + 14.3, Genislik / 2, 4.3}, QStringLiteral("İmza"), imza,
+        const double x = i * YaziGenisligi / 2;
+        kalem.metin({x, y + 10, YaziGenisligi / 2, 4.3}, kimler[size_t(i)], imza, Qt::AlignCenter);
+        kalem.metin({x, y + 14.3, YaziGenisligi / 2, 4.3}, QStringLiteral("İmza"), imza,
                     Qt::AlignCenter);
     }
 }

@@ -4,11 +4,9 @@
 
 namespace {
 
-constexpr double Genislik = 190;
 constexpr double Yarisi = 95;
 constexpr double BaslikYuksekligi = 34.7;
 constexpr double SutunBasligiYuksekligi = 9.3;
-constexpr double SatirYuksekligi = 5.3;
 
 struct Sutun {
     const char* baslik;
@@ -25,10 +23,6 @@ const std::array<Sutun, 6> Sutunlar{{
     {"VARYANT", 63, 21, Qt::AlignLeft | Qt::AlignVCenter},
     {"Kg.", 84, 11, Qt::AlignRight | Qt::AlignVCenter},
 }};
-
-QString Oge(const QStringList& liste, int i) {
-    return i < liste.size() ? liste[i] : QString();
-}
 
 } // namespace
 
@@ -51,15 +45,15 @@ void TNData::sayfaCiz(MmKalem& kalem, int sayfa) const {
     const double alt = ust + (son - ilk) * SatirYuksekligi;
     kalem.cizgi(0, ust, 0, alt);
     kalem.cizgi(Yarisi, ust, Yarisi, alt);
-    kalem.cizgi(Genislik, ust, Genislik, alt);
-    kalem.cizgi(0, alt, Genislik, alt);
+    kalem.cizgi(YaziGenisligi, ust, YaziGenisligi, alt);
+    kalem.cizgi(0, alt, YaziGenisligi, alt);
 }
 
 void TNData::basligiCiz(MmKalem& kalem, int sayfa) const {
     const QFont etiket = MmKalem::yazi(9);
     const QFont deger = MmKalem::yazi(9, true);
     const QFont buyuk = MmKalem::yazi(12, true);
-    kalem.metin({0, 0, Genislik, 10}, QStringLiteral("SEVKİYAT ÇEKİ LİSTESİ"),
+    kalem.metin({0, 0, YaziGenisligi, 10}, QStringLiteral("SEVKİYAT ÇEKİ LİSTESİ"),
                 MmKalem::yazi(18, true), Qt::AlignCenter);
     kalem.metin({0, 1, 22, 5}, QStringLiteral("SAYFA NO :"), etiket);
     kalem.metin({22, 1, 28, 5}, QString::number(sayfa), deger);
@@ -70,7 +64,7 @@ void TNData::basligiCiz(MmKalem& kalem, int sayfa) const {
     kalem.metin({160, 1, 30, 5}, tarih, deger);
     kalem.metin({140, 7, 20, 6}, QStringLiteral("SAAT :"), etiket, sag);
     kalem.metin({160, 7, 30, 6}, saat, deger);
-    kalem.cizgi(0, 14, Genislik, 14, 0.4);
+    kalem.cizgi(0, 14, YaziGenisligi, 14, 0.4);
 
     // Left: who sends to whom and where; right: the totals.
     constexpr double Satir = 4.8;
@@ -95,7 +89,7 @@ void TNData::basligiCiz(MmKalem& kalem, int sayfa) const {
 
 void TNData::sutunBasligiCiz(MmKalem& kalem) const {
     const double y = BaslikYuksekligi;
-    kalem.cerceve({0, y, Genislik, SutunBasligiYuksekligi});
+    kalem.cerceve({0, y, YaziGenisligi, SutunBasligiYuksekligi});
     kalem.cizgi(Yarisi, y, Yarisi, y + SutunBasligiYuksekligi);
     const QFont yazi = MmKalem::yazi(7, true);
     for (double x0 : {0.0, Yarisi})
@@ -110,9 +104,9 @@ void TNData::satirCiz(MmKalem& kalem, int satir, double y) const {
     for (int yari = 0; yari < 2; ++yari) {
         const Yarim& v = yarilar[size_t(yari)];
         const double x0 = yari * Yarisi;
-        const std::array<QString, 6> degerler{Oge(v.no, satir),      Oge(v.metre, satir),
-                                              Oge(v.kupon, satir),   Oge(v.desen, satir),
-                                              Oge(v.varyant, satir), Oge(v.kg, satir)};
+        const std::array<QString, 6> degerler{oge(v.no, satir),      oge(v.metre, satir),
+                                              oge(v.kupon, satir),   oge(v.desen, satir),
+                                              oge(v.varyant, satir), oge(v.kg, satir)};
         for (size_t k = 0; k < Sutunlar.size(); ++k) {
             const Sutun& s = Sutunlar[k];
             const bool solNo = yari == 0 && k == 0;

@@ -39,7 +39,7 @@ constexpr int KaydirmaMs = 150;
 const QColor Lacivert(0, 0, 128);
 const QColor KoyuKirmizi(128, 0, 0);
 
-QLabel* Etiket(QWidget* ust, const QString& metin, const QString& ad, int punto = 0) {
+QLabel* MakinaEtiketi(QWidget* ust, const QString& metin, const QString& ad, int punto = 0) {
     auto* l = new QLabel(metin, ust);
     l->setObjectName(ad);
     if (punto > 0) {
@@ -51,7 +51,7 @@ QLabel* Etiket(QWidget* ust, const QString& metin, const QString& ad, int punto 
     return l;
 }
 
-QPushButton* Dugme(QWidget* ust, const QString& metin, const QString& ad) {
+QPushButton* MakinaDugmesi(QWidget* ust, const QString& metin, const QString& ad) {
     auto* d = new QPushButton(metin, ust);
     d->setObjectName(ad);
     d->setAutoDefault(false);
@@ -131,8 +131,9 @@ QWidget* TForm_Makina::ustBolum() {
     ustPanel_->setAutoFillBackground(true);
     auto* duzen = new QVBoxLayout(ustPanel_);
     reklamMetni_ = istasyon_.reklamMetni();
-    reklam_ = Etiket(ustPanel_, reklamMetni_, QStringLiteral("lblReklam"), 12);
-    bekleMetni_ = Etiket(ustPanel_, YazdirIslemi::BekleMetni, QStringLiteral("lblBekle"), 14);
+    reklam_ = MakinaEtiketi(ustPanel_, reklamMetni_, QStringLiteral("lblReklam"), 12);
+    bekleMetni_ =
+        MakinaEtiketi(ustPanel_, YazdirIslemi::BekleMetni, QStringLiteral("lblBekle"), 14);
     bekleMetni_->setAlignment(Qt::AlignCenter);
     bekleMetni_->hide();
     duzen->addWidget(reklam_);
@@ -179,19 +180,19 @@ QWidget* TForm_Makina::gostergeBolumu() {
         p->setFrameShape(QFrame::Box);
         p->setLineWidth(3);
         auto* v = new QVBoxLayout(p);
-        v->addWidget(Etiket(p, baslik, ad + QStringLiteral("Baslik")));
+        v->addWidget(MakinaEtiketi(p, baslik, ad + QStringLiteral("Baslik")));
         return p;
     };
 
     metrePanel_ = panel(QStringLiteral("Top Metraj"), QStringLiteral("pnlMetre"));
     auto* metreSatiri = new QHBoxLayout;
-    metre_ = Etiket(metrePanel_, QStringLiteral("00.00"), QStringLiteral("lblMetre"), 36);
+    metre_ = MakinaEtiketi(metrePanel_, QStringLiteral("00.00"), QStringLiteral("lblMetre"), 36);
     metre_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     metre_->setContextMenuPolicy(Qt::CustomContextMenu);
     metre_->installEventFilter(this);
     metreSatiri->addWidget(metre_, 1);
     metreSatiri->addWidget(
-        Etiket(metrePanel_, QStringLiteral("Mt."), QStringLiteral("lblMetreBirim")));
+        MakinaEtiketi(metrePanel_, QStringLiteral("Mt."), QStringLiteral("lblMetreBirim")));
     static_cast<QVBoxLayout*>(metrePanel_->layout())->addLayout(metreSatiri);
     auto* metreMenusu = new QMenu(this);
     metreMenusu->setObjectName(QStringLiteral("mnuMetre"));
@@ -204,7 +205,7 @@ QWidget* TForm_Makina::gostergeBolumu() {
 
     auto* kgPanel = panel(QStringLiteral("Ağırlık"), QStringLiteral("pnlKg"));
     auto* kgSatiri = new QHBoxLayout;
-    kg_ = Etiket(kgPanel, QStringLiteral("00.00"), QStringLiteral("lblKg"), 24);
+    kg_ = MakinaEtiketi(kgPanel, QStringLiteral("00.00"), QStringLiteral("lblKg"), 24);
     kg_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     kg_->installEventFilter(this);
     kgYaz_ = new QCheckBox(kgPanel);
@@ -212,14 +213,15 @@ QWidget* TForm_Makina::gostergeBolumu() {
     kgYaz_->setToolTip(QStringLiteral("Ağırlık etikete yazılsın"));
     kgSatiri->addWidget(kgYaz_);
     kgSatiri->addWidget(kg_, 1);
-    kgSatiri->addWidget(Etiket(kgPanel, QStringLiteral("Kg."), QStringLiteral("lblKgBirim")));
+    kgSatiri->addWidget(
+        MakinaEtiketi(kgPanel, QStringLiteral("Kg."), QStringLiteral("lblKgBirim")));
     static_cast<QVBoxLayout*>(kgPanel->layout())->addLayout(kgSatiri);
 
     auto* topPanel = panel(QStringLiteral("Top No"), QStringLiteral("pnlTopNo"));
     auto* topSatiri = new QHBoxLayout;
-    topNo_ = Etiket(topPanel, QString(), QStringLiteral("lblTopNo"), 24);
+    topNo_ = MakinaEtiketi(topPanel, QString(), QStringLiteral("lblTopNo"), 24);
     YaziRengi(topNo_, Lacivert);
-    kayitResmi_ = Etiket(topPanel, QStringLiteral("✔"), QStringLiteral("lblKayitResmi"), 24);
+    kayitResmi_ = MakinaEtiketi(topPanel, QStringLiteral("✔"), QStringLiteral("lblKayitResmi"), 24);
     YaziRengi(kayitResmi_, Qt::darkGreen);
     kayitResmi_->hide();
     topSatiri->addWidget(topNo_, 1);
@@ -236,14 +238,14 @@ QWidget* TForm_Makina::dugmeBolumu() {
     auto* kutu = new QWidget(this);
     auto* duzen = new QHBoxLayout(kutu);
     duzen->setContentsMargins(0, 0, 0, 0);
-    yazdir_ = Dugme(kutu, QStringLiteral("&Yazdır"), QStringLiteral("btnYazdir"));
-    ayar_ = Dugme(kutu, QStringLiteral("&Ayar"), QStringLiteral("btnAyar"));
-    yardim_ = Dugme(kutu, QStringLiteral("&Yardım"), QStringLiteral("btnYardim"));
-    kapat_ = Dugme(kutu, QStringLiteral("&Kapat"), QStringLiteral("btnKapat"));
+    yazdir_ = MakinaDugmesi(kutu, QStringLiteral("&Yazdır"), QStringLiteral("btnYazdir"));
+    ayar_ = MakinaDugmesi(kutu, QStringLiteral("&Ayar"), QStringLiteral("btnAyar"));
+    yardim_ = MakinaDugmesi(kutu, QStringLiteral("&Yardım"), QStringLiteral("btnYardim"));
+    kapat_ = MakinaDugmesi(kutu, QStringLiteral("&Kapat"), QStringLiteral("btnKapat"));
     yazicilar_ = new QComboBox(kutu);
     yazicilar_->setObjectName(QStringLiteral("cmbYazicilar"));
     varsayilanYazici_ =
-        Dugme(kutu, QStringLiteral("YAZICI AYARLA"), QStringLiteral("btnVarsayilanYazici"));
+        MakinaDugmesi(kutu, QStringLiteral("YAZICI AYARLA"), QStringLiteral("btnVarsayilanYazici"));
     duzen->addWidget(yazdir_);
     duzen->addWidget(ayar_);
     duzen->addWidget(yardim_);
@@ -278,7 +280,7 @@ void TForm_Makina::durumCubuguKur() {
         QStringLiteral("lblDurumTarih"),     QStringLiteral("lblDurumSaat"),
         QStringLiteral("lblDurumAna")};
     for (const QString& ad : adlar) {
-        auto* l = Etiket(durum_, QString(), ad);
+        auto* l = MakinaEtiketi(durum_, QString(), ad);
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
         durum_->addWidget(l, ad == QLatin1String("lblDurumAna") ? 1 : 0);

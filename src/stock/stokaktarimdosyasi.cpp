@@ -39,13 +39,13 @@ const std::array<MetinAlani, 16>& MetinAlanlari() {
     return alanlar;
 }
 
-QString& Deger(AktarimSatiri& r, size_t i) {
+QString& AlanDegeri(AktarimSatiri& r, size_t i) {
     const MetinAlani& alan = MetinAlanlari()[i];
     return alan.uye ? r.*alan.uye : r.data[i - 7];
 }
 
-const QString& Deger(const AktarimSatiri& r, size_t i) {
-    return Deger(const_cast<AktarimSatiri&>(r), i);
+const QString& AlanDegeri(const AktarimSatiri& r, size_t i) {
+    return AlanDegeri(const_cast<AktarimSatiri&>(r), i);
 }
 
 AktarimSatiri SatirCoz(const VeriPaketi::Satir& satir, int sira) {
@@ -59,7 +59,7 @@ AktarimSatiri SatirCoz(const VeriPaketi::Satir& satir, int sira) {
                                        .arg(sira)
                                        .arg(QString::fromUtf16(alan.ad))
                                        .arg(alan.genislik));
-        Deger(r, i) = deger;
+        AlanDegeri(r, i) = deger;
     }
     return r;
 }
@@ -80,7 +80,7 @@ VeriPaketi StokAktarimDosyasi::paketle(const QList<AktarimSatiri>& satirlar) {
         VeriPaketi::Satir satir;
         satir.insert(QStringLiteral("Id"), QString::number(++id));
         for (size_t i = 0; i < MetinAlanlari().size(); ++i)
-            satir.insert(QString::fromUtf16(MetinAlanlari()[i].ad), Deger(r, i));
+            satir.insert(QString::fromUtf16(MetinAlanlari()[i].ad), AlanDegeri(r, i));
         paket.satirlar.append(satir);
     }
     return paket;

@@ -14,7 +14,7 @@ namespace {
         QStringLiteral("%1. kayıt (Barkod %2): %3").arg(r.sira).arg(r.barkod.trimmed(), neden));
 }
 
-bool SayiMi(const QString& metin, bool tamSayi) {
+bool SayiMetniMi(const QString& metin, bool tamSayi) {
     bool tamam = false;
     if (tamSayi)
         (void)metin.trimmed().toLongLong(&tamam);
@@ -28,11 +28,11 @@ QDate Denetle(const AktarimSatiri& r) {
     const QDate tarih = StokGirisi::tarihOku(r.tarih);
     if (!tarih.isValid())
         SatirHatasi(r, QStringLiteral("tarih okunamadı: \"%1\"").arg(r.tarih));
-    if (!SayiMi(r.metraj, false))
+    if (!SayiMetniMi(r.metraj, false))
         SatirHatasi(r, QStringLiteral("metraj okunamadı: \"%1\"").arg(r.metraj));
-    if (!SayiMi(r.topNo, true))
+    if (!SayiMetniMi(r.topNo, true))
         SatirHatasi(r, QStringLiteral("top no okunamadı: \"%1\"").arg(r.topNo));
-    if (!r.makNo.trimmed().isEmpty() && !SayiMi(r.makNo, true))
+    if (!r.makNo.trimmed().isEmpty() && !SayiMetniMi(r.makNo, true))
         SatirHatasi(r, QStringLiteral("makina no okunamadı: \"%1\"").arg(r.makNo));
     return tarih;
 }

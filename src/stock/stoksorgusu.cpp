@@ -8,13 +8,18 @@
 
 namespace {
 
-// Column positions of the statement below.
-enum Sutun { Id, Barkod, TopNo, AMetraj, Metraj, AKg, Kg, Musteri, Islem, Tarih, Data1, Saat = 16 };
+// Column positions of the statement below (named apart: Islem is also the
+// transaction class).
+namespace StokSutunu {
+enum { Id, Barkod, TopNo, AMetraj, Metraj, AKg, Kg, Musteri, Islem, Tarih, Data1, Saat = 16 };
+} // namespace StokSutunu
 
 // The statement's text column of each of the row's texts, in their order.
 constexpr std::array<int, StokSatiri::MetinSayisi> MetinSutunlari{
-    Barkod,    TopNo,     AMetraj,   AKg,       Musteri,   Islem, Tarih,   Data1,
-    Data1 + 1, Data1 + 2, Data1 + 3, Data1 + 4, Data1 + 5, Saat,  Saat + 1};
+    StokSutunu::Barkod,    StokSutunu::TopNo,     StokSutunu::AMetraj,   StokSutunu::AKg,
+    StokSutunu::Musteri,   StokSutunu::Islem,     StokSutunu::Tarih,     StokSutunu::Data1,
+    StokSutunu::Data1 + 1, StokSutunu::Data1 + 2, StokSutunu::Data1 + 3, StokSutunu::Data1 + 4,
+    StokSutunu::Data1 + 5, StokSutunu::Saat,      StokSutunu::Saat + 1};
 
 // The same columns for the library's own read, which formats the two texts
 // itself (SqliteDeyimi::ikiOndalik): formatting every row took a third of
@@ -41,9 +46,9 @@ QString StokSorgusu::sqlServer() {
 
 StokSatiri StokSorgusu::oku(const QSqlQuery& s) {
     StokSatiri r;
-    r.id = s.value(Id).toLongLong();
-    r.metraj = s.value(Metraj).toDouble();
-    r.kg = s.value(Kg).toDouble();
+    r.id = s.value(StokSutunu::Id).toLongLong();
+    r.metraj = s.value(StokSutunu::Metraj).toDouble();
+    r.kg = s.value(StokSutunu::Kg).toDouble();
     std::array<QByteArray, StokSatiri::MetinSayisi> utf8;
     StokSatiri::Metinler metinler;
     for (size_t i = 0; i < utf8.size(); ++i) {
@@ -56,13 +61,14 @@ StokSatiri StokSorgusu::oku(const QSqlQuery& s) {
 
 StokSatiri StokSorgusu::oku(SqliteDeyimi& s) {
     StokSatiri r;
-    r.id = s.tamsayi(Id);
-    r.metraj = s.ondalik(Metraj);
-    r.kg = s.ondalik(Kg);
+    r.id = s.tamsayi(StokSutunu::Id);
+    r.metraj = s.ondalik(StokSutunu::Metraj);
+    r.kg = s.ondalik(StokSutunu::Kg);
     StokSatiri::Metinler metinler;
     for (size_t i = 0; i < metinler.size(); ++i) {
         const int sutun = MetinSutunlari[i];
-        metinler[i] = sutun == AMetraj || sutun == AKg ? s.ikiOndalik(sutun) : s.metin(sutun);
+        metinler[i] = sutun == StokSutunu::AMetraj || sutun == StokSutunu::AKg ? s.ikiOndalik(sutun)
+                                                                               : s.metin(sutun);
     }
     r.setMetinler(metinler);
     return r;

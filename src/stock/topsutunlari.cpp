@@ -7,11 +7,11 @@
 
 namespace {
 
-bool Rakam(char c) {
+bool RakamMi(char c) {
     return c >= '0' && c <= '9';
 }
 
-int Sayi(QByteArrayView m, qsizetype bas, qsizetype uzunluk) {
+int TarihParcasi(QByteArrayView m, qsizetype bas, qsizetype uzunluk) {
     int n = 0;
     for (qsizetype i = bas; i < bas + uzunluk; ++i)
         n = n * 10 + (m[i] - '0');
@@ -55,11 +55,11 @@ TopSutunlari TopSutunlari::aktarim(const std::array<QString, 6>& dataBasliklari,
 // The usual form is turned round without parsing: a filter or a grouping asks
 // every row's date.
 QString TopSutunlari::tarihMetni(QByteArrayView m) {
-    const bool bicimli = m.size() == 10 && m[4] == '-' && m[7] == '-' && Rakam(m[0]) &&
-                         Rakam(m[1]) && Rakam(m[2]) && Rakam(m[3]) && Rakam(m[5]) && Rakam(m[6]) &&
-                         Rakam(m[8]) && Rakam(m[9]);
+    const bool bicimli = m.size() == 10 && m[4] == '-' && m[7] == '-' && RakamMi(m[0]) &&
+                         RakamMi(m[1]) && RakamMi(m[2]) && RakamMi(m[3]) && RakamMi(m[5]) &&
+                         RakamMi(m[6]) && RakamMi(m[8]) && RakamMi(m[9]);
     if (bicimli) {
-        if (!QDate(Sayi(m, 0, 4), Sayi(m, 5, 2), Sayi(m, 8, 2)).isValid())
+        if (!QDate(TarihParcasi(m, 0, 4), TarihParcasi(m, 5, 2), TarihParcasi(m, 8, 2)).isValid())
             return QString::fromLatin1(m);
         const char gosterilen[10] = {m[8], m[9], '.', m[5], m[6], '.', m[0], m[1], m[2], m[3]};
         return QString::fromLatin1(gosterilen, 10);

@@ -4,14 +4,14 @@ namespace kt {
 
 namespace {
 
-struct Satir {
+struct IpucuSatiri {
     const char* kod;
     const char* baslik;
     const char* not_;
 };
 
 // UTF-8 texts, shown as they stand in the buttons' large tooltips.
-constexpr Satir Tablo[] = {
+constexpr IpucuSatiri Tablo[] = {
     {"K", "MEVCUT EKRANI KAPAT", "Bu Formu Kapat"},
     {"S", "KAYIT YAP", "Gereken Değışıklikler veya Yeni Data Girrişini Kayıt Et."},
     {"SIL", "SILME IŞLEMI", "Belirlenen Datayı Veri Tabanından Silme."},
@@ -62,7 +62,7 @@ constexpr Satir Tablo[] = {
 } // namespace
 
 Ipucu IpucuBul(const QString& kod) {
-    for (const Satir& satir : Tablo) {
+    for (const IpucuSatiri& satir : Tablo) {
         if (kod.compare(QLatin1String(satir.kod), Qt::CaseInsensitive) == 0)
             return {QString::fromUtf8(satir.baslik), {QString::fromUtf8(satir.not_)}};
     }
@@ -71,7 +71,7 @@ Ipucu IpucuBul(const QString& kod) {
 
 QStringList IpucuKodlari() {
     QStringList kodlar;
-    for (const Satir& satir : Tablo)
+    for (const IpucuSatiri& satir : Tablo)
         kodlar << QLatin1String(satir.kod);
     return kodlar;
 }

@@ -80,10 +80,15 @@ void TutarKutusu(QLineEdit* kutu) {
         QRegularExpression(QStringLiteral(R"(\d{0,9}([.,]\d{0,4})?)")), kutu));
 }
 
+QPushButton* AdliDugme(const QString& metin, const QString& ad, QWidget* ust) {
+    auto* dugme = new QPushButton(metin, ust);
+    dugme->setObjectName(ad);
+    return dugme;
+}
+
 QPushButton* IpucluDugme(const char* ad, const QString& metin, const QString& ipucuKodu,
                          QWidget* ust) {
-    auto* dugme = new QPushButton(metin, ust);
-    dugme->setObjectName(QString::fromLatin1(ad));
+    QPushButton* dugme = AdliDugme(metin, QString::fromLatin1(ad), ust);
     if (!ipucuKodu.isEmpty())
         DugmeIpucu(QIcon(), dugme, ipucuKodu, false);
     return dugme;

@@ -24,6 +24,8 @@ void SayisalKutu(QLineEdit* kutu);
 // decimals; letters never get in.
 void TutarKutusu(QLineEdit* kutu);
 
+// A push button with its caption and object name, a child of ust.
+QPushButton* AdliDugme(const QString& metin, const QString& ad, QWidget* ust);
 // A push button with its object name and the large tooltip of its hint code
 // (none when the code is empty), a child of ust.
 QPushButton* IpucluDugme(const char* ad, const QString& metin, const QString& ipucuKodu,

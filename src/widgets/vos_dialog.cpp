@@ -25,7 +25,7 @@ QColor TurRengi(TVos_Dialog::MesajTuru tur) {
     return QColor(192, 192, 192);
 }
 
-QLabel* Etiket(const QString& ad, const QString& metin, const QFont& yazi, QWidget* ust) {
+QLabel* BildirimEtiketi(const QString& ad, const QString& metin, const QFont& yazi, QWidget* ust) {
     // Texts carry the older "\r" line breaks.
     QString satirlar = metin;
     satirlar.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
@@ -59,8 +59,8 @@ bool TVos_Dialog::goster() {
     QFont yazi(yaziTipi_, yaziBoyutu_);
     yazi.setBold(true);
     auto* duzen = new QVBoxLayout(pencere);
-    duzen->addWidget(Etiket(QStringLiteral("lblBaslik"), baslik_, yazi, pencere));
-    duzen->addWidget(Etiket(QStringLiteral("lblMesaj"), mesaj_, yazi, pencere), 1);
+    duzen->addWidget(BildirimEtiketi(QStringLiteral("lblBaslik"), baslik_, yazi, pencere));
+    duzen->addWidget(BildirimEtiketi(QStringLiteral("lblMesaj"), mesaj_, yazi, pencere), 1);
 
     QPoint yer = konum_;
     if (ortali_) {
