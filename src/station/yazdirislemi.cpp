@@ -11,6 +11,7 @@
 #include "station/etikettekrari.h"
 #include "station/etiketyazici.h"
 #include "station/metrekurali.h"
+#include "util/hatalog.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -247,11 +248,22 @@ void YazdirIslemi::etiketBasilamadi(YazdirSonucu& s) const {
 }
 
 YazdirSonucu YazdirIslemi::kayitHatasi(const VeritabaniHatasi& hata, YazdirSonucu s) {
+    s.eklenenListeDegerleri = {};
+    s.kayitId = 0;
+    // The write lock stayed taken through the whole busy wait (another
+    // station's long write, a busy machine): the roll waits and is recorded
+    // when the lock is free, as during a shipment save. It is no failure.
+    if (hata.tur() == VeritabaniHatasi::Tur::Mesgul) {
+        kt::HataLogla(QStringLiteral("Yazma kilidi alınamadı, top bekliyor: ") +
+                      QString::fromUtf8(hata.what()));
+        s.durum = Durum::Mesgul;
+        s.metin = BekleMetni;
+        s.baslik = mesgulDurumu({});
+        return s;
+    }
     kt::KayitHatasiBildir(hata);
     s.durum = Durum::KayitHatasi;
     s.metin = QString::fromUtf8(hata.what());
-    s.eklenenListeDegerleri = {};
-    s.kayitId = 0;
     return s;
 }
 

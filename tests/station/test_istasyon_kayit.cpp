@@ -223,6 +223,23 @@ TEST_F(IstasyonTest, BusyWhileMarkerOrJournalIsThereAndFreeAfterwards) {
     EXPECT_EQ(islem().yazdir(girdi).durum, Durum::Kaydedildi);
 }
 
+// Another connection keeps the write lock past the busy wait: the roll waits,
+// nothing is stored or printed, and it is recorded once the lock is free.
+TEST_F(IstasyonTest, AWriteLockHeldPastTheBusyWaitIsAWaitNotAFailure) {
+    Veritabani baska;
+    ASSERT_TRUE(baska.sqliteAc(klasor.dosya("KuponTakip.db")));
+    baska.calistir(QStringLiteral("BEGIN IMMEDIATE"));
+    YazdirIslemi& y = islem();
+    const YazdirSonucu s = y.yazdir(girdi);
+    EXPECT_EQ(s.durum, Durum::Mesgul);
+    EXPECT_EQ(s.baslik, "Başka bir istasyon veritabanına yazıyor, bekleniyor");
+    EXPECT_TRUE(yazici.etiketler.isEmpty());
+    baska.calistir(QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(sayi("select count(*) from Stok"), 0);
+    EXPECT_EQ(y.yazdir(girdi).durum, Durum::Kaydedildi);
+    EXPECT_EQ(yazici.etiketler.size(), 1);
+}
+
 TEST_F(IstasyonTest, RepeatWithinCoolDownPrintsNothingAndSaysSo) {
     bagliKip();
     YazdirIslemi& y = islem();
