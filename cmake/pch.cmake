@@ -16,12 +16,16 @@ function(kt_pch target kind)
     endif()
 endfunction()
 
-# A build from an empty cache (CI, the test command) compiles the two libraries
-# in batches of files: each batch reads the precompiled headers and
-# instantiates Qt's templates once. Names in a file's anonymous namespace must
-# therefore differ from those of the other files of its library.
+# A build from an empty cache (CI, the test command) compiles the files of a
+# library or test program in batches: each batch reads the precompiled headers
+# and instantiates Qt's and GoogleTest's templates once. Names in a file's
+# anonymous namespace must therefore differ from those of the other files of
+# its target.
 function(kt_unity target)
     if(KT_UNITY)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+        # GCC takes each batched file for a header and warns that a test
+        # class derives from a fixture in the file's anonymous namespace.
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
     endif()
 endfunction()

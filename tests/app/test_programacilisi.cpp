@@ -12,12 +12,12 @@
 
 namespace {
 
-const QDate kBugun(2026, 12, 13);
+const QDate kAcilisGunu(2026, 12, 13);
 
 class ProgramAcilisiTest : public ::testing::Test {
 protected:
     void calistir() {
-        acilis.calistir(klasor.yol(), "KuponTakip", kBugun, true, [this](const QString& soru) {
+        acilis.calistir(klasor.yol(), "KuponTakip", kAcilisGunu, true, [this](const QString& soru) {
             sorular << soru;
             return cevap;
         });
@@ -60,7 +60,7 @@ TEST_F(ProgramAcilisiTest, AMissingNetworkFileIsCreatedOnlyWhenTheAnswerIsYes) {
 
     ProgramAcilisi ikinci;
     cevap = true;
-    ikinci.calistir(klasor.yol(), "KuponTakip", kBugun, true, [this](const QString& soru) {
+    ikinci.calistir(klasor.yol(), "KuponTakip", kAcilisGunu, true, [this](const QString& soru) {
         sorular << soru;
         return cevap;
     });

@@ -2,9 +2,9 @@
 
 namespace {
 
-class Okuyucu {
+class SqlOkuyucu {
 public:
-    explicit Okuyucu(const QString& s) : s_(s) {}
+    explicit SqlOkuyucu(const QString& s) : s_(s) {}
 
     QList<SqlSozcuk> hepsi() {
         QList<SqlSozcuk> sonuc;
@@ -96,5 +96,5 @@ private:
 } // namespace
 
 QList<SqlSozcuk> SqlSozcukle(const QString& sql) {
-    return Okuyucu(sql).hepsi();
+    return SqlOkuyucu(sql).hepsi();
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-using Sozcukler = QList<SqlSozcuk>;
+using TabloSozcukleri = QList<SqlSozcuk>;
 
 bool tabloKisiti(const SqlSozcuk& s) {
     return s.ad("CONSTRAINT") || s.ad("PRIMARY") || s.ad("UNIQUE") || s.ad("CHECK") ||
@@ -12,7 +12,7 @@ bool tabloKisiti(const SqlSozcuk& s) {
 }
 
 // "dbo.Stok", "[dbo].[Stok]" or "Stok": the last part; i moves past it.
-QString nesneAdi(const Sozcukler& s, qsizetype& i) {
+QString nesneAdi(const TabloSozcukleri& s, qsizetype& i) {
     QString ad;
     while (i < s.size() && s[i].ad()) {
         ad = s[i++].metin;
@@ -26,8 +26,8 @@ QString nesneAdi(const Sozcukler& s, qsizetype& i) {
 
 // The parts of a parenthesised list at its own level; i starts at "(" and
 // ends past the matching ")".
-QList<Sozcukler> parantezListesi(const Sozcukler& s, qsizetype& i) {
-    QList<Sozcukler> parcalar(1);
+QList<TabloSozcukleri> parantezListesi(const TabloSozcukleri& s, qsizetype& i) {
+    QList<TabloSozcukleri> parcalar(1);
     int derinlik = 0;
     for (; i < s.size(); ++i) {
         if (s[i].isaret('(') && derinlik++ == 0)
@@ -37,14 +37,14 @@ QList<Sozcukler> parantezListesi(const Sozcukler& s, qsizetype& i) {
             break;
         }
         if (derinlik == 1 && s[i].isaret(','))
-            parcalar.append(Sozcukler());
+            parcalar.append(TabloSozcukleri());
         else
             parcalar.last().append(s[i]);
     }
     return parcalar;
 }
 
-TabloTanimlari::Sutun sutunOku(const Sozcukler& p) {
+TabloTanimlari::Sutun sutunOku(const TabloSozcukleri& p) {
     TabloTanimlari::Sutun s;
     s.ad = p[0].metin;
     if (p.size() > 1)
@@ -63,25 +63,25 @@ TabloTanimlari::Sutun sutunOku(const Sozcukler& p) {
     return s;
 }
 
-TabloTanimlari::Tablo tabloOku(const Sozcukler& s, qsizetype& i) {
+TabloTanimlari::Tablo tabloOku(const TabloSozcukleri& s, qsizetype& i) {
     if (i + 2 < s.size() && s[i].ad("IF") && s[i + 1].ad("NOT") && s[i + 2].ad("EXISTS"))
         i += 3;
     TabloTanimlari::Tablo t;
     t.ad = nesneAdi(s, i);
-    for (const Sozcukler& p : parantezListesi(s, i)) {
+    for (const TabloSozcukleri& p : parantezListesi(s, i)) {
         if (!p.isEmpty() && p[0].ad() && !tabloKisiti(p[0]))
             t.sutunlar.append(sutunOku(p));
     }
     return t;
 }
 
-TabloTanimlari::Indeks indeksOku(const Sozcukler& s, qsizetype& i) {
+TabloTanimlari::Indeks indeksOku(const TabloSozcukleri& s, qsizetype& i) {
     TabloTanimlari::Indeks x;
     x.ad = nesneAdi(s, i);
     if (i < s.size() && s[i].ad("ON"))
         ++i;
     x.tablo = nesneAdi(s, i);
-    for (const Sozcukler& p : parantezListesi(s, i)) {
+    for (const TabloSozcukleri& p : parantezListesi(s, i)) {
         if (!p.isEmpty())
             x.sutunlar.append(p[0].metin);
     }
@@ -108,7 +108,7 @@ const TabloTanimlari::Tablo* TabloTanimlari::tablo(const QString& ad) const {
 
 TabloTanimlari TabloTanimlari::coz(const QString& betik) {
     TabloTanimlari sonuc;
-    const Sozcukler s = SqlSozcukle(betik);
+    const TabloSozcukleri s = SqlSozcukle(betik);
     for (qsizetype i = 0; i + 1 < s.size(); ++i) {
         if (!s[i].ad("CREATE"))
             continue;

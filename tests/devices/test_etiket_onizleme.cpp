@@ -160,7 +160,7 @@ TEST(EtiketOnizleme, OrnekSablonlarCizilirVeOkunur) {
     }
 }
 
-struct Durum {
+struct OnizlemeDurumu {
     const char* ad;
     EtiketDili dil;
     QByteArray veri;
@@ -172,7 +172,7 @@ struct Durum {
 
 TEST(EtiketOnizleme, KucukEtiketTablosu) {
     const QByteArray turkceUtf8 = QStringLiteral("ÇĞİÖŞÜ çğıöşü").toUtf8();
-    const Durum durumlar[] = {
+    const OnizlemeDurumu durumlar[] = {
         {"text at ^FO in its cell",
          EtiketDili::ZPL,
          Zpl("^FO50,40^A0N,40,40^FDKumas 12^FS"),
@@ -314,7 +314,7 @@ TEST(EtiketOnizleme, KucukEtiketTablosu) {
          0,
          1},
     };
-    for (const Durum& d : durumlar) {
+    for (const OnizlemeDurumu& d : durumlar) {
         SCOPED_TRACE(d.ad);
         const EtiketOnizlemesi on = Ciz(d.dil, d.veri);
         EXPECT_EQ(on.uyarilar.size(), d.uyari) << on.uyarilar.join(QLatin1Char('\n')).toStdString();

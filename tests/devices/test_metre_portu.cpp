@@ -17,7 +17,7 @@
 
 namespace {
 
-QByteArray Bayt(std::initializer_list<int> b) {
+QByteArray PortBaytlari(std::initializer_list<int> b) {
     QByteArray sonuc;
     for (int x : b)
         sonuc.append(char(x));
@@ -84,28 +84,28 @@ TEST_F(SayacHatti, Brl305Okuma) {
 
 TEST_F(SayacHatti, Vos402Cerceveleri) {
     hazirla(QStringLiteral("Vos402"));
-    gonder(Bayt({0x00, 0x04, 0xD2, 0x00}));
+    gonder(PortBaytlari({0x00, 0x04, 0xD2, 0x00}));
     EXPECT_EQ(sayac.gosterge(), QStringLiteral("12.34"));
-    gonder(Bayt({0x00, 0x00, 0x05, 0x80})); // status bit 7: dropped
+    gonder(PortBaytlari({0x00, 0x00, 0x05, 0x80})); // status bit 7: dropped
     EXPECT_EQ(sayac.gosterge(), QStringLiteral("12.34"));
     EXPECT_EQ(yazdir.count(), 0);
-    gonder(Bayt({0xFF, 0x00, 0x00, 0x00})); // end of roll
+    gonder(PortBaytlari({0xFF, 0x00, 0x00, 0x00})); // end of roll
     EXPECT_EQ(yazdir.count(), 1);
     EXPECT_EQ(sayac.gosterge(), QStringLiteral("12.34"));
-    gonder(Bayt({0x00, 0x00, 0x05, 0x00}));
+    gonder(PortBaytlari({0x00, 0x00, 0x05, 0x00}));
     EXPECT_EQ(sayac.gosterge(), QStringLiteral(".05"));
 }
 
 TEST_F(SayacHatti, Vos402CerceveleriParcalarArasindaSirayla) {
     hazirla(QStringLiteral("Vos402"));
-    gonder(Bayt({0x00, 0x04}));
-    gonder(Bayt({0xD2, 0x00}));
+    gonder(PortBaytlari({0x00, 0x04}));
+    gonder(PortBaytlari({0xD2, 0x00}));
     EXPECT_EQ(sayac.gosterge(), QStringLiteral("12.34"));
     // The final count and the end-of-roll frame in one write: the roll gets that count.
     QString yazdirildigindaGosterge;
     QObject::connect(&sayac, &MetreSayaci::yazdirIstendi, &sayac,
                      [&] { yazdirildigindaGosterge = sayac.gosterge(); });
-    pty.yaz(Bayt({0x00, 0x10, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00}));
+    pty.yaz(PortBaytlari({0x00, 0x10, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00}));
     ASSERT_TRUE(yazdir.wait(2000));
     EXPECT_EQ(yazdirildigindaGosterge, QStringLiteral("40.96"));
 }
@@ -113,11 +113,11 @@ TEST_F(SayacHatti, Vos402CerceveleriParcalarArasindaSirayla) {
 TEST_F(SayacHatti, KapanirkenGelmisBaytlarTeslimEdilir) {
     hazirla(QStringLiteral("Vos402"));
     QSignalSpy veri(&port, &SeriPort::veriGeldi);
-    pty.yaz(Bayt({0x00, 0x04, 0xD2, 0x00}));
+    pty.yaz(PortBaytlari({0x00, 0x04, 0xD2, 0x00}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return port.teslimBekliyor(); }, 3000));
     port.kapat();
     ASSERT_EQ(veri.count(), 1);
-    EXPECT_EQ(veri.at(0).at(0).toByteArray(), Bayt({0x00, 0x04, 0xD2, 0x00}));
+    EXPECT_EQ(veri.at(0).at(0).toByteArray(), PortBaytlari({0x00, 0x04, 0xD2, 0x00}));
     EXPECT_EQ(sayac.gosterge(), QStringLiteral("12.34"));
 }
 
@@ -185,9 +185,9 @@ TEST_F(IstasyonPortlariTest, SessizSaglikliPortAcikKalirKaybolanCihazYenidenAcil
     ASSERT_TRUE(QTest::qWaitFor([&] { return portlar.sessizlikSayisi() > 2; }, 5000));
     EXPECT_EQ(yeniden.count(), 0);
     ASSERT_TRUE(metre.acikMi());
-    metrePty.yaz(Bayt({0, 4, 0xD2, 0}));
+    metrePty.yaz(PortBaytlari({0, 4, 0xD2, 0}));
     ASSERT_TRUE(veri.wait(3000));
-    EXPECT_EQ(veri.last().at(0).toByteArray(), Bayt({0, 4, 0xD2, 0}));
+    EXPECT_EQ(veri.last().at(0).toByteArray(), PortBaytlari({0, 4, 0xD2, 0}));
 
     // The device goes away (a pulled adapter): the watch cycles the port,
     // red until it is back, green again once it is.

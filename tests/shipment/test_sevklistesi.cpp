@@ -10,7 +10,8 @@
 
 namespace {
 
-SevkTopu Top(const QString& barkod, const QString& mt, int kupon, const QString& kg = "1.00") {
+SevkTopu ListeTopu(const QString& barkod, const QString& mt, int kupon,
+                   const QString& kg = "1.00") {
     SevkTopu t;
     t.barkod = barkod;
     t.mt = mt;
@@ -42,7 +43,7 @@ TEST(SevkListesi, ListsFillAndShowAsRollsArrive) {
     EXPECT_TRUE(l.listeGorunur(1));
     EXPECT_FALSE(l.listeGorunur(2));
     for (int i = 1; i <= 441; ++i)
-        l.ekle(Top(QString::number(10000000000LL + i), "1.00", 1));
+        l.ekle(ListeTopu(QString::number(10000000000LL + i), "1.00", 1));
     EXPECT_EQ(l.liste(1).size(), 44);
     EXPECT_EQ(l.liste(2).first().nm, 45);
     EXPECT_EQ(l.liste(10).size(), 45);
@@ -52,9 +53,9 @@ TEST(SevkListesi, ListsFillAndShowAsRollsArrive) {
 
 TEST(SevkListesi, ExcludedRollsLeaveTotalsAndPreparedListButStayDuplicates) {
     SevkListesi l;
-    l.ekle(Top("11111111111", "30.00", 1, "7.30"));
-    l.ekle(Top("22222222222", "60.50", 2, "8.25"));
-    l.ekle(Top("33333333333", "120.00", 4, "9.00"));
+    l.ekle(ListeTopu("11111111111", "30.00", 1, "7.30"));
+    l.ekle(ListeTopu("22222222222", "60.50", 2, "8.25"));
+    l.ekle(ListeTopu("33333333333", "120.00", 4, "9.00"));
     l.setDahil(2, false);
 
     const SevkListesi::Toplamlar t = l.toplamlar();
@@ -81,9 +82,9 @@ TEST(SevkListesi, ExcludedRollsLeaveTotalsAndPreparedListButStayDuplicates) {
 // whatever the rolls' own texts look like.
 TEST(SevkOturumu, SaveInputComesFromTheIncludedRolls) {
     SevkOturumu o;
-    o.liste().ekle(Top("11111111111", "12.5", 3, "1.2"));
-    o.liste().ekle(Top("22222222222", "100.00", 9, "20"));
-    o.liste().ekle(Top("33333333333", "7.25", 2, "0.5"));
+    o.liste().ekle(ListeTopu("11111111111", "12.5", 3, "1.2"));
+    o.liste().ekle(ListeTopu("22222222222", "100.00", 9, "20"));
+    o.liste().ekle(ListeTopu("33333333333", "7.25", 2, "0.5"));
     o.liste().setDahil(2, false);
 
     const SevkGirdisi g = o.girdi("ACME", "ali (3)", 41);
@@ -188,16 +189,16 @@ namespace {
 TEST(GenelListe, WrittenToTheScratchFileAndReadBackByDesen) {
     TestProgramKlasoru klasor;
     SevkListesi l;
-    SevkTopu a = Top("11111111111", "12.50", 1, "7.30");
+    SevkTopu a = ListeTopu("11111111111", "12.50", 1, "7.30");
     a.desen = "Zeytin";
-    SevkTopu b = Top("22222222222", "30.00", 2);
+    SevkTopu b = ListeTopu("22222222222", "30.00", 2);
     b.desen = "Ada";
-    SevkTopu c = Top("33333333333", "45.00", 3);
+    SevkTopu c = ListeTopu("33333333333", "45.00", 3);
     c.desen = "Ada";
     l.ekle(a);
     l.ekle(b);
     l.ekle(c);
-    l.ekle(Top("44444444444", "50.00", 4));
+    l.ekle(ListeTopu("44444444444", "50.00", 4));
     l.setDahil(4, false);
     // A stale file of an earlier press is replaced.
     QDir().mkpath(klasor.dosya("Data"));

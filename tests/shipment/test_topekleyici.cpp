@@ -7,7 +7,7 @@
 
 namespace {
 
-using Durum = EklemeSonucu::Durum;
+using EklemeDurumu = EklemeSonucu::Durum;
 
 class TopEkleyiciTest : public ::testing::Test {
 protected:
@@ -31,37 +31,39 @@ protected:
 TEST_F(TopEkleyiciTest, ScanOutcomes) {
     const TopEkleyici ekleyici(depo, {25, 50, 75, 100}, true);
     // Two rolls are in the list already, the second one excluded.
-    ASSERT_EQ(ekleyici.ekle("Akın Tekstil", false, "10000000001", liste).durum, Durum::Eklendi);
-    ASSERT_EQ(ekleyici.ekle("Akın Tekstil", false, "10000000002", liste).durum, Durum::Eklendi);
+    ASSERT_EQ(ekleyici.ekle("Akın Tekstil", false, "10000000001", liste).durum,
+              EklemeDurumu::Eklendi);
+    ASSERT_EQ(ekleyici.ekle("Akın Tekstil", false, "10000000002", liste).durum,
+              EklemeDurumu::Eklendi);
     liste.setDahil(2, false);
 
     struct Durumu {
         QString musteri;
         bool kontrol;
         QString alan;
-        Durum durum;
+        EklemeDurumu durum;
         QString baslik;
         QString metin;
         int ses;
         bool sonOkunan;
     };
     const Durumu durumlar[] = {
-        {"  ", false, "20000000001", Durum::MusteriSecilmedi, " DIKKAT ! ",
+        {"  ", false, "20000000001", EklemeDurumu::MusteriSecilmedi, " DIKKAT ! ",
          "Lütfen MÜŞTERI SEÇIMI YAPINIZ..", 1, false},
-        {"Akın Tekstil", false, "2000000000", Durum::UzunlukHatali, "", "", 0, false},
-        {"Akın Tekstil", false, "100000000001", Durum::UzunlukHatali, "", "", 0, false},
-        {"Akın Tekstil", false, "99999999999", Durum::Bulunamadi, "TOP NO HATA",
+        {"Akın Tekstil", false, "2000000000", EklemeDurumu::UzunlukHatali, "", "", 0, false},
+        {"Akın Tekstil", false, "100000000001", EklemeDurumu::UzunlukHatali, "", "", 0, false},
+        {"Akın Tekstil", false, "99999999999", EklemeDurumu::Bulunamadi, "TOP NO HATA",
          "99999999999 BULUNAMADI", 2, true},
-        {"Akın Tekstil", false, "30000000001", Durum::Bulunamadi, "TOP NO HATA",
+        {"Akın Tekstil", false, "30000000001", EklemeDurumu::Bulunamadi, "TOP NO HATA",
          "30000000001 BULUNAMADI", 2, true},
-        {"Akın Tekstil", false, "10000000001", Durum::Okunmus, "10000000001", "TOP OKUNMUS", 3,
-         true},
-        {"Akın Tekstil", false, "10000000002", Durum::Okunmus, "10000000002", "TOP OKUNMUS", 3,
-         true},
-        {"Akın Tekstil", true, "20000000001", Durum::MusteriHatali, "MÜŞTERI SEÇIMI HATALI",
+        {"Akın Tekstil", false, "10000000001", EklemeDurumu::Okunmus, "10000000001", "TOP OKUNMUS",
+         3, true},
+        {"Akın Tekstil", false, "10000000002", EklemeDurumu::Okunmus, "10000000002", "TOP OKUNMUS",
+         3, true},
+        {"Akın Tekstil", true, "20000000001", EklemeDurumu::MusteriHatali, "MÜŞTERI SEÇIMI HATALI",
          "Başka Firma OLMALI", 2, true},
         // Exact comparison: letter case counts.
-        {"başka firma", true, "20000000001", Durum::MusteriHatali, "MÜŞTERI SEÇIMI HATALI",
+        {"başka firma", true, "20000000001", EklemeDurumu::MusteriHatali, "MÜŞTERI SEÇIMI HATALI",
          "Başka Firma OLMALI", 2, true},
     };
     for (const Durumu& d : durumlar) {
@@ -76,15 +78,17 @@ TEST_F(TopEkleyiciTest, ScanOutcomes) {
 
     // With the check off another customer's roll is accepted.
     const EklemeSonucu s = ekleyici.ekle(" Akın Tekstil ", false, "20000000001", liste);
-    EXPECT_EQ(s.durum, Durum::Eklendi);
+    EXPECT_EQ(s.durum, EklemeDurumu::Eklendi);
     EXPECT_EQ(s.ses, 4);
     EXPECT_EQ(s.yer, (SevkListesi::Yer{1, 3}));
 }
 
 TEST_F(TopEkleyiciTest, AddedRowCarriesTheRollsTextsAndCoupons) {
     const TopEkleyici ekleyici(depo, {25, 50, 75, 100}, true);
-    ASSERT_EQ(ekleyici.ekle("Akın Tekstil", true, "10000000001", liste).durum, Durum::Eklendi);
-    ASSERT_EQ(ekleyici.ekle("Akın Tekstil", true, "10000000002", liste).durum, Durum::Eklendi);
+    ASSERT_EQ(ekleyici.ekle("Akın Tekstil", true, "10000000001", liste).durum,
+              EklemeDurumu::Eklendi);
+    ASSERT_EQ(ekleyici.ekle("Akın Tekstil", true, "10000000002", liste).durum,
+              EklemeDurumu::Eklendi);
     const SevkTopu& t = liste.top(1);
     EXPECT_EQ(t.nm, 1);
     EXPECT_TRUE(t.dahil);
@@ -100,9 +104,9 @@ TEST_F(TopEkleyiciTest, AddedRowCarriesTheRollsTextsAndCoupons) {
 TEST_F(TopEkleyiciTest, BoundModeTakesTwelveCharacters) {
     const TopEkleyici ekleyici(depo, {1, 2, 3, 4}, false);
     EXPECT_EQ(ekleyici.ekle("Akın Tekstil", false, "10000000001", liste).durum,
-              Durum::UzunlukHatali);
+              EklemeDurumu::UzunlukHatali);
     const EklemeSonucu s = ekleyici.ekle("Akın Tekstil", false, "100000000001", liste);
-    EXPECT_EQ(s.durum, Durum::Eklendi);
+    EXPECT_EQ(s.durum, EklemeDurumu::Eklendi);
     EXPECT_EQ(liste.top(1).kupon, 3);
 }
 
