@@ -26,11 +26,11 @@ sanitize=ON
 phase setup "$root/tools/setup.sh"
 export QT_QPA_PLATFORM=offscreen
 phase format-check "$root/tools/format-check.sh"
-# -O1 and line tables only: the sanitizers' reports keep their file:line and
-# the build compiles faster than with -O2 and full debug information. The
-# libraries compile in batches of files (KT_UNITY), which matters most when
-# the compiler cache is empty, as on a fresh CI machine.
+# No optimisation and line tables only: the sanitizers' reports keep their
+# file:line, and the build, which is most of the command's time from an empty
+# compiler cache (a fresh CI machine), compiles fastest; the suite runs a little
+# longer for it. Libraries and test programs compile in batches (KT_UNITY).
 phase build "$root/tools/build.sh" "$root/build-test" -DKT_WERROR=ON -DKT_SANITIZE=$sanitize \
-    -DKT_UNITY=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
+    -DKT_UNITY=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O0 -g1 -DNDEBUG"
 phase tests bash -c "cd '$root/build-test' && ctest --output-on-failure --timeout 600 -j$jobs"
 phase package-check "$root/tools/package-check.sh"

@@ -6,6 +6,7 @@ kt_add_test(NAME test_sevkiyat SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/test_topekleyici.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_sevkkaydi.cpp)
 add_executable(sevk_kayitci ${CMAKE_CURRENT_LIST_DIR}/sevk_kayitci.cpp)
+set_target_properties(sevk_kayitci PROPERTIES AUTOMOC OFF)
 target_link_libraries(sevk_kayitci PRIVATE kt_core)
 add_dependencies(test_sevkiyat sevk_kayitci)
 kt_add_test(NAME test_sevkiyat_ekrani UI SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_sevkiyat_ekrani.cpp ${CMAKE_CURRENT_LIST_DIR}/test_tdlgx.cpp ${CMAKE_CURRENT_LIST_DIR}/../devices/ptycifti.cpp)
