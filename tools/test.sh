@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the whole suite once,
 # built with the address and undefined-behaviour sanitizers (a finding fails its
-# test), then the Debian package check, which builds only the two programs.
+# test), then the Debian package check, which builds only the two programs
+# (that build runs at the lowest priority while the suite runs).
 # Prints how long each phase took. KT_SKIP_SANITIZE=1 builds the suite without
 # the sanitizers.
 set -euo pipefail
@@ -19,7 +20,25 @@ report() {
     echo "== phase times"
     printf '%s\n' "${phases[@]}"
 }
-trap report EXIT
+paket=
+paketLog=$(mktemp)
+bitir() {
+    report
+    if [ -n "$paket" ]; then kill -- "-$paket" 2>/dev/null || true; fi
+    rm -f "$paketLog"
+}
+trap bitir EXIT
+# The package check waits for the package's own build, started below.
+paketiDenetle() {
+    if [ -n "$paket" ] && ! wait "$paket"; then
+        paket=
+        cat "$paketLog" >&2
+        echo "package build FAILED" >&2
+        return 1
+    fi
+    paket=
+    "$root/tools/package-check.sh"
+}
 
 sanitize=ON
 [ "${KT_SKIP_SANITIZE:-0}" = 1 ] && sanitize=OFF
@@ -32,5 +51,12 @@ phase format-check "$root/tools/format-check.sh"
 # longer for it. Libraries and test programs compile in batches (KT_UNITY).
 phase build "$root/tools/build.sh" "$root/build-test" -DKT_WERROR=ON -DKT_SANITIZE=$sanitize \
     -DKT_UNITY=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O0 -g1 -DNDEBUG"
+# The package's own build (other flags, no sanitizers) runs at the lowest
+# priority while the suite runs: it takes the processor time the suite leaves
+# while it waits on events, and yields it whenever a test wants it.
+if [ "${KT_SKIP_PACKAGE:-0}" != 1 ]; then
+    setsid nice -n 19 "$root/tools/package.sh" "$root/build-deb" --derle >"$paketLog" 2>&1 &
+    paket=$!
+fi
 phase tests bash -c "cd '$root/build-test' && ctest --output-on-failure --timeout 600 -j$jobs"
-phase package-check "$root/tools/package-check.sh"
+phase package-check paketiDenetle
