@@ -22,6 +22,14 @@ namespace kt {
 class Bildirim : public QObject {
     Q_OBJECT
 public:
+    // A notice waiting to be announced or shown.
+    struct Bekleyen {
+        QString baslik;
+        QString metin;
+        QColor renk;
+        int sureOndaSaniye;
+    };
+
     static Bildirim& merkez();
     // Queues the notice; bildirimIstendi follows from the event loop.
     static void goster(const QString& baslik, const QString& metin, const QColor& renk,
@@ -32,13 +40,6 @@ signals:
                          int sureOndaSaniye);
 
 private:
-    struct Bekleyen {
-        QString baslik;
-        QString metin;
-        QColor renk;
-        int sureOndaSaniye;
-    };
-
     void duyur();
 
     QList<Bekleyen> kuyruk_;

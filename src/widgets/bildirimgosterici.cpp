@@ -42,7 +42,7 @@ void BildirimGosterici::siradakiniGoster() {
         kuyruk_.clear(); // no screen: the notices have nowhere to appear
         return;
     }
-    const Bekleyen b = kuyruk_.takeFirst();
+    const Bildirim::Bekleyen b = kuyruk_.takeFirst();
     QApplication::beep();
     pencere_ = KayanBildirimKur(b.baslik, b.metin, b.renk);
     pencere_->move(alt_);

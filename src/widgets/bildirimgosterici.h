@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/bildirim.h"
+
 #include <QColor>
 #include <QList>
 #include <QObject>
@@ -28,19 +30,12 @@ public:
     int bekleyenSayisi() const { return int(kuyruk_.size()); }
 
 private:
-    struct Bekleyen {
-        QString baslik;
-        QString metin;
-        QColor renk;
-        int sureOndaSaniye;
-    };
-
     void ekle(const QString& baslik, const QString& metin, const QColor& renk, int sureOndaSaniye);
     void siradakiniGoster();
     void kaydir(const QPoint& hedef, const std::function<void()>& sonra);
     void kapat();
 
-    QList<Bekleyen> kuyruk_;
+    QList<Bildirim::Bekleyen> kuyruk_;
     QPointer<QFrame> pencere_;
     QPoint alt_;
 };
