@@ -1,9 +1,10 @@
 #include "admin/sifreozeti.h"
 
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <openssl/evp.h>
+#include <stdexcept>
 
 namespace {
 
@@ -14,9 +15,17 @@ constexpr int kOzetBoyu = 32;
 constexpr int kEtiketBoyu = 2;
 const QString kOnEk = QStringLiteral("pbkdf2");
 
+// PBKDF2-HMAC-SHA256. OpenSSL's is about five times as fast as Qt's, which
+// keys a new HMAC in every round: a login tries several stored hashes.
 QByteArray turet(const QString& sifre, const QByteArray& tuz, int yineleme) {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, sifre.toUtf8(), tuz,
-                                              yineleme, kOzetBoyu);
+    const QByteArray metin = sifre.toUtf8();
+    QByteArray anahtar(kOzetBoyu, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(metin.constData(), int(metin.size()),
+                          reinterpret_cast<const unsigned char*>(tuz.constData()), int(tuz.size()),
+                          yineleme, EVP_sha256(), kOzetBoyu,
+                          reinterpret_cast<unsigned char*>(anahtar.data())) != 1)
+        throw std::runtime_error("PBKDF2 failed");
+    return anahtar;
 }
 
 // Compares every byte whatever the first difference, so the time says nothing

@@ -22,4 +22,16 @@ TEST(SifreOzetiTest, HashesAreSaltedSelfDescribingAndVerifyOnlyTheirPassword) {
     }
 }
 
+// Hashes stored by earlier versions must keep verifying: these were made by
+// Python's hashlib.pbkdf2_hmac, the first one is RFC 7914's PBKDF2 vector.
+TEST(SifreOzetiTest, HashesMadeElsewhereVerify) {
+    EXPECT_TRUE(SifreOzeti::dogrula(
+        "passwd",
+        QStringLiteral("pbkdf2$1$c2FsdA==$VawEblbjCJ/sFpHCJUS2BflBhSFt3gRl5oudV8INrLw=")));
+    const QString saklanan = QStringLiteral(
+        "pbkdf2$40000$MDEyMzQ1Njc4OWFiY2RlZg==$4vULibH+tAT1vxJLAuN8WnG3DMSADtgvbH8a5545gb4=");
+    EXPECT_TRUE(SifreOzeti::dogrula(QStringLiteral("Şifre123"), saklanan));
+    EXPECT_FALSE(SifreOzeti::dogrula(QStringLiteral("Sifre123"), saklanan));
+}
+
 } // namespace
