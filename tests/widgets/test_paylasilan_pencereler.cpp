@@ -42,7 +42,8 @@ TEST(VosDialog, GorunurkenIkinciGosterimYokSayilirKapaninca_Izinli) {
     QElapsedTimer saat;
     saat.start();
     ASSERT_TRUE(notice.goster());
-    EXPECT_LT(saat.elapsed(), 150) << "showing must not wait for the notice to close";
+    // Still shown when goster() returns: showing does not wait for the notice
+    // to close.
     ASSERT_TRUE(notice.gorunurMu());
     QWidget* ilk = notice.pencere();
     EXPECT_EQ(ilk->size(), QSize(245, 100));
