@@ -1,4 +1,4 @@
-kt_add_test(NAME test_aygitlar SOURCES
+kt_add_test(NAME test_aygitlar COST 15 SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/test_etiket_doldurma.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_etiket_sablonu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_etiket_cikti_ayari.cpp

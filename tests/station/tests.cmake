@@ -1,4 +1,4 @@
-kt_add_test(NAME test_istasyon SOURCES
+kt_add_test(NAME test_istasyon COST 20 SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/test_istasyon_kurallari.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_istasyon_kayit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_topnumara_plani.cpp
@@ -9,4 +9,4 @@ set_target_properties(istasyon_kayitci PROPERTIES AUTOMOC OFF)
 target_link_libraries(istasyon_kayitci PRIVATE kt_core)
 target_include_directories(istasyon_kayitci PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 add_dependencies(test_istasyon istasyon_kayitci)
-kt_add_test(NAME test_formmakina UI SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_formmakina.cpp ${CMAKE_CURRENT_LIST_DIR}/../devices/ptycifti.cpp)
+kt_add_test(NAME test_formmakina UI COST 20 SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_formmakina.cpp ${CMAKE_CURRENT_LIST_DIR}/../devices/ptycifti.cpp)
