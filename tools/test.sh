@@ -55,7 +55,10 @@ phase build "$root/tools/build.sh" "$root/build-test" -DKT_WERROR=ON -DKT_SANITI
 # priority while the suite runs: it takes the processor time the suite leaves
 # while it waits on events, and yields it whenever a test wants it.
 if [ "${KT_SKIP_PACKAGE:-0}" != 1 ]; then
-    setsid nice -n 19 "$root/tools/package.sh" "$root/build-deb" --derle >"$paketLog" 2>&1 &
+    # A session of its own is a scheduling group of its own, whose weight the
+    # kernel sets from the group's nice value, not the process's one.
+    setsid bash -c 'echo 19 >/proc/self/autogroup 2>/dev/null || true; exec nice -n 19 "$@"' \
+        bash "$root/tools/package.sh" "$root/build-deb" --derle >"$paketLog" 2>&1 &
     paket=$!
 fi
 phase tests bash -c "cd '$root/build-test' && ctest --output-on-failure --timeout 600 -j$jobs"
