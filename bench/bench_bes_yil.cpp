@@ -4,18 +4,18 @@
 // gigabyte); KT_BES_YIL_DB names another place for it. Every figure is the
 // database read plus filling the screen's model with its footers.
 #include "benchortami.h"
-#include "customers/caribakiyesi.h"
-#include "customers/carideposu.h"
-#include "customers/caritablomodeli.h"
-#include "db/veritabani.h"
-#include "grid/izgarafiltresi.h"
-#include "grid/izgaragruplari.h"
-#include "reports/sevkdetaymodeli.h"
-#include "reports/sevkrapordeposu.h"
-#include "reports/sevkrapormodeli.h"
-#include "reports/topsorgusu.h"
-#include "stock/stokaktarimdeposu.h"
-#include "stock/stokcikismodeli.h"
+#include "core/customers/caribakiyesi.h"
+#include "core/customers/carideposu.h"
+#include "core/customers/caritablomodeli.h"
+#include "core/db/veritabani.h"
+#include "core/grid/izgarafiltresi.h"
+#include "core/grid/izgaragruplari.h"
+#include "core/reports/sevkdetaymodeli.h"
+#include "core/reports/sevkrapordeposu.h"
+#include "core/reports/sevkrapormodeli.h"
+#include "core/reports/topsorgusu.h"
+#include "core/stock/stokaktarimdeposu.h"
+#include "core/stock/stokcikismodeli.h"
 
 #include <QCoreApplication>
 #include <QDir>

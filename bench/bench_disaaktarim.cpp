@@ -1,7 +1,7 @@
 // Times the spreadsheet and web page exports of a list the size of a full
 // sheet, and of a workbook of about 50 MB.
-#include "export/htmlyazici.h"
-#include "export/xlsyazici.h"
+#include "core/export/htmlyazici.h"
+#include "core/export/xlsyazici.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 // process). A plain timed loop that prints its figures; not a test.
 
 #include "benchortami.h"
-#include "devices/etiketonizleyici.h"
+#include "core/devices/etiketonizleyici.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -5,10 +5,10 @@
 // tools/bench.sh are row counts and not read here). A plain timed loop that
 // prints its figures; not a test.
 
-#include "admin/kullanicideposu.h"
-#include "admin/sifreozeti.h"
 #include "benchortami.h"
-#include "db/veritabani.h"
+#include "core/admin/kullanicideposu.h"
+#include "core/admin/sifreozeti.h"
+#include "core/db/veritabani.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

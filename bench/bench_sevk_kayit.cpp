@@ -2,8 +2,8 @@
 // count given as first argument): the save as one write transaction, and beside
 // it, on a copy of the same file, the same rows written one autocommit
 // statement at a time with 2 ms pauses.
-#include "db/veritabani.h"
-#include "shipment/sevkkaydi.h"
+#include "core/db/veritabani.h"
+#include "core/shipment/sevkkaydi.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

@@ -2,16 +2,16 @@
 // the screen's load to a painted grid, a filter with its footer sums, a
 // grouping, and exporting the shown rows.
 #include "benchortami.h"
-#include "db/veritabani.h"
-#include "export/htmlyazici.h"
-#include "export/izgaratablosu.h"
-#include "export/xlsyazici.h"
-#include "grid/izgarafiltresi.h"
-#include "grid/izgaragruplari.h"
-#include "stock/formstok.h"
-#include "stock/stokdeposu.h"
-#include "stock/stoktablomodeli.h"
-#include "widgets/veriizgarasi.h"
+#include "core/db/veritabani.h"
+#include "core/export/htmlyazici.h"
+#include "core/export/izgaratablosu.h"
+#include "core/export/xlsyazici.h"
+#include "core/grid/izgarafiltresi.h"
+#include "core/grid/izgaragruplari.h"
+#include "core/stock/stokdeposu.h"
+#include "core/stock/stoktablomodeli.h"
+#include "ui/stock/formstok.h"
+#include "ui/widgets/veriizgarasi.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,8 +4,8 @@
 // A plain timed loop that prints its figures; not a test.
 
 #include "benchortami.h"
-#include "db/veritabani.h"
-#include "reports/topsorgusu.h"
+#include "core/db/veritabani.h"
+#include "core/reports/topsorgusu.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "benchortami.h"
 
-#include "db/sema.h"
-#include "db/veritabani.h"
+#include "core/db/sema.h"
+#include "core/db/veritabani.h"
 
 #include <QFile>
 #include <QSqlQuery>

@@ -3,9 +3,9 @@
 // "no-indexes" as written before the program made indexes.
 // usage: klasor_hazirla <folder> <rolls> [no-indexes]
 
-#include "admin/kullanicideposu.h"
 #include "benchortami.h"
-#include "db/veritabani.h"
+#include "core/admin/kullanicideposu.h"
+#include "core/db/veritabani.h"
 
 #include <QCoreApplication>
 #include <QDir>

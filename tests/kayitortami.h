@@ -1,7 +1,7 @@
 #pragma once
 
-#include "admin/yonetimortami.h"
-#include "db/veritabani.h"
+#include "core/admin/yonetimortami.h"
+#include "core/db/veritabani.h"
 
 #include <QStringList>
 

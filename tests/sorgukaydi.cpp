@@ -1,6 +1,6 @@
 #include "sorgukaydi.h"
 
-#include "db/sqlitetutamagi.h"
+#include "core/db/sqlitetutamagi.h"
 
 #include <sqlite3.h>
 #include <stdexcept>

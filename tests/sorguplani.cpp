@@ -1,6 +1,6 @@
 #include "sorguplani.h"
 
-#include "db/veritabani.h"
+#include "core/db/veritabani.h"
 
 #include <QSqlQuery>
 

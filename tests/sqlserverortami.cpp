@@ -1,7 +1,7 @@
 #include "sqlserverortami.h"
 
-#include "db/udldosyasi.h"
-#include "db/veritabani.h"
+#include "core/db/udldosyasi.h"
+#include "core/db/veritabani.h"
 #include "kaynakklasoru.h"
 
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "app/uygulama.h"
+#include "ui/app/uygulama.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,177 @@
+#include "ayarkaydi.h"
+
+#include "core/config/ayaryazici.h"
+#include "core/config/uygulamabaglami.h"
+#include "core/util/metin.h"
+#include "yonetimortami.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+AyarKaydi::Sonuc red(AyarKaydi::Red neden, const QString& baslik, const QString& mesaj) {
+    return {neden, baslik, mesaj};
+}
+
+} // namespace
+
+AyarKaydi::AyarKaydi(UygulamaBaglami& baglam, YonetimOrtami& ortam)
+    : baglam_(baglam), ortam_(ortam) {}
+
+bool AyarKaydi::programVar(const QString& klasor, const QString& programAdi) {
+    if (klasor.trimmed().isEmpty())
+        return false;
+    const QDir dizin(QDir::fromNativeSeparators(klasor.trimmed()));
+    return QFile::exists(dizin.filePath(programAdi)) ||
+           QFile::exists(dizin.filePath(programAdi + QStringLiteral(".exe")));
+}
+
+QString AyarKaydi::portMetni(const QString& secilen) {
+    return secilen.isEmpty() ? QStringLiteral("YOK") : secilen;
+}
+
+bool AyarKaydi::portlarCakisiyor(const Ayarlar& a) {
+    const QString yazici = portMetni(a.YaziciPort);
+    const QString tarti = portMetni(a.TartiPort);
+    const QString metre = portMetni(a.MetrePort);
+    const QString barkod = portMetni(a.BarPort);
+    return yazici == tarti || yazici == metre || metre == tarti || barkod == tarti;
+}
+
+AyarKaydi::Sonuc AyarKaydi::denetle(const Ayarlar& yeni) const {
+    const QString hataliSecim = QStringLiteral("HATALI SEÇIM");
+    if (yeni.Fasoncu && yeni.Sevkiyatci)
+        return red(Red::FasonVeSevkiyatci, hataliSecim,
+                   QStringLiteral("Hem Sevkyacı ve Hem Fason Seçilemez"));
+    if (!yeni.BarkodTekil && yeni.BarIndexStr.trimmed().isEmpty())
+        return red(Red::BagliAlanYok, hataliSecim,
+                   QStringLiteral("BARKOD BAGLI OLDUĞU KONUM BELIRLRNMEMIŞ"));
+    if (yeni.NetBool && !programVar(yeni.NetYer, baglam_.programAdi))
+        return red(Red::NetYoluYanlis, QStringLiteral("HATA"),
+                   QStringLiteral("Network Yolu Yanlis"));
+    if (portlarCakisiyor(yeni))
+        return red(Red::PortCakisiyor, QString(), QStringLiteral("Com Port HATALI"));
+    return {};
+}
+
+AyarKaydi::Sonuc AyarKaydi::kaydet(const Ayarlar& yeni, bool sqlServer) {
+    // Every check that needs nothing but the screen's values comes first, so
+    // that a refused save leaves the running program exactly as it was.
+    if (Sonuc s = denetle(yeni); !s.tamam())
+        return s;
+
+    ortam_.sesCal(QStringLiteral("Final"));
+
+    if (Sonuc s = veritabaniModu(yeni, sqlServer); !s.tamam())
+        return s;
+
+    yedekle(yeni);
+
+    if (!dosyayaYaz(yeni))
+        return red(Red::DosyaYazilamadi, QStringLiteral("HATA"),
+                   QStringLiteral("AYAR DOSYASI YAZILAMADI\r") + baglam_.ayarDosyasi());
+    return {};
+}
+
+QString AyarKaydi::udlYokMesaji(const UygulamaBaglami& baglam) {
+    return QStringLiteral("Hata Kodu : 002 \r") +
+           QDir::toNativeSeparators(baglam.klasorler().baglantiDosyasi()) +
+           QStringLiteral("   Dosyası Bulunamıyor Lütfen Kontrol Edin !");
+}
+
+AyarKaydi::Sonuc AyarKaydi::veritabaniModu(const Ayarlar& yeni, bool sqlServer) {
+    if (sqlServer && baglam_.sqliteModu) {
+        const QString udl = baglam_.klasorler().baglantiDosyasi();
+        if (!QFile::exists(udl)) {
+            ortam_.udlYok();
+            return red(Red::UdlYok, QStringLiteral("HATA"), udlYokMesaji(baglam_));
+        }
+        QString mesaj;
+        if (!ortam_.sunucuyaGec(&mesaj))
+            return red(Red::Baglanamadi, QStringLiteral("HATA"), mesaj);
+        baglam_.sqliteModu = false;
+    } else if (!sqlServer && !baglam_.sqliteModu) {
+        // The SQLite file is opened in the folder just chosen.
+        baglam_.ayarlar.NetBool = yeni.NetBool;
+        baglam_.ayarlar.NetYer = yeni.NetYer;
+        baglam_.sqliteModu = true;
+        ortam_.sqliteyeGec();
+    }
+    return {};
+}
+
+void AyarKaydi::yedekle(const Ayarlar& yeni) {
+    if (!baglam_.sqliteModu)
+        return;
+    baglam_.ayarlar.Yedekleme = yeni.Yedekleme && !yeni.NetBool;
+    if (baglam_.ayarlar.Yedekleme)
+        ortam_.yedekAl();
+}
+
+bool AyarKaydi::dosyayaYaz(const Ayarlar& y) {
+    namespace A = AyarAlanlari;
+    AyarYazici w(baglam_.ayarlar, baglam_.ayarDosyasi());
+    w.yaz(A::SayacTip, y.SayacTip);
+    w.yaz(A::lisankon, y.lisankon);
+    w.yaz(A::Dil, y.Dil);
+    w.yaz(A::EtiketBaslik, baglam_.ayarlar.Baslik);
+    w.yaz(A::SevkBaslik, y.SevkBaslik);
+    w.yaz(A::BarPort, portMetni(y.BarPort));
+    w.yaz(A::MetrePort, portMetni(y.MetrePort));
+    w.yaz(A::TartiPort, portMetni(y.TartiPort));
+    w.yaz(A::YaziciPort, portMetni(y.YaziciPort));
+    w.yaz(A::YaziciWin, y.YaziciWin);
+    w.yaz(A::Ex_Nokta, y.Ex_Nokta);
+    w.yaz(A::Ex_Kg, y.Ex_Kg);
+    w.yaz(A::NetYer, y.NetYer);
+    w.yaz(A::NetBool, y.NetBool);
+    w.yaz(A::SesVer, y.SesVer);
+    w.yaz(A::MakinaNo, y.MakinaNo);
+    for (int i = 1; i <= 4; ++i)
+        w.yaz(A::Kopun(i), y.Kopun[std::size_t(i - 1)]);
+    w.yaz(A::BarkodHiz, y.BarkodHiz);
+    w.yaz(A::RaporYazdir, y.RaporYazdir);
+    for (int i = 1; i <= 4; ++i)
+        w.yaz(A::S(i), y.S[std::size_t(i - 1)]);
+    w.yaz(A::SeciliEtiket, y.SeciliEtiket);
+    w.yaz(A::SeciliEtiketEPL, y.SeciliEtiketEPL);
+    w.yaz(A::SeciliEtiketPPL, y.SeciliEtiketPPL);
+    w.yaz(A::ExcelDuzgun, y.ExcelDuzgun);
+    w.yaz(A::Yedekleme, baglam_.ayarlar.Yedekleme);
+    w.yaz(A::OtoRunPort, y.OtoRunPort);
+    w.yaz(A::SayacVar, y.SayacVar);
+    w.yaz(A::CekiListesi, y.CekiListesi);
+    w.yaz(A::VeriTabaniGenel, baglam_.sqliteModu);
+    w.yaz(A::BarkodTekil, y.BarkodTekil);
+    w.yaz(A::Fasoncu, y.Fasoncu);
+    w.yaz(A::Sevkiyatci, y.Sevkiyatci);
+    // The bound field means something only in bound barcode mode.
+    w.yaz(A::BarIndexStr, y.BarkodTekil ? baglam_.ayarlar.BarIndexStr : y.BarIndexStr);
+    // Which device each port number is: this installation's own keys.
+    for (int i = 1; i <= 10; ++i)
+        w.yaz(A::Com(i), y.Com[std::size_t(i - 1)]);
+    w.yaz(A::LPT, y.LPT);
+    return w.tamam();
+}
+
+AyarKaydi::Sonuc AyarKaydi::mailKaydet(UygulamaBaglami& baglam, const Ayarlar& y) {
+    if (!kt::EpostaGecerli(y.MailAtan.trimmed()))
+        return red(Red::MailAdresiHatali, QStringLiteral("HATA"),
+                   QStringLiteral("HATALI MAIL ADRESI"));
+    namespace A = AyarAlanlari;
+    AyarYazici w(baglam.ayarlar, baglam.ayarDosyasi());
+    w.yaz(A::MailHost, y.MailHost.trimmed());
+    w.yaz(A::MailKimlik, y.MailKimlik.trimmed());
+    w.yaz(A::MailSifre, y.MailSifre);
+    w.yaz(A::MailAtan, y.MailAtan.trimmed());
+    w.yaz(A::MailKonu, y.MailKonu);
+    w.yaz(A::MailCC, y.MailCC.trimmed());
+    w.yaz(A::MailDosya, y.MailDosya.trimmed());
+    for (int i = 1; i <= 5; ++i)
+        w.yaz(A::MailYazi(i), y.MailYazi[std::size_t(i - 1)]);
+    if (!w.tamam())
+        return red(Red::DosyaYazilamadi, QStringLiteral("HATA"),
+                   QStringLiteral("AYAR DOSYASI YAZILAMADI\r") + baglam.ayarDosyasi());
+    return {};
+}

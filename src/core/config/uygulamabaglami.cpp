@@ -1,0 +1,11 @@
+#include "uygulamabaglami.h"
+
+void UygulamaBaglami::ayarlariUygula(const Ayarlar& yeni) {
+    ayarlar = yeni;
+    sqliteModu = ayarlar.VeriTabaniGenel;
+    veritabaniKlasoru = ayarlar.veritabaniKlasoru(programKlasoru);
+}
+
+QString UygulamaBaglami::kullaniciEtiketi(bool sqlite, const QString& ad) {
+    return sqlite ? ad : QStringLiteral("Kullanıcı Adı :") + ad;
+}

@@ -1,0 +1,258 @@
+#include "veritabani.h"
+
+#include "islem.h"
+#include "sema.h"
+
+#include <QAtomicInteger>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QSqlError>
+#include <algorithm>
+#include <sqlext.h>
+#include <utility>
+
+namespace {
+
+constexpr int kMesgulBeklemeMs = 5000;
+// A server that is not there must not hold the start up for long.
+constexpr int kGirisZamanAsimiSn = 5;
+
+QString yeniBaglantiAdi() {
+    static QAtomicInteger<int> sayac;
+    return QStringLiteral("kt_veritabani_%1").arg(sayac.fetchAndAddRelaxed(1));
+}
+
+QString hataMetni(const QSqlError& h) {
+    const QString metin = h.text().trimmed();
+    return metin.isEmpty() ? QStringLiteral("unknown database error") : metin;
+}
+
+void hataVer(QString* hedef, const QString& metin) {
+    if (hedef)
+        *hedef = metin;
+}
+
+} // namespace
+
+// SQLite result codes and SQL Server error numbers of the kinds the operator
+// is told about. Qt's SQLite driver gives extended result codes (the primary
+// code in the low byte) and marks every failed step as a connection error, so
+// only the server's mark is believed.
+
+VeritabaniHatasi::Tur Veritabani::hataTuru(const QSqlError& h, Lehce lehce,
+                                           const QString& sqlDurumu) {
+    using Tur = VeritabaniHatasi::Tur;
+    const bool sqlite = lehce == Lehce::SQLite;
+    if (!sqlite && sqlDurumu == OdbcDeyimi::ZamanAsimiDurumu)
+        return Tur::ZamanAsimi;
+    bool sayi = false;
+    const int kod = h.nativeErrorCode().trimmed().toInt(&sayi);
+    if (sqlite) {
+        constexpr int Busy = 5, Locked = 6, Constraint = 19, PrimaryKey = 1555, Unique = 2067;
+        if (sayi && ((kod & 0xff) == Busy || (kod & 0xff) == Locked))
+            return Tur::Mesgul;
+        if (sayi && (kod == Constraint || kod == PrimaryKey || kod == Unique))
+            return Tur::Kisit;
+        return Tur::Diger;
+    }
+    constexpr int Kilitlenme = 1205, KilitZamanAsimi = 1222;
+    constexpr int Benzersiz = 2601, BirincilAnahtar = 2627;
+    if (sayi && (kod == Kilitlenme || kod == KilitZamanAsimi))
+        return Tur::Mesgul;
+    if (sayi && (kod == Benzersiz || kod == BirincilAnahtar))
+        return Tur::Kisit;
+    if (h.type() == QSqlError::ConnectionError)
+        return Tur::Baglanti;
+    return Tur::Diger;
+}
+
+QList<OdbcDeyimi::Ozellik> Veritabani::deyimOzellikleri(Lehce lehce, int zamanAsimiSn) {
+    if (lehce == Lehce::SQLite)
+        return {}; // SQLite waits for a lock by its own busy timeout
+    return {{SQL_ATTR_QUERY_TIMEOUT, quintptr(std::max(zamanAsimiSn, 0))}};
+}
+
+Veritabani::Veritabani() : baglantiAdi_(yeniBaglantiAdi()) {}
+
+Veritabani::~Veritabani() {
+    kapat();
+}
+
+bool Veritabani::sqliteAc(const QString& dosyaYolu, QString* hata) {
+    kapat();
+    lehce_ = Lehce::SQLite;
+    // An empty file is what a failed first start or a "touch" leaves: no database yet.
+    const bool yeni = QFileInfo(dosyaYolu).size() == 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), baglantiAdi_);
+        db.setDatabaseName(dosyaYolu);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kMesgulBeklemeMs));
+        if (!db.open()) {
+            hataVer(hata, hataMetni(db.lastError()));
+            kapat();
+            return false;
+        }
+    }
+    try {
+        // The journal file tells other stations that a write is going on, and
+        // WAL does not work on network folders: keep the rollback journal.
+        calistir(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        calistir(QStringLiteral("PRAGMA busy_timeout=%1").arg(kMesgulBeklemeMs));
+        if (yeni)
+            tablolariOlustur();
+        else
+            indeksleriTamamla();
+    } catch (const VeritabaniHatasi& e) {
+        hataVer(hata, QString::fromUtf8(e.what()));
+        kapat();
+        // Leave no half-made file behind, so the next start creates it again.
+        if (yeni && QFileInfo(dosyaYolu).size() == 0)
+            QFile::remove(dosyaYolu);
+        return false;
+    }
+    return true;
+}
+
+bool Veritabani::kalmisGunluguSil() const {
+    if (!sqliteMi())
+        return false;
+    const QString gunluk = baglanti().databaseName() + QStringLiteral("-journal");
+    if (!QFile::exists(gunluk))
+        return false;
+    try {
+        // Taking the locks rolls a hot journal back first.
+        Islem kilit(*this, Islem::Kip::YazmaKilidi);
+        const bool silindi = QFile::exists(gunluk) && QFile::remove(gunluk);
+        kilit.commit();
+        return silindi;
+    } catch (const VeritabaniHatasi&) {
+        return false;
+    }
+}
+
+void Veritabani::tablolariOlustur() {
+    Islem islem(*this);
+    const QList<Sema::Tablo> tablolar = Sema::tablolar();
+    for (const Sema::Tablo& t : tablolar)
+        calistir(t.komut);
+    const QList<Sema::Indeks> indeksler = Sema::indeksler();
+    for (const Sema::Indeks& i : indeksler)
+        calistir(i.komut());
+    islem.commit();
+}
+
+void Veritabani::indeksleriTamamla() {
+    try {
+        const QStringList komutlar = eksikIndeksler();
+        if (komutlar.isEmpty())
+            return; // nothing to write: no lock, no journal for other stations to wait on
+        // The write lock from the start waits for another station's write; a
+        // deferred transaction could fail at once when it upgrades its read lock.
+        Islem islem(*this, Islem::Kip::YazmaKilidi);
+        for (const QString& k : komutlar)
+            calistir(k);
+        islem.commit();
+    } catch (const VeritabaniHatasi& e) {
+        // A locked or read-only file still works without them, only slower;
+        // the next start tries again.
+        qWarning("indexes not created: %s", e.what());
+    }
+}
+
+QStringList Veritabani::eksikIndeksler() const {
+    QSet<QString> var;
+    QSqlQuery q = calistir(QStringLiteral("SELECT name FROM sqlite_master WHERE type='index'"));
+    while (q.next())
+        var.insert(q.value(0).toString().toLower());
+    QHash<QString, QSet<QString>> sutunlar; // table -> its columns, lower case
+    QStringList komutlar;
+    const QList<Sema::Indeks> indeksler = Sema::indeksler();
+    for (const Sema::Indeks& i : indeksler) {
+        if (var.contains(i.ad.toLower()))
+            continue;
+        if (!sutunlar.contains(i.tablo)) {
+            QSet<QString>& s = sutunlar[i.tablo];
+            QSqlQuery t =
+                calistir(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {i.tablo});
+            while (t.next())
+                s.insert(t.value(0).toString().toLower());
+        }
+        // A file of an older layout keeps its tables as they are: an index whose
+        // table or column is missing is left out.
+        const QSet<QString>& s = sutunlar[i.tablo];
+        const bool tamam = std::all_of(i.sutunlar.begin(), i.sutunlar.end(),
+                                       [&s](const QString& c) { return s.contains(c.toLower()); });
+        if (tamam)
+            komutlar << i.komut();
+    }
+    return komutlar;
+}
+
+bool Veritabani::sqlServerAc(const QString& odbcBaglantiMetni, QString* hata) {
+    kapat();
+    lehce_ = Lehce::SqlServer;
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), baglantiAdi_);
+    if (!db.isValid()) {
+        hataVer(hata, QStringLiteral("the ODBC driver of Qt is not installed"));
+        db = QSqlDatabase();
+        kapat();
+        return false;
+    }
+    db.setDatabaseName(odbcBaglantiMetni);
+    db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1")
+                             .arg(kGirisZamanAsimiSn));
+    if (!db.open()) {
+        hataVer(hata, hataMetni(db.lastError()));
+        db = QSqlDatabase();
+        kapat();
+        return false;
+    }
+    return true;
+}
+
+VeritabaniHatasi Veritabani::hatasi(const QSqlError& hata, const QString& sqlDurumu) const {
+    return VeritabaniHatasi(hataMetni(hata).toStdString(), hataTuru(hata, lehce_, sqlDurumu));
+}
+
+void Veritabani::kapat() {
+    if (!QSqlDatabase::contains(baglantiAdi_))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(baglantiAdi_, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(baglantiAdi_);
+}
+
+bool Veritabani::acikMi() const {
+    return QSqlDatabase::contains(baglantiAdi_) && baglanti().isOpen();
+}
+
+QSqlDatabase Veritabani::baglanti() const {
+    return QSqlDatabase::database(baglantiAdi_, false);
+}
+
+QSqlQuery Veritabani::calistir(const QString& sqlite, const QString& sqlServer,
+                               const QVariantList& degerler) const {
+    const QString& metin = sqliteMi() ? sqlite : sqlServer;
+    if (!acikMi())
+        throw VeritabaniHatasi("the database is not open", VeritabaniHatasi::Tur::Baglanti);
+    QSqlQuery sorgu(baglanti());
+    // Every caller reads its rows once, in order: SQLite then hands each row
+    // over without the driver keeping a copy of all rows read so far.
+    sorgu.setForwardOnly(sqliteMi());
+    if (!sorgu.prepare(metin))
+        throw hatasi(sorgu.lastError());
+    if (!sqliteMi() && !OdbcDeyimi::uygula(sorgu, deyimOzellikleri(lehce_, sorguZamanAsimiSn_))) {
+        static bool bildirildi = false;
+        if (!std::exchange(bildirildi, true))
+            qWarning("the ODBC driver refused the query timeout: statements may wait for ever");
+    }
+    for (const QVariant& d : degerler)
+        sorgu.addBindValue(d);
+    if (!sorgu.exec())
+        throw hatasi(sorgu.lastError(), sqliteMi() ? QString() : OdbcDeyimi::sqlDurumu(sorgu));
+    return sorgu;
+}

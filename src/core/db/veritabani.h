@@ -1,0 +1,97 @@
+#pragma once
+
+#include "odbcdeyimi.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <initializer_list>
+#include <stdexcept>
+
+// A failed statement, carrying the database's own message and what kind of
+// failure it was, so that the operator can be told in a few words.
+class VeritabaniHatasi : public std::runtime_error {
+public:
+    enum class Tur {
+        Baglanti,   // no connection, or it was lost
+        Mesgul,     // another writer holds the database
+        Kisit,      // a unique or other constraint refused the row
+        ZamanAsimi, // the server did not answer within the query timeout
+        Diger,
+    };
+
+    explicit VeritabaniHatasi(const std::string& mesaj, Tur tur = Tur::Diger)
+        : std::runtime_error(mesaj), tur_(tur) {}
+    Tur tur() const { return tur_; }
+
+private:
+    Tur tur_;
+};
+
+// The program's one database connection, in the SQLite or the SQL Server
+// dialect. Every statement has a form for each dialect; values are always bound,
+// never spliced into the text.
+class Veritabani {
+public:
+    enum class Lehce { SQLite, SqlServer };
+    // Long enough for any statement of the program, short enough that a lock
+    // held by another station cannot freeze this one.
+    static constexpr int VarsayilanSorguZamanAsimiSn = 15;
+
+    Veritabani();
+    ~Veritabani();
+    Veritabani(const Veritabani&) = delete;
+    Veritabani& operator=(const Veritabani&) = delete;
+
+    // Opens the SQLite file; a file that does not exist yet gets the tables.
+    // Every file gets the indexes it lacks (see Sema::indeksler).
+    bool sqliteAc(const QString& dosyaYolu, QString* hata = nullptr);
+    // Opens a SQL Server database through ODBC; gives up within a few seconds.
+    bool sqlServerAc(const QString& odbcBaglantiMetni, QString* hata = nullptr);
+    void kapat();
+
+    bool acikMi() const;
+    Lehce lehce() const { return lehce_; }
+    bool sqliteMi() const { return lehce_ == Lehce::SQLite; }
+    // SQLite: removes a rollback journal that a writer killed before its
+    // commit synced left behind. SQLite does not count such a journal as hot
+    // and leaves it, while stations take the journal file as a write going
+    // on. Under the write lock no writer runs, so a journal still there is
+    // such a leftover. True when one was removed; another station writing
+    // keeps its journal.
+    bool kalmisGunluguSil() const;
+    QSqlDatabase baglanti() const;
+    // The exception for a failed call on this connection, with its kind.
+    VeritabaniHatasi hatasi(const QSqlError& hata, const QString& sqlDurumu = {}) const;
+    // The kind of a failure; sqlDurumu is the ODBC SQLSTATE where it is known.
+    static VeritabaniHatasi::Tur hataTuru(const QSqlError& hata, Lehce lehce,
+                                          const QString& sqlDurumu = {});
+    // Attributes every statement of the dialect gets before it runs.
+    static QList<OdbcDeyimi::Ozellik> deyimOzellikleri(Lehce lehce, int zamanAsimiSn);
+    void setSorguZamanAsimiSn(int saniye) { sorguZamanAsimiSn_ = saniye; }
+
+    // Runs the statement of the current dialect with the values bound in order.
+    // Throws VeritabaniHatasi when it fails.
+    QSqlQuery calistir(const QString& sqlite, const QString& sqlServer,
+                       const QVariantList& degerler = {}) const;
+    // The same statement text in both dialects.
+    QSqlQuery calistir(const QString& ikisiIcin, const QVariantList& degerler = {}) const {
+        return calistir(ikisiIcin, ikisiIcin, degerler);
+    }
+    // Values written in braces: preferred over reading "{x}" as a second text.
+    QSqlQuery calistir(const QString& ikisiIcin, std::initializer_list<QVariant> degerler) const {
+        return calistir(ikisiIcin, ikisiIcin, QVariantList(degerler));
+    }
+
+private:
+    void tablolariOlustur();
+    void indeksleriTamamla();
+    QStringList eksikIndeksler() const;
+
+    QString baglantiAdi_;
+    Lehce lehce_ = Lehce::SQLite;
+    int sorguZamanAsimiSn_ = VarsayilanSorguZamanAsimiSn;
+};

@@ -1,0 +1,186 @@
+#include "etikettuvali.h"
+
+#include "qrkod.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+
+namespace {
+
+// A condensed bold sans, the free font nearest the printers' own scalable one.
+QFont TemelYaziTipi() {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setStretch(QFont::Condensed);
+    f.setWeight(QFont::Bold);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+// Height of ascent plus descent per pixel of font size.
+double HucreOrani() {
+    static const double oran = [] {
+        QFont f = TemelYaziTipi();
+        f.setPixelSize(1000);
+        const QFontMetricsF m(f);
+        return (m.ascent() + m.descent()) / 1000.0;
+    }();
+    return oran;
+}
+
+} // namespace
+
+EtiketTuvali::EtiketTuvali(QSize boyut) : resim_(boyut, QImage::Format_RGB32) {
+    resim_.fill(Qt::white);
+    p_.begin(&resim_);
+    p_.setRenderHint(QPainter::TextAntialiasing);
+}
+
+QImage EtiketTuvali::resim() {
+    if (p_.isActive())
+        p_.end();
+    return resim_;
+}
+
+QFont EtiketTuvali::yaziTipi(int yukseklik) const {
+    QFont f = TemelYaziTipi();
+    f.setPixelSize(std::max(1, int(yukseklik / HucreOrani())));
+    return f;
+}
+
+double EtiketTuvali::yatayOlcek(const Yazi& y) const {
+    const QFontMetricsF m(yaziTipi(y.yukseklik));
+    if (y.sabitAdim)
+        return y.genislik / std::max(1.0, m.horizontalAdvance(QLatin1Char('0')));
+    // A character as wide as high is the font's own shape.
+    return double(y.genislik) / std::max(1, y.yukseklik);
+}
+
+int EtiketTuvali::yaziGenisligi(const Yazi& y, const QString& metin) const {
+    if (y.sabitAdim)
+        return int(metin.size()) * y.genislik;
+    const QFontMetricsF m(yaziTipi(y.yukseklik));
+    return int(m.horizontalAdvance(metin) * yatayOlcek(y) + 0.5);
+}
+
+QRect EtiketTuvali::yazi(const Yazi& y, const QString& metin) {
+    const QFont f = yaziTipi(y.yukseklik);
+    const QFontMetricsF m(f);
+    const double olcek = yatayOlcek(y);
+    const double taban = y.taban ? y.nokta.y() : y.nokta.y() + m.ascent();
+    const QRect hucre(y.nokta.x(), int(taban - m.ascent()), yaziGenisligi(y, metin), y.yukseklik);
+    p_.save();
+    p_.setFont(f);
+    if (y.ters) {
+        p_.setCompositionMode(QPainter::CompositionMode_Difference);
+        p_.setPen(Qt::white);
+    } else {
+        p_.setPen(Qt::black);
+    }
+    p_.translate(y.nokta.x(), taban);
+    if (y.sabitAdim) {
+        for (qsizetype i = 0; i < metin.size(); ++i) {
+            // A glyph wider than the pitch is narrowed to stay in its cell.
+            const double ilerleme = std::max(1.0, m.horizontalAdvance(metin[i]));
+            const double karakterOlcegi = std::min(olcek, y.genislik / ilerleme);
+            const double kayma = (y.genislik - ilerleme * karakterOlcegi) / 2;
+            p_.save();
+            p_.translate(double(i) * y.genislik + kayma, 0);
+            p_.scale(karakterOlcegi, 1);
+            p_.drawText(QPointF(0, 0), QString(metin[i]));
+            p_.restore();
+        }
+    } else {
+        p_.scale(olcek, 1);
+        p_.drawText(QPointF(0, 0), metin);
+    }
+    p_.restore();
+    return hucre;
+}
+
+void EtiketTuvali::blok(const Yazi& y, const Blok& b, const QString& metin) {
+    // Words wrap at the block's width; "\&" breaks a line. Text beyond the
+    // last line is printed over it, as a printer does.
+    QStringList satirlar;
+    for (const QString& paragraf : metin.split(QStringLiteral("\\&"))) {
+        QString satir;
+        for (const QString& sozcuk : paragraf.split(QLatin1Char(' '))) {
+            const QString aday = satir.isEmpty() ? sozcuk : satir + QLatin1Char(' ') + sozcuk;
+            if (!satir.isEmpty() && yaziGenisligi(y, aday) > b.genislik) {
+                satirlar << satir;
+                satir = sozcuk;
+            } else {
+                satir = aday;
+            }
+        }
+        satirlar << satir;
+    }
+    const int enCok = std::max(1, b.satirSayisi);
+    while (satirlar.size() > enCok)
+        satirlar[enCok - 1] += QLatin1Char(' ') + satirlar.takeAt(enCok);
+    Yazi satirYazisi = y;
+    for (qsizetype i = 0; i < satirlar.size(); ++i) {
+        const int bosluk = b.genislik - yaziGenisligi(y, satirlar[i]);
+        const int kayma = b.hiza == Hiza::Orta ? bosluk / 2 : b.hiza == Hiza::Sag ? bosluk : 0;
+        satirYazisi.nokta = y.nokta + QPoint(std::max(0, kayma), int(i) * (y.yukseklik + b.aralik));
+        yazi(satirYazisi, satirlar[i]);
+    }
+}
+
+void EtiketTuvali::doldur(const QRect& r, bool beyaz, bool ters) {
+    if (ters) {
+        p_.save();
+        p_.setCompositionMode(QPainter::CompositionMode_Difference);
+        p_.fillRect(r, Qt::white);
+        p_.restore();
+        return;
+    }
+    p_.fillRect(r, beyaz ? Qt::white : Qt::black);
+}
+
+void EtiketTuvali::kutu(const QRect& dis, int kalinlik, bool beyaz, bool ters) {
+    const int t = std::max(1, kalinlik);
+    const QRect r(dis.topLeft(), QSize(std::max(dis.width(), t), std::max(dis.height(), t)));
+    if (2 * t >= r.width() || 2 * t >= r.height()) {
+        doldur(r, beyaz, ters);
+        return;
+    }
+    doldur(QRect(r.left(), r.top(), r.width(), t), beyaz, ters);
+    doldur(QRect(r.left(), r.bottom() - t + 1, r.width(), t), beyaz, ters);
+    doldur(QRect(r.left(), r.top() + t, t, r.height() - 2 * t), beyaz, ters);
+    doldur(QRect(r.right() - t + 1, r.top() + t, t, r.height() - 2 * t), beyaz, ters);
+}
+
+int EtiketTuvali::cubuklar(QPoint solUst, const std::vector<int>& genislikler, int yukseklik,
+                           bool ters) {
+    int x = solUst.x();
+    for (std::size_t i = 0; i < genislikler.size(); ++i) {
+        if (i % 2 == 0)
+            doldur(QRect(x, solUst.y(), genislikler[i], yukseklik), false, ters);
+        x += genislikler[i];
+    }
+    return x - solUst.x();
+}
+
+void EtiketTuvali::qr(QPoint solUst, const QrKod& kod, int modul, bool ters) {
+    for (int y = 0; y < kod.kenar(); ++y)
+        for (int x = 0; x < kod.kenar(); ++x)
+            if (kod.koyu(x, y))
+                doldur(QRect(solUst.x() + x * modul, solUst.y() + y * modul, modul, modul), false,
+                       ters);
+}
+
+void EtiketTuvali::isaret(QPoint nokta, const QString& etiket) {
+    constexpr int Kenar = 24;
+    const QRect r(std::clamp(nokta.x(), 0, std::max(0, resim_.width() - Kenar)),
+                  std::clamp(nokta.y(), 0, std::max(0, resim_.height() - Kenar)), Kenar, Kenar);
+    p_.save();
+    p_.setPen(QPen(Qt::red, 2));
+    const QRect ic = r.adjusted(1, 1, -1, -1);
+    p_.drawRect(ic);
+    p_.drawLine(ic.topLeft(), ic.bottomRight());
+    p_.drawLine(ic.topRight(), ic.bottomLeft());
+    QFont f = yaziTipi(12);
+    p_.setFont(f);
+    p_.drawText(r.topRight() + QPoint(3, 14), etiket);
+    p_.restore();
+}

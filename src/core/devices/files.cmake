@@ -1,0 +1,21 @@
+list(APPEND KT_CORE_SOURCES
+    core/devices/cupsyazici.h core/devices/cupsyazici.cpp
+    core/devices/ean13.h core/devices/ean13.cpp
+    core/devices/eplcizici.h core/devices/eplcizici.cpp
+    core/devices/etiketciktiayari.h core/devices/etiketciktiayari.cpp
+    core/devices/etiketdoldurucu.h core/devices/etiketdoldurucu.cpp
+    core/devices/etiketonizleyici.h core/devices/etiketonizleyici.cpp
+    core/devices/etiketornegi.h core/devices/etiketornegi.cpp
+    core/devices/etiketsablonu.h core/devices/etiketsablonu.cpp
+    core/devices/etikettuvali.h core/devices/etikettuvali.cpp
+    core/devices/istasyonportlari.h core/devices/istasyonportlari.cpp
+    core/devices/kod128.h core/devices/kod128.cpp
+    core/devices/kod39.h core/devices/kod39.cpp
+    core/devices/lptcihazi.h core/devices/lptcihazi.cpp
+    core/devices/metrecozucu.h core/devices/metrecozucu.cpp
+    core/devices/metresayaci.h core/devices/metresayaci.cpp
+    core/devices/qrkod.h core/devices/qrkod.cpp
+    core/devices/seriport.h core/devices/seriport.cpp
+    core/devices/tpzpl.h core/devices/tpzpl.cpp
+    core/devices/zplcizici.h core/devices/zplcizici.cpp
+)

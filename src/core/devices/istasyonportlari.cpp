@@ -1,0 +1,137 @@
+#include "istasyonportlari.h"
+
+#include "core/config/ayarlar.h"
+#include "core/util/bekle.h"
+#include "seriport.h"
+#include "tpzpl.h"
+
+namespace {
+
+constexpr int IzlemeMs = 3000;
+constexpr int SessizlikMs = 1000;
+constexpr int MetreBaud = 9600;
+constexpr int YaziciBaud = 9600;
+
+// A port that never got a number uses Com2's device.
+void VarsayilanCihaz(SeriPort* port, const Ayarlar& ayarlar) {
+    if (port->cihaz().isEmpty())
+        port->setCihaz(SeriPort::cihazYolu(ayarlar, SeriPort::VarsayilanPortNo));
+}
+
+} // namespace
+
+IstasyonPortlari::IstasyonPortlari(SeriPort* metrePort, TPZpl* yazici, QObject* parent)
+    : QObject(parent), metre_(metrePort), yazici_(yazici) {
+    izleme_.setInterval(IzlemeMs);
+    sessizlik_.setInterval(SessizlikMs);
+    connect(&sessizlik_, &QTimer::timeout, this, [this] { ++sessizlikSayisi_; });
+    connect(&izleme_, &QTimer::timeout, this, &IstasyonPortlari::izlemeTuru);
+    connect(metre_, &SeriPort::veriGeldi, this, [this] {
+        sessizlikSayisi_ = 0;
+        if (izleme_.isActive() && metre_->acikMi())
+            metreRengi(Yesil);
+    });
+}
+
+int IstasyonPortlari::comNumarasi(const QString& portAdi, int enBuyuk) {
+    if (!portAdi.startsWith(QLatin1String("Com")))
+        return 0;
+    const QString sayi = portAdi.mid(3);
+    bool tamam = false;
+    const int n = sayi.toInt(&tamam);
+    // "Com07" or "Com 7" name no port.
+    if (!tamam || n < 1 || n > enBuyuk || QString::number(n) != sayi)
+        return 0;
+    return n;
+}
+
+void IstasyonPortlari::portBak(const Ayarlar& ayarlar) {
+    emit sayacModeliPaneli(ayarlar.SayacTip);
+    metreyiAc(ayarlar);
+    yaziciyiAc(ayarlar);
+}
+
+void IstasyonPortlari::durdur() {
+    izleme_.stop();
+    sessizlik_.stop();
+    metre_->kapat();
+}
+
+void IstasyonPortlari::metreyiAc(const Ayarlar& ayarlar) {
+    durdur();
+    metreMetni_ = ayarlar.MetrePort;
+    metreRengi_ = QColor(); // the panel is always redrawn here
+    if (!ayarlar.SayacVar) {
+        metreRengi(Kirmizi);
+        return;
+    }
+    metre_->setBaud(MetreBaud);
+    VarsayilanCihaz(metre_, ayarlar);
+    if (const int n = comNumarasi(ayarlar.MetrePort, 10))
+        metre_->setCihaz(SeriPort::cihazYolu(ayarlar, n));
+    metre_->ac();
+    kt::Bekle(10);
+    metreRengi(metre_->acikMi() ? Yesil : Kirmizi);
+    if (ayarlar.OtoRunPort) {
+        sessizlikSayisi_ = 0;
+        izleme_.start();
+        sessizlik_.start();
+    }
+}
+
+void IstasyonPortlari::yaziciyiAc(const Ayarlar& ayarlar) {
+    SeriPort* port = yazici_->ZplComPort;
+    if (port && port->acikMi())
+        port->kapat();
+    if (ayarlar.Dil == 1)
+        yazici_->YazilimDili = TPZpl::stZPL;
+    else if (ayarlar.Dil == 2)
+        yazici_->YazilimDili = TPZpl::stEPL;
+    yazici_->LptYolu = ayarlar.portYolu(QStringLiteral("LPT"));
+
+    if (ayarlar.YaziciPort == QLatin1String("USB") || ayarlar.YaziciPort == QLatin1String("LPT")) {
+        yazici_->BaglantiYeri =
+            ayarlar.YaziciPort == QLatin1String("USB") ? TPZpl::btUSB : TPZpl::btLpt;
+        yaziciRengi(ayarlar.YaziciPort, Mavi);
+        return;
+    }
+    yazici_->BaglantiYeri = TPZpl::btComPort;
+    if (!port) {
+        yaziciRengi(ayarlar.YaziciPort, Kirmizi);
+        return;
+    }
+    VarsayilanCihaz(port, ayarlar);
+    if (const int n = comNumarasi(ayarlar.YaziciPort, 9))
+        port->setCihaz(SeriPort::cihazYolu(ayarlar, n));
+    port->setBaud(YaziciBaud);
+    port->ac();
+    kt::Bekle(20);
+    yaziciRengi(ayarlar.YaziciPort, port->acikMi() ? Yesil : Kirmizi);
+}
+
+void IstasyonPortlari::izlemeTuru() {
+    // A silent counter between rolls is normal: only a port in error or a
+    // vanished device is cycled.
+    if (metre_->saglikliMi())
+        return;
+    metre_->kapat();
+    const bool acildi = metre_->ac();
+    if (acildi) {
+        sessizlik_.start();
+        sessizlikSayisi_ = 0;
+    }
+    metreRengi(acildi ? Yesil : Kirmizi);
+    emit metrePortuYenidenAcildi(acildi);
+}
+
+void IstasyonPortlari::metreRengi(const QColor& renk) {
+    if (renk == metreRengi_)
+        return;
+    metreRengi_ = renk;
+    emit metrePaneli(metreMetni_, renk);
+}
+
+void IstasyonPortlari::yaziciRengi(const QString& metin, const QColor& renk) {
+    yaziciRengi_ = renk;
+    emit yaziciPaneli(metin, renk);
+}

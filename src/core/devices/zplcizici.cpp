@@ -1,0 +1,339 @@
+#include "zplcizici.h"
+
+#include "ean13.h"
+#include "kod128.h"
+#include "kod39.h"
+#include "qrkod.h"
+
+#include <QStringDecoder>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int ZplSayisi(const QList<QByteArray>& p, int i, int varsayilan) {
+    if (i >= p.size())
+        return varsayilan;
+    bool tamam = false;
+    const int n = p[i].trimmed().toInt(&tamam);
+    return tamam ? n : varsayilan;
+}
+
+char Harf(const QList<QByteArray>& p, int i, char varsayilan) {
+    if (i >= p.size() || p[i].trimmed().isEmpty())
+        return varsayilan;
+    return p[i].trimmed().at(0);
+}
+
+// Heights and widths at 203 dpi of the printers' bitmap fonts; 0 is scalable.
+struct FontBoyu {
+    char ad;
+    int yukseklik;
+    int genislik;
+};
+constexpr FontBoyu FontBoylari[] = {{'A', 9, 5},   {'B', 11, 7},  {'C', 18, 10},
+                                    {'D', 18, 10}, {'E', 28, 15}, {'F', 26, 13},
+                                    {'G', 60, 40}, {'H', 21, 13}, {'0', 15, 12}};
+
+FontBoyu Boy(char ad, int dpi) {
+    FontBoyu b{ad, 15, 12};
+    for (const FontBoyu& f : FontBoylari)
+        if (f.ad == ad)
+            b = f;
+    b.yukseklik = b.yukseklik * dpi / 203;
+    b.genislik = b.genislik * dpi / 203;
+    return b;
+}
+
+constexpr int EnBuyukYazi = 2000;
+
+bool BitmapFont(char ad) {
+    return ad >= 'A' && ad <= 'H';
+}
+
+// Settings a printer keeps that change nothing in the picture.
+bool ResmeEtkisiz(const QByteArray& ad) {
+    static const QList<QByteArray> adlar = {"XA", "PQ", "MD", "SD", "PR", "MM", "MN", "MT",
+                                            "PO", "PM", "LR", "JZ", "LS", "LT", "FX", "MU"};
+    return adlar.contains(ad);
+}
+
+} // namespace
+
+ZplCizici::ZplCizici(EtiketTuvali& tuval, QStringList& uyarilar, int dpi)
+    : tuval_(tuval), uyarilar_(uyarilar), dpi_(dpi) {
+    const FontBoyu a = Boy('A', dpi);
+    varsayilanYazi_ = {'A', a.yukseklik, a.genislik};
+    modul_ = 2;
+}
+
+void ZplCizici::ciz(const QByteArray& veri) {
+    qsizetype i = veri.indexOf('^');
+    const qsizetype t = veri.indexOf('~');
+    if (i < 0 || (t >= 0 && t < i))
+        i = t;
+    while (i >= 0 && i + 1 < veri.size()) {
+        qsizetype son = i + 1;
+        while (son < veri.size() && veri[son] != '^' && veri[son] != '~')
+            ++son;
+        // ^A takes its font as the next character; every other command has two letters.
+        const qsizetype adBoyu = veri[i + 1] == 'A' || veri[i + 1] == 'a' ? 1 : 2;
+        QByteArray ad = veri.mid(i + 1, adBoyu).toUpper();
+        QByteArray deger = veri.mid(i + 1 + adBoyu, son - i - 1 - adBoyu);
+        deger.replace('\r', QByteArray()).replace('\n', QByteArray());
+        komut(ad, deger);
+        i = son < veri.size() ? son : -1;
+    }
+    if (veri_ || kutu_)
+        alaniBitir();
+}
+
+void ZplCizici::uyar(const QString& metin, const QString& isaret) {
+    uyarilar_ << metin;
+    tuval_.isaret(alanNoktasi(), isaret);
+}
+
+void ZplCizici::bilinmeyen(const QByteArray& ad) {
+    uyarilar_ << QStringLiteral("Bilinmeyen komut: ^%1").arg(QString::fromLatin1(ad));
+    if (bilinmeyenAlan_.isEmpty())
+        bilinmeyenAlan_ = ad;
+}
+
+void ZplCizici::komut(const QByteArray& ad, const QByteArray& deger) {
+    if (ad == "FD") {
+        veri_ = deger;
+        return;
+    }
+    const QList<QByteArray> p = deger.split(',');
+    if (alanKomutu(ad, p) || barkodKomutu(ad, p) || ayarKomutu(ad, p))
+        return;
+    bilinmeyen(ad);
+}
+
+bool ZplCizici::alanKomutu(const QByteArray& ad, const QList<QByteArray>& p) {
+    if (ad == "FO" || ad == "FT") {
+        alanYeri_ = QPoint(ZplSayisi(p, 0, 0), ZplSayisi(p, 1, 0));
+        taban_ = ad == "FT";
+    } else if (ad == "FS") {
+        alaniBitir();
+    } else if (ad == "FR") {
+        ters_ = true;
+    } else if (ad == "A") {
+        const QByteArray ilk = p.value(0);
+        YaziTipi t;
+        // "^A0N,30,30": the font, then the orientation, height and width.
+        QList<QByteArray> kalan = p;
+        kalan[0] = ilk.mid(1);
+        yaziTipiAl(ilk.isEmpty() ? '0' : char(ilk.at(0)), kalan, 1, t);
+        if (!kalan[0].isEmpty() && kalan[0].toUpper() != "N")
+            uyar(QStringLiteral("Döndürülmüş yazı düz çizildi"), QStringLiteral("A"));
+        yaziTipi_ = t;
+    } else if (ad == "FB") {
+        EtiketTuvali::Blok b;
+        b.genislik = ZplSayisi(p, 0, 0);
+        b.satirSayisi = ZplSayisi(p, 1, 1);
+        b.aralik = ZplSayisi(p, 2, 0);
+        const char h = Harf(p, 3, 'L');
+        b.hiza = h == 'C'   ? EtiketTuvali::Hiza::Orta
+                 : h == 'R' ? EtiketTuvali::Hiza::Sag
+                            : EtiketTuvali::Hiza::Sol;
+        if (b.genislik > 0)
+            blok_ = b;
+    } else if (ad == "GB") {
+        kutu_ = p;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool ZplCizici::barkodKomutu(const QByteArray& ad, const QList<QByteArray>& p) {
+    if (ad == "BY") {
+        modul_ = std::clamp(ZplSayisi(p, 0, modul_), 1, 10);
+        bool tamam = false;
+        const double r = p.value(1).trimmed().toDouble(&tamam);
+        if (tamam)
+            oran_ = std::clamp(r, 2.0, 3.0);
+        barkodYuksekligi_ = ZplSayisi(p, 2, barkodYuksekligi_);
+        return true;
+    }
+    const Barkod tur = ad == "BC"   ? Barkod::Kod128
+                       : ad == "B3" ? Barkod::Kod39
+                       : ad == "BE" ? Barkod::Ean13
+                       : ad == "BQ" ? Barkod::Qr
+                                    : Barkod::Yok;
+    if (tur == Barkod::Yok)
+        return false;
+    if (!p.value(0).trimmed().isEmpty() && p.value(0).trimmed().toUpper() != "N")
+        uyar(QStringLiteral("Döndürülmüş barkod düz çizildi"), QString::fromLatin1(ad));
+    barkod_ = tur;
+    barkodParam_ = p;
+    return true;
+}
+
+bool ZplCizici::ayarKomutu(const QByteArray& ad, const QList<QByteArray>& p) {
+    if (ad == "XZ") {
+        if (veri_ || kutu_)
+            alaniBitir();
+    } else if (ad == "LH") {
+        ev_ = QPoint(ZplSayisi(p, 0, 0), ZplSayisi(p, 1, 0));
+    } else if (ad == "CI") {
+        kodSayfasi_ = ZplSayisi(p, 0, 0);
+        if (kodSayfasi_ != 0 && kodSayfasi_ != 13 && kodSayfasi_ != 28)
+            uyar(QStringLiteral("^CI%1 bilinmiyor: Windows-1254 okundu").arg(kodSayfasi_),
+                 QStringLiteral("CI"));
+    } else if (ad == "CF") {
+        YaziTipi t = varsayilanYazi_;
+        QList<QByteArray> kalan = p;
+        const char f = kalan.value(0).trimmed().isEmpty() ? t.ad : char(kalan[0].trimmed()[0]);
+        kalan[0] = "N";
+        yaziTipiAl(f, kalan, 1, t);
+        varsayilanYazi_ = t;
+    } else if (ad == "PW" || ad == "LL" || ResmeEtkisiz(ad)) {
+        // Size came from the pre-scan; the rest set up the printer, not the picture.
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// p[ilk] is the height and p[ilk + 1] the width; a missing one follows the other.
+void ZplCizici::yaziTipiAl(char ad, const QList<QByteArray>& p, int ilk, YaziTipi& hedef) const {
+    const FontBoyu b = Boy(ad, dpi_);
+    const int h = ZplSayisi(p, ilk, 0);
+    const int w = ZplSayisi(p, ilk + 1, 0);
+    hedef.ad = ad;
+    hedef.yukseklik = h > 0 ? h : w > 0 ? w * b.yukseklik / b.genislik : b.yukseklik;
+    hedef.genislik = w > 0 ? w : h > 0 ? h * b.genislik / b.yukseklik : b.genislik;
+    if (ad == '0' && w <= 0)
+        hedef.genislik = hedef.yukseklik;
+    // Printers take at most 32000; a preview glyph that large only costs time.
+    hedef.yukseklik = std::clamp(hedef.yukseklik, 1, EnBuyukYazi);
+    hedef.genislik = std::clamp(hedef.genislik, 1, EnBuyukYazi);
+}
+
+QString ZplCizici::metin(const QByteArray& veri) const {
+    QStringDecoder cozucu(kodSayfasi_ == 28 ? "UTF-8" : "windows-1254");
+    return cozucu.decode(veri);
+}
+
+EtiketTuvali::Yazi ZplCizici::yaziAyari(const YaziTipi& t, QPoint nokta, bool taban) const {
+    EtiketTuvali::Yazi y;
+    y.nokta = nokta;
+    y.taban = taban;
+    y.yukseklik = std::max(1, t.yukseklik);
+    y.genislik = std::max(1, t.genislik);
+    y.sabitAdim = BitmapFont(t.ad);
+    y.ters = ters_;
+    return y;
+}
+
+void ZplCizici::alaniBitir() {
+    if (!bilinmeyenAlan_.isEmpty()) {
+        tuval_.isaret(alanNoktasi(), QString::fromLatin1(bilinmeyenAlan_));
+    } else if (kutu_) {
+        const QList<QByteArray>& p = *kutu_;
+        const int t = std::max(1, ZplSayisi(p, 2, 1));
+        const int w = std::max(t, ZplSayisi(p, 0, t));
+        const int h = std::max(t, ZplSayisi(p, 1, t));
+        const QPoint n = alanNoktasi() - (taban_ ? QPoint(0, h) : QPoint());
+        tuval_.kutu(QRect(n, QSize(w, h)), t, Harf(p, 3, 'B') == 'W', ters_);
+    } else if (barkod_ != Barkod::Yok && veri_) {
+        barkodCiz();
+    } else if (veri_) {
+        yaziCiz();
+    }
+    taban_ = false;
+    yaziTipi_.reset();
+    blok_.reset();
+    ters_ = false;
+    barkod_ = Barkod::Yok;
+    kutu_.reset();
+    veri_.reset();
+    bilinmeyenAlan_.clear();
+}
+
+void ZplCizici::yaziCiz() {
+    const EtiketTuvali::Yazi y =
+        yaziAyari(yaziTipi_.value_or(varsayilanYazi_), alanNoktasi(), taban_);
+    if (blok_)
+        tuval_.blok(y, *blok_, metin(*veri_));
+    else
+        tuval_.yazi(y, metin(*veri_));
+}
+
+void ZplCizici::okunanYaz(const QRect& cubuklar, const QString& yazi, bool ustte) {
+    EtiketTuvali::Yazi y = yaziAyari(yaziTipi_.value_or(varsayilanYazi_), QPoint(), false);
+    const int w = tuval_.yaziGenisligi(y, yazi);
+    const int bosluk = std::max(2, y.yukseklik / 6);
+    const int ust = ustte ? cubuklar.top() - bosluk - y.yukseklik : cubuklar.bottom() + 1 + bosluk;
+    y.nokta = QPoint(cubuklar.left() + (cubuklar.width() - w) / 2, ust);
+    tuval_.yazi(y, yazi);
+}
+
+void ZplCizici::barkodCiz() {
+    const QByteArray& veri = *veri_;
+    if (barkod_ == Barkod::Qr) {
+        const int buyutme = std::clamp(ZplSayisi(barkodParam_, 2, dpi_ >= 300 ? 3 : 2), 1, 10);
+        char duzey = 'M';
+        QByteArray icerik = veri;
+        // "QA,data": error correction letter and input mode before the comma.
+        if (veri.size() >= 3 && veri[2] == ',' && QByteArray("HQML").contains(veri[0])) {
+            duzey = veri[0];
+            icerik = veri.mid(3);
+        }
+        const auto kod = QrKod::kodla(icerik, duzey);
+        if (!kod) {
+            uyar(QStringLiteral("QR kodu bu veriyi almıyor"), QStringLiteral("QR"));
+            return;
+        }
+        const int kenar = kod->kenar() * buyutme;
+        tuval_.qr(alanNoktasi() - (taban_ ? QPoint(0, kenar) : QPoint()), *kod, buyutme, ters_);
+        return;
+    }
+    const int hParam = barkod_ == Barkod::Kod39 ? 2 : 1;
+    const int yukseklik = std::max(1, ZplSayisi(barkodParam_, hParam, barkodYuksekligi_));
+    const char okunur = Harf(barkodParam_, hParam + 1, 'Y');
+    const bool ustte = Harf(barkodParam_, hParam + 2, 'N') == 'Y';
+    std::optional<std::vector<int>> cizgiler;
+    QByteArray okunan = veri;
+    if (barkod_ == Barkod::Kod128) {
+        QByteArray v = veri;
+        const char kip = Harf(barkodParam_, 5, 'N');
+        if (kip != 'N' && kip != 'A')
+            uyar(QStringLiteral("^BC kipi %1 bilinmiyor: otomatik kip çizildi")
+                     .arg(QLatin1Char(kip)),
+                 QStringLiteral("BC"));
+        // A start subset invocation at the front; the subsets are chosen anyway.
+        if (v.size() >= 2 && v[0] == '>' && QByteArray("9:;").contains(v[1]))
+            v = v.mid(2);
+        okunan = v;
+        if (auto m = Kod128::moduller(v)) {
+            for (int& g : *m)
+                g *= modul_;
+            cizgiler = std::move(m);
+        }
+    } else if (barkod_ == Barkod::Kod39) {
+        const bool denetim = Harf(barkodParam_, 1, 'N') == 'Y';
+        const int genis = int(std::lround(oran_ * modul_));
+        cizgiler = Kod39::cizgiler(veri, modul_, genis, denetim);
+        okunan = Kod39::okunan(veri, denetim);
+    } else if (const auto r = Ean13::rakamlar(veri)) {
+        std::vector<int> m = Ean13::moduller(*r);
+        for (int& g : m)
+            g *= modul_;
+        cizgiler = std::move(m);
+        okunan = *r;
+    }
+    if (!cizgiler) {
+        uyar(QStringLiteral("Barkod bu veriyi almıyor: %1").arg(metin(veri)),
+             QStringLiteral("BARKOD"));
+        return;
+    }
+    QPoint n = alanNoktasi() - (taban_ ? QPoint(0, yukseklik) : QPoint());
+    if (okunur == 'Y' && ustte)
+        n.ry() += yaziAyari(yaziTipi_.value_or(varsayilanYazi_), {}, false).yukseklik + 2;
+    const int genislik = tuval_.cubuklar(n, *cizgiler, yukseklik, ters_);
+    if (okunur == 'Y')
+        okunanYaz(QRect(n, QSize(genislik, yukseklik)), metin(okunan), ustte);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "core/devices/istasyonportlari.h"
+#include "core/devices/metresayaci.h"
+#include "core/devices/seriport.h"
+#include "core/devices/tpzpl.h"
+#include "etikettekrari.h"
+#include "etiketyazici.h"
+#include "yazdirislemi.h"
+
+#include <QColor>
+#include <QObject>
+#include <QStringList>
+#include <array>
+#include <memory>
+
+struct UygulamaBaglami;
+
+// The machine station without its screen: the metre counter and label printer
+// ports with their watch, the label template read at opening, the print
+// action, and the rule that fills the pattern codes from the customer and
+// label fields 1 and 2 from the pattern. Database failures go through the
+// failure path (kt::KayitDene) and give empty answers; the screen shows what
+// the signals and results carry and keeps only layout and wiring.
+class MakinaIstasyonu : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int AlanSayisi = 6;
+
+    // What the boxes are filled with when the station opens.
+    struct Listeler {
+        QStringList musteriler;
+        std::array<QStringList, AlanSayisi> alanlar; // remembered values of fields 1..6
+    };
+    // Label fields 1 and 2 of a pattern code: every row's name and variant.
+    struct DesenAlanlari {
+        QStringList adlar;
+        QStringList varyantlar;
+    };
+
+    // Reads the template of the chosen label language (notices when it is
+    // missing or unreadable). The ports stay closed until cihazlariAc().
+    explicit MakinaIstasyonu(const UygulamaBaglami& baglam, QObject* parent = nullptr);
+    ~MakinaIstasyonu() override;
+
+    // Opens the ports and starts the metre port's watch; the states arrive as signals.
+    void cihazlariAc();
+    // The label printer's port alone, for a reprint away from the machine.
+    void yaziciyiAc();
+    // "Tekrar Baglan": opens the ports once more.
+    void portlariYenidenAc();
+    // Stops the watch and closes the label printer's serial port.
+    void cihazlariKapat();
+    bool metrePortuAcik() const { return metrePort_.acikMi(); }
+    // Mirrors the print button: the counter starts the action only while it is on.
+    void setYazdirHazir(bool hazir) { sayac_.setYazdirHazir(hazir); }
+    // The metre display's text, also when typed by hand.
+    void setMetreGostergesi(const QString& metin) { sayac_.setGosterge(metin); }
+
+    // The user's default printer; it becomes the label printer's raw-job target.
+    QString varsayilanYazici() { return yazici_.VarsayilanYazici(); }
+    bool varsayilanYaziciYap(const QString& ad);
+
+    // The banner: the fixed text and the first line of Reklam.txt.
+    QString reklamMetni() const;
+
+    Listeler listeler() const;
+    // Pattern codes of the customer (trimmed), for the pattern code box.
+    QStringList desenKodlari(const QString& musteri) const;
+    DesenAlanlari desenAlanlari(const QString& musteri, const QString& kod) const;
+
+    YazdirSonucu yazdir(const YazdirGirdisi& girdi, bool sayacOnaylandi = false);
+    // The next roll's number for the display; empty after a failure.
+    QString siradakiTopNo(const std::array<QString, AlanSayisi>& alanlar);
+    // The last number a query gave (the context's SiradakiTopNo).
+    qint64 sonTopNo() const { return sonTopNo_; }
+    const YazdirIslemi& islem() const { return *islem_; }
+    // "Etiketi Tekrar Yazdır" on today's list: that row's label to this
+    // station's printer with the template read at opening.
+    EtiketTekrarSonucu etiketiTekrarYazdir(qint64 stokId);
+
+signals:
+    void metreGostergesiDegisti(const QString& metin);
+    void yazdirIstendi();
+    void sayacModeliPaneli(const QString& model);
+    void metrePaneli(const QString& metin, const QColor& renk);
+    void yaziciPaneli(const QString& metin, const QColor& renk);
+
+private:
+    void topNoAl(const QString& gosterge);
+
+    const UygulamaBaglami& baglam_;
+    SeriPort metrePort_;
+    SeriPort yaziciPort_;
+    TPZpl yazici_;
+    TPZplEtiketYazici etiketYazici_{yazici_};
+    MetreSayaci sayac_;
+    IstasyonPortlari portlar_{&metrePort_, &yazici_};
+    QStringList sablon_;
+    std::unique_ptr<YazdirIslemi> islem_;
+    qint64 sonTopNo_ = 0;
+};

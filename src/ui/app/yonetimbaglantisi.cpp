@@ -1,0 +1,94 @@
+#include "yonetimbaglantisi.h"
+
+#include "core/admin/yonetimdeposu.h"
+#include "core/app/agdurumu.h"
+#include "core/app/dagitimdosyalari.h"
+#include "core/app/durummetinleri.h"
+#include "core/app/gunlukyedek.h"
+#include "core/app/veritabaniacici.h"
+#include "core/config/uygulamabaglami.h"
+#include "core/db/udldosyasi.h"
+#include "core/db/veritabani.h"
+#include "core/util/hatalog.h"
+#include "core/util/surec.h"
+#include "ui/widgets/sescal.h"
+
+#include <QCoreApplication>
+#include <QDate>
+
+YonetimBaglantisi::YonetimBaglantisi(UygulamaBaglami& baglam, Veritabani& vt, PanelYazici panel,
+                                     SurumDenetleyici surum)
+    : baglam_(baglam), vt_(vt), panel_(std::move(panel)), surum_(std::move(surum)) {}
+
+bool YonetimBaglantisi::sunucuAc(Veritabani& vt, QString* mesaj) {
+    const QString udl = baglam_.klasorler().baglantiDosyasi();
+    const UdlDosyasi dosya = UdlDosyasi::oku(udl);
+    QString hata = dosya.hata();
+    if (dosya.gecerliMi() && vt.sqlServerAc(dosya.odbcBaglantiMetni(), &hata))
+        return true;
+    kt::HataLogla(udl + QStringLiteral(": ") + hata);
+    *mesaj = VeritabaniAcici::baglanamiyorMesaji();
+    return false;
+}
+
+bool YonetimBaglantisi::sunucuyaGec(QString* mesaj) {
+    // Tried on a connection of its own first: the SQLite file stays open
+    // until the server has answered.
+    {
+        Veritabani deneme;
+        if (!sunucuAc(deneme, mesaj))
+            return false;
+    }
+    if (!sunucuAc(vt_, mesaj)) {
+        vt_.sqliteAc(baglam_.veritabaniDosyasi());
+        return false;
+    }
+    panel_(DurumMetni::msSql());
+    return true;
+}
+
+void YonetimBaglantisi::udlYok() {
+    panel_(DurumMetni::yerel());
+}
+
+void YonetimBaglantisi::sqliteyeGec() {
+    baglam_.veritabaniKlasoru = baglam_.ayarlar.veritabaniKlasoru(baglam_.programKlasoru);
+    QString hata;
+    if (!vt_.sqliteAc(baglam_.veritabaniDosyasi(), &hata)) {
+        kt::HataLogla(baglam_.veritabaniDosyasi() + QStringLiteral(": ") + hata);
+        panel_(DurumMetni::acilamadi());
+        return;
+    }
+    panel_(baglam_.ayarlar.NetBool ? DurumMetni::sqlAg() : DurumMetni::sqlYerel());
+}
+
+bool YonetimBaglantisi::yedekAl() {
+    return GunlukYedek::simdiYap(baglam_, vt_, QDate::currentDate());
+}
+
+void YonetimBaglantisi::sesCal(const QString& ad) {
+    kt::SesCal(ad);
+}
+
+bool YonetimBaglantisi::internetVar() {
+    return AgDurumu::internetVar();
+}
+
+void YonetimBaglantisi::surumDenetle(std::function<void(const QString& metin)> guncel) {
+    if (surum_)
+        surum_(std::move(guncel));
+}
+
+void YonetimBaglantisi::tumVerileriSilVeKapat() {
+    // Only this station's own file, never a shared one in the network folder.
+    const QString dosya = baglam_.klasorler().veritabaniDosyasi(baglam_.programKlasoru);
+    if (!YonetimDeposu::dosyayiSil(vt_, dosya))
+        kt::HataLogla(dosya + QStringLiteral(": could not be deleted"));
+    // Every open window's loop ends with the program's.
+    kt::ProgramSonlandir(baglam_.programAdi);
+}
+
+void YonetimBaglantisi::yardimSayfalariniKur() {
+    DagitimDosyalari::kur(baglam_.programKlasoru, DagitimDosyalari::kaynakKlasorleri(
+                                                      QCoreApplication::applicationDirPath()));
+}

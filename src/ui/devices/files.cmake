@@ -1,0 +1,3 @@
+list(APPEND KT_UI_SOURCES
+    ui/devices/formea.h ui/devices/formea.cpp
+)

@@ -1,0 +1,3 @@
+list(APPEND KT_UI_SOURCES
+    ui/export/kayitdosyasi.h ui/export/kayitdosyasi.cpp
+)

@@ -1,0 +1,60 @@
+#include "raporyazici.h"
+
+#include "core/shipment/sayfalirapor.h"
+#include "core/util/hatabildirimi.h"
+
+#include <QGuiApplication>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QWidget>
+
+namespace RaporYazici {
+
+namespace {
+
+void Hazirla(QPrinter& yazici, const SayfaliRapor& rapor) {
+    yazici.setDocName(SayfaliRapor::isAdi());
+    yazici.setCopyCount(1);
+    yazici.setDuplex(QPrinter::DuplexNone);
+    yazici.setPageLayout(rapor.sayfaDuzeni());
+}
+
+} // namespace
+
+bool yazdir(const SayfaliRapor& rapor) {
+    QPrinter yazici(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    Hazirla(yazici, rapor);
+    if (yazici.printerName().isEmpty() || !rapor.ciz(yazici)) {
+        kt::HataBildir(QStringLiteral("YAZDIRILAMADI"),
+                       QStringLiteral("printing to '%1' failed").arg(yazici.printerName()),
+                       QStringLiteral("Varsayılan yazıcıya yazdırılamadı"));
+        return false;
+    }
+    return true;
+}
+
+void onizle(const SayfaliRapor& rapor, QWidget* ust) {
+    QPrinter yazici(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    Hazirla(yazici, rapor);
+    QPrintPreviewDialog onizleme(&yazici, ust);
+    onizleme.setWindowTitle(SayfaliRapor::isAdi());
+    QObject::connect(&onizleme, &QPrintPreviewDialog::paintRequested, &onizleme,
+                     [&rapor](QPrinter* p) { rapor.ciz(*p); });
+    // Without a window manager (a kiosk session) the maximised state alone leaves
+    // the small default size, so the window also takes the screen's free area.
+    if (const QScreen* ekran = ust ? ust->screen() : QGuiApplication::primaryScreen())
+        onizleme.setGeometry(ekran->availableGeometry());
+    onizleme.setWindowState(onizleme.windowState() | Qt::WindowMaximized);
+    onizleme.exec();
+}
+
+void cikar(const SayfaliRapor& rapor, bool hemenYazdir, QWidget* ust) {
+    if (hemenYazdir)
+        yazdir(rapor);
+    else
+        onizle(rapor, ust);
+}
+
+} // namespace RaporYazici

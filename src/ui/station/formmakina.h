@@ -1,0 +1,123 @@
+#pragma once
+
+#include "core/station/makinaistasyonu.h"
+
+#include <QDialog>
+
+class MakinaKutulari;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QStatusBar;
+class QTimer;
+class SonEtiketPaneli;
+class TopGecmisiPaneli;
+class TVos_Dialog;
+struct UygulamaBaglami;
+struct YazdirSonucu;
+
+// "Katlama Makina Programi": the machine station beside the folding machine.
+// Lays out the entry boxes, the metre and weight displays and today's rolls,
+// and wires the buttons, its timers and the station core (MakinaIstasyonu:
+// devices, template, print action, pattern rule) together. Closes only
+// through "&Kapat", which remembers the boxes.
+class TForm_Makina : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int IlkYuklemeMs = 100;
+    static constexpr int YanipSonmeMs = 500;
+
+    TForm_Makina(UygulamaBaglami& baglam, QWidget* parent = nullptr);
+    ~TForm_Makina() override;
+
+    // A copy of the main window's status text for the status bar.
+    void setAnaDurum(const QString& metin);
+    // The banner's full text (fixed part and the first line of Reklam.txt).
+    QString reklamMetni() const { return reklamMetni_; }
+    bool bekliyor() const;
+
+    // "Yazdır" pressed. While a roll waits for the database nothing more is
+    // started: the waiting roll is recorded first.
+    void yazdir();
+    // Rolls the counter started while the database was busy, oldest first.
+    int bekleyenTopSayisi() const { return int(bekleyenler_.size()); }
+    void elleMetreGir();
+    void elleKgGir();
+    void kapat();
+
+protected:
+    void reject() override;
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+private:
+    void arayuzuKur();
+    // "&Ayar": the label print settings; once saved, captions and field
+    // visibility follow at once.
+    void etiketAyariAc();
+    QWidget* ustBolum();
+    QWidget* gostergeBolumu();
+    QWidget* dugmeBolumu();
+    void durumCubuguKur();
+    void cihazlariKur();
+    void ilkYukle();
+    void reklamYukle();
+    void metreGoster(const QString& metin);
+    void topNoGoster(const QString& metin);
+    void yazdirEtkin(bool etkin);
+    // The counter (or its deferred-record timer) asks for the action.
+    void sayacYazdir();
+    YazdirGirdisi girdiAl() const;
+    void yazdirCalistir(const YazdirGirdisi& g, bool sayacOnaylandi);
+    // Runs the oldest waiting roll once the database is free and no cool-down runs.
+    void bekleyeniCalistir();
+    void bekleyenBildir();
+    // g: the entries of the action, asked again after the counter question.
+    void sonucuGoster(const YazdirSonucu& s, const YazdirGirdisi& g);
+    void kaydedildiGorunumu(bool acik);
+    void sogumaBitti();
+    void bekle(bool acik);
+    void durumGuncelle();
+    void durumPaneli(const QString& ad, const QString& metin, const QColor& renk = {});
+
+    UygulamaBaglami& baglam_;
+    MakinaIstasyonu istasyon_;
+    MakinaKutulari* kutular_ = nullptr;
+    TopGecmisiPaneli* gecmis_ = nullptr;
+    SonEtiketPaneli* sonEtiket_ = nullptr;
+    QFrame* ustPanel_ = nullptr;
+    QLabel* reklam_ = nullptr;
+    QLabel* bekleMetni_ = nullptr;
+    QFrame* metrePanel_ = nullptr;
+    QLabel* metre_ = nullptr;
+    QLabel* kg_ = nullptr;
+    QCheckBox* kgYaz_ = nullptr;
+    QLabel* topNo_ = nullptr;
+    QLabel* kayitResmi_ = nullptr;
+    QPushButton* yazdir_ = nullptr;
+    QPushButton* ayar_ = nullptr;
+    QPushButton* yardim_ = nullptr;
+    QPushButton* kapat_ = nullptr;
+    QComboBox* yazicilar_ = nullptr;
+    QPushButton* varsayilanYazici_ = nullptr;
+    QStatusBar* durum_ = nullptr;
+    TVos_Dialog* vos_ = nullptr;
+
+    QTimer* ilkYukleme_ = nullptr;
+    QTimer* soguma_ = nullptr;
+    QTimer* bekleme_ = nullptr;
+    QTimer* yanipSonme_ = nullptr;
+    QTimer* kaydirma_ = nullptr;
+    QTimer* saat_ = nullptr;
+
+    // A roll asked for while another station wrote: kept with the entries it
+    // had, so it is recorded when the wait ends.
+    struct BekleyenYazdir {
+        YazdirGirdisi girdi;
+        bool sayacOnaylandi = false;
+    };
+    QList<BekleyenYazdir> bekleyenler_;
+    QString reklamMetni_;
+    bool kapatIzni_ = false;
+};

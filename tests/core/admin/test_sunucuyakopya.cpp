@@ -1,0 +1,186 @@
+// The copy to the server on two SQLite files, one standing in for the server;
+// against a real server when KUPONTAKIP_MSSQL_UDL names one.
+#include "core/admin/sunucuyakopya.h"
+#include "core/db/veritabani.h"
+#include "sqlserverortami.h"
+#include "testortam.h"
+
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+
+namespace {
+
+qint64 sayi(const Veritabani& vt, const QString& tablo) {
+    QSqlQuery q = vt.calistir(QStringLiteral("SELECT COUNT(*) FROM ") + tablo);
+    return q.next() ? q.value(0).toLongLong() : -1;
+}
+
+void yereliDoldur(const Veritabani& vt) {
+    vt.calistir("INSERT INTO Stok (Metraj, TopNo, Musteri, Barkod, Data1) VALUES "
+                "(12.5, 1, 'ACME', 'B1', 'PARTI-1'), (20, 2, ' ACME ', 'B2', NULL)");
+    vt.calistir("INSERT INTO Desen (MusteriAd, Kod, DesenAd) VALUES ('ACME', 'D1', 'Çizgi')");
+    vt.calistir("INSERT INTO DetaySevk (No, SevkNo, Metraj, Barkod) VALUES (1, 12, 12.5, 'B0')");
+    vt.calistir(
+        "INSERT INTO MCari (SevkNo, FirmaAd, Tutar, Tarih_saat) VALUES "
+        "(12, 'ACME', 100, '01.02.2026   10:00:00'), (12, 'ACME', 5, '01.02.2026   10:00:09')");
+    vt.calistir(
+        "INSERT INTO Sevk (Firma, SevkNo, TopSayi) VALUES ('ACME', 12, 1), ('ACME', 13, 1)");
+    vt.calistir("INSERT INTO Musteri (Ad, Adres) VALUES ('ACME', 'Bursa')");
+}
+
+std::map<QString, qint64> sayilar(const Veritabani& vt) {
+    std::map<QString, qint64> m;
+    for (const QString& t : SunucuyaKopya::tablolar())
+        m[t] = sayi(vt, t);
+    return m;
+}
+
+class SunucuyaKopyaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(yerel.sqliteAc(klasor.dosya("yerel.db")));
+        ASSERT_TRUE(sunucu.sqliteAc(klasor.dosya("sunucu.db")));
+        // The server's customer table has the tax number the local one lacks.
+        sunucu.calistir("ALTER TABLE Musteri ADD COLUMN Vn NVARCHAR(30)");
+        yereliDoldur(yerel);
+    }
+
+    TestProgramKlasoru klasor;
+    Veritabani yerel;
+    Veritabani sunucu;
+};
+
+TEST_F(SunucuyaKopyaTest, SecondCopyAddsNothingAndRowsTheServerHasStay) {
+    sunucu.calistir("INSERT INTO Stok (Barkod, TopNo) VALUES ('B1', 99)");
+    std::vector<SunucuyaKopya::Ilerleme> adimlar;
+    SunucuyaKopya kopya(yerel, sunucu);
+    kopya.setIlerleme([&](const SunucuyaKopya::Ilerleme& il) { adimlar.push_back(il); });
+    const SunucuyaKopya::Sonuc ilk = kopya.calistir();
+    ASSERT_TRUE(ilk.tamam) << ilk.hata.toStdString();
+    EXPECT_EQ(ilk.eklenen, 8);
+    const std::map<QString, qint64> beklenen{{"Stok", 2},  {"Desen", 1}, {"DetaySevk", 1},
+                                             {"MCari", 2}, {"Sevk", 2},  {"Musteri", 1}};
+    EXPECT_EQ(sayilar(sunucu), beklenen);
+    ASSERT_EQ(adimlar.size(), 9u);
+    EXPECT_EQ(adimlar.back().tablo, "Musteri");
+    EXPECT_EQ(adimlar.back().tabloSira, 6);
+    EXPECT_EQ(adimlar.front().satirSayisi, 2);
+
+    // The server's own row for B1 was kept, the copied texts are trimmed, the
+    // missing tax number is empty.
+    QSqlQuery q = sunucu.calistir("SELECT TopNo FROM Stok WHERE Barkod='B1'");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 99);
+    q = sunucu.calistir("SELECT Musteri FROM Stok WHERE Barkod='B2'");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "ACME");
+    q = sunucu.calistir("SELECT Vn, Adres FROM Musteri");
+    ASSERT_TRUE(q.next());
+    EXPECT_FALSE(q.value(0).isNull());
+    EXPECT_EQ(q.value(0).toString(), "");
+    EXPECT_EQ(q.value(1).toString(), "Bursa");
+
+    const SunucuyaKopya::Sonuc ikinci = SunucuyaKopya(yerel, sunucu).calistir();
+    ASSERT_TRUE(ikinci.tamam);
+    EXPECT_EQ(ikinci.eklenen, 0);
+    EXPECT_EQ(sayilar(sunucu), beklenen);
+}
+
+TEST_F(SunucuyaKopyaTest, FailingRowStopsNamingTableAndRowAndARerunResumes) {
+    sunucu.calistir("CREATE TRIGGER dur BEFORE INSERT ON Sevk WHEN NEW.SevkNo = 13 "
+                    "BEGIN SELECT RAISE(ABORT, 'reddedildi'); END");
+    const SunucuyaKopya::Sonuc s = SunucuyaKopya(yerel, sunucu).calistir();
+    EXPECT_FALSE(s.tamam);
+    EXPECT_TRUE(s.hata.startsWith("Sevk tablosu, Id 2")) << s.hata.toStdString();
+    EXPECT_TRUE(s.hata.contains("reddedildi"));
+    EXPECT_EQ(sayi(sunucu, "Stok"), 2);
+    EXPECT_EQ(sayi(sunucu, "MCari"), 2);
+    EXPECT_EQ(sayi(sunucu, "Sevk"), 1);
+    EXPECT_EQ(sayi(sunucu, "Musteri"), 0);
+
+    sunucu.calistir("DROP TRIGGER dur");
+    const SunucuyaKopya::Sonuc devam = SunucuyaKopya(yerel, sunucu).calistir();
+    ASSERT_TRUE(devam.tamam) << devam.hata.toStdString();
+    EXPECT_EQ(devam.eklenen, 2);
+    EXPECT_EQ(sayi(sunucu, "Sevk"), 2);
+    EXPECT_EQ(sayi(sunucu, "Musteri"), 1);
+}
+
+// Every column of every copied table, each with a value of its own.
+TEST(SunucuyaKopyaSutunlar, EveryColumnBothTablesHaveArrivesWithItsValue) {
+    TestProgramKlasoru klasor;
+    Veritabani yerel;
+    Veritabani sunucu;
+    ASSERT_TRUE(yerel.sqliteAc(klasor.dosya("yerel.db")));
+    ASSERT_TRUE(sunucu.sqliteAc(klasor.dosya("sunucu.db")));
+    int sira = 0;
+    for (const QString& t : SunucuyaKopya::tablolar()) {
+        QStringList sutunlar;
+        QVariantList degerler;
+        QSqlQuery bilgi = yerel.calistir("SELECT name, type FROM pragma_table_info(?)", {t});
+        while (bilgi.next()) {
+            const QString ad = bilgi.value(0).toString();
+            const QString tur = bilgi.value(1).toString().toUpper();
+            if (ad == "Id")
+                continue;
+            ++sira;
+            sutunlar << ad;
+            if (tur.contains("BIT") || tur.contains("BOOL"))
+                degerler << 1;
+            else if (tur.contains("INT") || tur.contains("NUM"))
+                degerler << 1000 + sira;
+            else if (tur == "DATE")
+                degerler << QString("2023-01-%1").arg(sira % 28 + 1, 2, 10, QChar('0'));
+            else if (tur == "TIME")
+                degerler << QString("07:%1:00").arg(sira % 60, 2, 10, QChar('0'));
+            else
+                degerler << QString("%1-%2").arg(ad).arg(sira);
+        }
+        yerel.calistir(QString("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(t, sutunlar.join(','), QStringList(sutunlar.size(), "?").join(',')),
+                       degerler);
+    }
+    ASSERT_TRUE(SunucuyaKopya(yerel, sunucu).calistir().tamam);
+    for (const QString& t : SunucuyaKopya::tablolar()) {
+        SCOPED_TRACE(t.toStdString());
+        QSqlQuery y = yerel.calistir("SELECT * FROM " + t);
+        QSqlQuery s = sunucu.calistir("SELECT * FROM " + t);
+        ASSERT_TRUE(y.next());
+        ASSERT_TRUE(s.next());
+        const QSqlRecord yk = y.record();
+        for (int i = 0; i < yk.count(); ++i) {
+            if (yk.fieldName(i) == "Id")
+                continue;
+            EXPECT_EQ(s.value(yk.fieldName(i)).toString(), yk.value(i).toString())
+                << yk.fieldName(i).toStdString();
+        }
+        EXPECT_FALSE(s.next());
+    }
+    EXPECT_EQ(SunucuyaKopya(yerel, sunucu).calistir().eklenen, 0);
+}
+
+TEST(SunucuyaKopyaSqlServer, SecondCopyToARealServerAddsNothing) {
+    if (SqlServerOrtami::udlYolu().isEmpty())
+        GTEST_SKIP() << SqlServerOrtami::kAtlamaNedeni;
+    TestProgramKlasoru klasor;
+    Veritabani yerel;
+    ASSERT_TRUE(yerel.sqliteAc(klasor.dosya("yerel.db")));
+    yereliDoldur(yerel);
+    Veritabani sunucu;
+    QString hata;
+    ASSERT_TRUE(SqlServerOrtami::ac(sunucu, &hata)) << hata.toStdString();
+    for (const QString& t : SunucuyaKopya::tablolar())
+        sunucu.calistir(QStringLiteral("DELETE FROM ") + t);
+    const SunucuyaKopya::Sonuc ilk = SunucuyaKopya(yerel, sunucu).calistir();
+    ASSERT_TRUE(ilk.tamam) << ilk.hata.toStdString();
+    EXPECT_EQ(ilk.eklenen, 9);
+    const auto once = sayilar(sunucu);
+    const SunucuyaKopya::Sonuc ikinci = SunucuyaKopya(yerel, sunucu).calistir();
+    ASSERT_TRUE(ikinci.tamam) << ikinci.hata.toStdString();
+    EXPECT_EQ(ikinci.eklenen, 0);
+    EXPECT_EQ(sayilar(sunucu), once);
+    for (const QString& t : SunucuyaKopya::tablolar())
+        sunucu.calistir(QStringLiteral("DELETE FROM ") + t);
+}
+
+} // namespace

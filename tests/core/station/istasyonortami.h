@@ -1,0 +1,47 @@
+#pragma once
+
+// A station without its screen on a real SQLite file: context, a label
+// template file, a capturing printer and a hand-driven clock.
+
+#include "core/config/uygulamabaglami.h"
+#include "core/db/veritabani.h"
+#include "core/station/etiketyazici.h"
+#include "core/station/yazdirislemi.h"
+
+#include <QFile>
+#include <QStringList>
+
+struct YakalayanYazici : EtiketYazici {
+    QList<QStringList> etiketler;
+    // Set: the printer refuses every label with this reason.
+    QString hata;
+    bool yazdir(const QStringList& satirlar) override {
+        if (!hata.isEmpty())
+            return false;
+        etiketler << satirlar;
+        return true;
+    }
+    bool sigarMi(const QStringList&) const override { return true; }
+    QString sonHata() const override { return hata; }
+};
+
+inline const QStringList TestSablonu{"^XA", "^FD{V00}^FS", "^FD{V13}^FS", "^FD{V14}^FS", "^XZ"};
+
+// Fills the context for a station on the database file in klasor; the
+// template file named by [Ayar] SeciliEtiket is created there.
+inline void IstasyonBaglamiKur(UygulamaBaglami& b, Veritabani& vt, const QString& klasor) {
+    b.programKlasoru = klasor;
+    b.programAdi = QStringLiteral("KuponTakip");
+    b.sqliteModu = true;
+    b.veritabaniKlasoru = klasor;
+    b.veritabani = &vt;
+    b.kullaniciAdi = QStringLiteral("Ayşe");
+    b.ayarlar.SayacVar = false;
+    b.ayarlar.Dil = 1;
+    b.ayarlar.SeciliEtiket = klasor + QStringLiteral("/etiket.zvos");
+    b.ayarlar.Sol = {"Parti No", "Desen", "Renk", "", "", ""};
+    b.ayarlar.MakinaNo = 1;
+    QFile f(b.ayarlar.SeciliEtiket);
+    if (f.open(QIODevice::WriteOnly))
+        f.write("stored template");
+}

@@ -1,0 +1,611 @@
+#include "core/config/ayarlar.h"
+#include "core/config/ayaryazici.h"
+#include "core/config/inidosya.h"
+#include "core/devices/tpzpl.h"
+#include "core/station/istasyonayarlari.h"
+#include "core/station/istasyondeposu.h"
+#include "core/station/topnumaralayici.h"
+#include "core/util/bildirim.h"
+#include "core/util/hatalog.h"
+#include "istasyonortami.h"
+#include "testortam.h"
+
+#include <QColor>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Durum = YazdirSonucu::Durum;
+
+class IstasyonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(vt.sqliteAc(klasor.dosya("KuponTakip.db")));
+        IstasyonBaglamiKur(b, vt, klasor.yol());
+        girdi.musteri = QStringLiteral("Ali Tekstil  ");
+        girdi.desenKod = QStringLiteral(" D-12 ");
+        girdi.alanlar = {" 4711 ", "Mavi", "Koyu", "", "", ""};
+        girdi.metreGostergesi = QStringLiteral("12.34");
+        girdi.kg = QStringLiteral(" 8.50");
+    }
+    YazdirIslemi& islem(QStringList sablon = TestSablonu) {
+        islem_ = std::make_unique<YazdirIslemi>(
+            b, yazici, std::move(sablon),
+            YazdirIslemi::Saat{[this] { return ms; }, [this] { return simdi; }});
+        return *islem_;
+    }
+    void bagliKip(const QString& ad = QStringLiteral("Parti No")) {
+        b.ayarlar.BarkodTekil = false;
+        b.ayarlar.BarIndexStr = ad;
+    }
+    qint64 sayi(const QString& sql) {
+        QSqlQuery q = vt.calistir(sql);
+        return q.next() ? q.value(0).toLongLong() : -1;
+    }
+    qint64 ekle(const QString& topNo, const QString& data1, int makNo = 1,
+                const QString& data2 = {}) {
+        StokKaydi k;
+        k.metre = "10.00";
+        k.topNo = topNo;
+        k.alanlar[0] = data1;
+        k.alanlar[1] = data2;
+        k.makinaNo = makNo;
+        k.kg = "00.00";
+        return depo.ekle(k);
+    }
+
+    TestProgramKlasoru klasor;
+    Veritabani vt;
+    UygulamaBaglami b;
+    IstasyonDeposu depo{vt};
+    YakalayanYazici yazici;
+    YazdirGirdisi girdi;
+    qint64 ms = 100000;
+    QDateTime simdi{QDate(2024, 3, 28), QTime(17, 6, 32)};
+    std::unique_ptr<YazdirIslemi> islem_;
+};
+
+TEST_F(IstasyonTest, RollNumbersInBothBarcodeModes) {
+    const std::array<QString, 6> a4711{"4711", "", "", "", "", ""};
+    const std::array<QString, 6> a12{"12", "9", "", "", "", ""};
+    const BarkodAyari tekil{true, 1, 1}, bagli1{false, 1, 1}, bagli2{false, 2, 1},
+        bagsiz{false, std::nullopt, 1};
+    EXPECT_EQ(depo.siradakiTopNo(tekil, a4711), "1");
+    EXPECT_EQ(depo.siradakiTopNo(bagli1, a4711), "1");
+    for (int i = 1; i <= 34; ++i)
+        ekle(QString::number(i), "4711");
+    ekle("3", "12", 1, "9");
+
+    struct Durum {
+        BarkodAyari ayar;
+        std::array<QString, 6> alanlar;
+        QString beklenen;
+    };
+    const Durum durumlar[] = {
+        {tekil, a4711, "35"},
+        {bagli1, a4711, "35"},
+        {bagli1, a12, "4"},
+        {bagli2, a12, "4"},
+        {bagli2, a4711, "1"},
+        {bagsiz, a12, "35"},
+        // a padded box text continues the sequence of its stored, trimmed value
+        {bagli1, {" 4711 ", "", "", "", "", ""}, "35"},
+    };
+    for (const Durum& d : durumlar)
+        EXPECT_EQ(depo.siradakiTopNo(d.ayar, d.alanlar), d.beklenen) << d.alanlar[0].toStdString();
+
+    // The locking hint must stand between the table and its condition.
+    const auto s = TopNumaralayici::sorgu(bagli2, a12, true);
+    EXPECT_TRUE(s.sqlServer.endsWith("FROM Stok WITH (UPDLOCK, HOLDLOCK) where Data2=?"))
+        << s.sqlServer.toStdString();
+    EXPECT_EQ(s.degerler, QVariantList{"9"});
+}
+
+TEST_F(IstasyonTest, PrintStoresTheRollAndPrintsItsLabel) {
+    b.ayarlar.MakinaNo = 3;
+    b.ayarlar.DataGuncel = true;
+    const YazdirSonucu s = islem().yazdir(girdi);
+    ASSERT_EQ(s.durum, Durum::Kaydedildi) << s.metin.toStdString();
+    EXPECT_EQ(s.topNo, "1");
+    EXPECT_EQ(s.barkod, "30328170632");
+    EXPECT_EQ(s.topNoGostergesi, "2");
+    EXPECT_EQ(b.siradakiTopNo, 0) << "the action reports the number, the caller keeps it";
+    EXPECT_TRUE(s.listeYenilensin);
+    ASSERT_EQ(yazici.etiketler.size(), 1);
+    EXPECT_TRUE(yazici.etiketler[0].contains("^FD30328170632^FS"));
+    EXPECT_TRUE(yazici.etiketler[0].contains("^FD12.30^FS"));
+
+    QSqlQuery q = vt.calistir("select Metraj,TopNo,Musteri,Barkod,Islem,Data1,Data2,Data3,Data4,"
+                              "MakNo,Kg,A1,Kim,Tarih,Saat,Id From Stok");
+    ASSERT_TRUE(q.next());
+    EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 12.3);
+    EXPECT_EQ(q.value(1).toLongLong(), 1);
+    EXPECT_EQ(q.value(2).toString(), "Ali Tekstil  "); // kept as shown in SQLite mode
+    EXPECT_EQ(q.value(3).toString(), "30328170632");
+    EXPECT_EQ(q.value(4).toString(), "D-12");
+    EXPECT_EQ(q.value(5).toString(), "4711");
+    EXPECT_EQ(q.value(6).toString(), "Mavi");
+    EXPECT_EQ(q.value(7).toString(), "Koyu");
+    EXPECT_EQ(q.value(8).toString(), "");
+    EXPECT_EQ(q.value(9).toInt(), 3);
+    EXPECT_DOUBLE_EQ(q.value(10).toDouble(), 8.5);
+    EXPECT_EQ(q.value(11).toInt(), 0);
+    EXPECT_TRUE(q.value(12).toString().isEmpty());
+    // The time the label printed, so that a reprint prints it again.
+    EXPECT_EQ(q.value(13).toString(), "2024-03-28");
+    EXPECT_EQ(q.value(14).toString(), "17:06:32");
+    EXPECT_EQ(q.value(15).toLongLong(), s.kayitId);
+    EXPECT_FALSE(q.next());
+}
+
+TEST_F(IstasyonTest, RefusalsPrintAndRecordNothing) {
+    struct Ret {
+        const char* ad;
+        std::function<void(UygulamaBaglami&, YazdirGirdisi&)> kur;
+        YazdirSonucu::Durum durum;
+        QString baslik, metin;
+        int odak;
+    };
+    auto bagli = [](const QString& ad) {
+        return [ad](UygulamaBaglami& b, YazdirGirdisi&) {
+            b.ayarlar.BarkodTekil = false;
+            b.ayarlar.BarIndexStr = ad;
+        };
+    };
+    const Ret durumlar[] = {
+        {"bound field 1 blank",
+         [&](auto& b, auto& g) { bagli("Parti No")(b, g), g.alanlar[0] = "  "; },
+         Durum::BagliAlanBos, "HATA", " BOŞ OLMAMALI", 1},
+        {"bound field 2 blank", [&](auto& b, auto& g) { bagli("Desen")(b, g), g.alanlar[1] = ""; },
+         Durum::BagliAlanBos, "HATA", "DESEN BOŞ OLMAMALI", 2},
+        {"bound field not digits", [&](auto& b, auto& g) { bagli("Desen")(b, g); },
+         Durum::BagliAlanSayiDegil, "HATA", "SAYI OLMALI", 2},
+        {"bound field with inner space",
+         [&](auto& b, auto& g) { bagli("Parti No")(b, g), g.alanlar[0] = "47 11"; },
+         Durum::BagliAlanSayiDegil, "HATA", "SAYI OLMALI", 1},
+        {"counter port closed", [](auto& b, auto&) { b.ayarlar.SayacVar = true; },
+         Durum::SayacOnayiGerekli, "Baglanti Hatasi", "Metre sayacina bagli degil!", 0},
+        {"no template language", [](auto& b, auto&) { b.ayarlar.Dil = 4; }, Durum::EtiketYok, "",
+         "Seçili Etiket Yok", 0},
+        {"template file missing", [](auto& b, auto&) { b.ayarlar.SeciliEtiket += "x"; },
+         Durum::EtiketYok, "", "Seçili Etiket Yok", 0},
+        {"metre below one", [](auto&, auto& g) { g.metreGostergesi = "0.99"; }, Durum::MetrajHatali,
+         "Metraj Hatali", "Hatali Metraj Girilmis", 0},
+        {"initial metre", [](auto&, auto& g) { g.metreGostergesi = "00.00"; }, Durum::MetrajHatali,
+         "Metraj Hatali", "Hatali Metraj Girilmis", 0},
+    };
+    for (const Ret& d : durumlar) {
+        const Ayarlar onceki = b.ayarlar;
+        YazdirGirdisi g = girdi;
+        d.kur(b, g);
+        const YazdirSonucu s = islem().yazdir(g);
+        EXPECT_EQ(s.durum, d.durum) << d.ad;
+        EXPECT_EQ(s.baslik, d.baslik) << d.ad;
+        EXPECT_EQ(s.metin, d.metin) << d.ad;
+        EXPECT_EQ(s.odakAlan, d.odak) << d.ad;
+        b.ayarlar = onceki;
+    }
+    EXPECT_TRUE(yazici.etiketler.isEmpty());
+    EXPECT_EQ(sayi("select count(*) from Stok"), 0);
+
+    // The question answered Yes goes on with the displayed value; no counter: no question.
+    b.ayarlar.SayacVar = true;
+    EXPECT_EQ(islem().yazdir(girdi).soru, "DIKKAT...!\r\n Kayit islemleri yapilsin mi?");
+    EXPECT_EQ(islem().yazdir(girdi, true).durum, Durum::Kaydedildi);
+    girdi.sayacPortuAcik = true;
+    ms += 5000;
+    simdi = simdi.addSecs(5); // a new second: a unique barcode of its own
+    EXPECT_EQ(islem().yazdir(girdi).durum, Durum::Kaydedildi);
+    EXPECT_EQ(sayi("select count(*) from Stok"), 2);
+}
+
+TEST_F(IstasyonTest, BusyWhileMarkerOrJournalIsThereAndFreeAfterwards) {
+    for (const char* dosya : {"Voskar.cfg", "KuponTakip.db-journal"}) {
+        DosyaYazTest(klasor.dosya(dosya), "");
+        YazdirIslemi& y = islem();
+        const YazdirSonucu s = y.yazdir(girdi);
+        EXPECT_EQ(s.durum, Durum::Mesgul) << dosya;
+        EXPECT_EQ(s.metin, "SEVK KAYIT IŞLEMEMI YAPILIYOR LUTFEN BEKLEYIN");
+        EXPECT_FALSE(y.beklemeBittiMi());
+        EXPECT_TRUE(yazici.etiketler.isEmpty());
+        ASSERT_TRUE(QFile::remove(klasor.dosya(dosya)));
+        EXPECT_TRUE(y.beklemeBittiMi());
+    }
+    EXPECT_EQ(sayi("select count(*) from Stok"), 0);
+    EXPECT_EQ(islem().yazdir(girdi).durum, Durum::Kaydedildi);
+}
+
+// Another connection keeps the write lock past the busy wait: the roll waits,
+// nothing is stored or printed, and it is recorded once the lock is free.
+TEST_F(IstasyonTest, AWriteLockHeldPastTheBusyWaitIsAWaitNotAFailure) {
+    Veritabani baska;
+    ASSERT_TRUE(baska.sqliteAc(klasor.dosya("KuponTakip.db")));
+    baska.calistir(QStringLiteral("BEGIN IMMEDIATE"));
+    YazdirIslemi& y = islem();
+    const YazdirSonucu s = y.yazdir(girdi);
+    EXPECT_EQ(s.durum, Durum::Mesgul);
+    EXPECT_EQ(s.baslik, "Başka bir istasyon veritabanına yazıyor, bekleniyor");
+    EXPECT_TRUE(yazici.etiketler.isEmpty());
+    baska.calistir(QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(sayi("select count(*) from Stok"), 0);
+    EXPECT_EQ(y.yazdir(girdi).durum, Durum::Kaydedildi);
+    EXPECT_EQ(yazici.etiketler.size(), 1);
+}
+
+TEST_F(IstasyonTest, RepeatWithinCoolDownPrintsNothingAndSaysSo) {
+    bagliKip();
+    YazdirIslemi& y = islem();
+    ASSERT_EQ(y.yazdir(girdi).durum, Durum::Kaydedildi);
+    EXPECT_TRUE(y.sogumada());
+    for (const int adim : {1000, 799}) { // up to 1799 ms after the record
+        ms += adim;
+        const YazdirSonucu s = y.yazdir(girdi);
+        EXPECT_EQ(s.durum, Durum::Sogumada);
+        EXPECT_EQ(s.baslik, "BEKLEYIN");
+        EXPECT_TRUE(s.metin.contains("Top No 1 az önce kaydedildi")) << s.metin.toStdString();
+        EXPECT_FALSE(s.yazdirildi);
+    }
+    EXPECT_EQ(yazici.etiketler.size(), 1) << "no label for a roll that is not stored";
+    EXPECT_EQ(sayi("select count(*) from Stok"), 1);
+    ms += 1;
+    EXPECT_FALSE(y.sogumada());
+    const YazdirSonucu s = y.yazdir(girdi);
+    EXPECT_EQ(s.durum, Durum::Kaydedildi);
+    EXPECT_EQ(s.barkod, "471100000002");
+    EXPECT_EQ(sayi("select count(*) from Stok"), 2);
+    // Every label printed is a stored roll's.
+    ASSERT_EQ(yazici.etiketler.size(), 2);
+    EXPECT_TRUE(yazici.etiketler.last().contains("^FD471100000002^FS"));
+}
+
+TEST_F(IstasyonTest, BoundModeMovesPastABarcodeAnotherRollHas) {
+    bagliKip();
+    struct Cakisma {
+        QString lot;      // the lot being recorded
+        QString digerLot; // the lot whose roll has the barcode
+        int no;           // the number both would get
+        bool sevkte;      // the other roll has been shipped
+    };
+    const Cakisma durumlar[] = {
+        {"10", "1", 36, false},    {"1", "10", 36, false},          {"120", "12", 120, false},
+        {"12", "120", 120, false}, {"47110", "4711", 47110, false}, {"4711", "47110", 47110, false},
+        {"4711", "4711", 1, true},
+    };
+    for (const Cakisma& c : durumlar) {
+        vt.calistir("delete from Stok");
+        vt.calistir("delete from DetaySevk");
+        const QString barkod = BagliBarkod(c.lot, QString::number(c.no));
+        ASSERT_EQ(barkod, BagliBarkod(c.digerLot, QString::number(c.no)));
+        if (c.no > 1)
+            ekle(QString::number(c.no - 1), c.lot);
+        if (c.sevkte)
+            vt.calistir("insert into DetaySevk(No,SevkNo,Barkod,Data1) values(1,12,?,?)",
+                        {barkod, c.digerLot});
+        else
+            vt.calistir("insert into Stok(TopNo,Barkod,Data1,MakNo) values(?,?,?,1)",
+                        {c.no, barkod, c.digerLot});
+        girdi.alanlar[0] = c.lot;
+        const YazdirSonucu s = islem().yazdir(girdi);
+        ASSERT_EQ(s.durum, Durum::Kaydedildi)
+            << c.lot.toStdString() << " " << s.metin.toStdString();
+        EXPECT_EQ(s.topNo, QString::number(c.no + 1)) << c.lot.toStdString();
+        EXPECT_EQ(s.barkod, BagliBarkod(c.lot, QString::number(c.no + 1)));
+        EXPECT_EQ(sayi("select count(*) from Stok where Barkod='" + barkod + "'"),
+                  c.sevkte ? 0 : 1);
+        EXPECT_EQ(sayi("select count(Barkod) - count(distinct Barkod) from Stok"), 0);
+        EXPECT_EQ(s.topNoGostergesi, QString::number(c.no + 2));
+    }
+}
+
+TEST_F(IstasyonTest, ATakenOrUnreadableBarcodeIsRefusedWithoutLabel) {
+    const QString ayniSaniye = TekilBarkod(1, simdi);
+    struct Red {
+        const char* ad;
+        std::function<void()> hazirla;
+        Durum durum;
+        QStringList metinde;
+    };
+    const std::vector<Red> durumlar{
+        {"another station, same machine, same second",
+         [&] {
+             vt.calistir("insert into Stok(TopNo,Barkod,Data1,MakNo,Tarih) "
+                         "values(5,?,'P-9',1,'2024-03-28')",
+                         {ayniSaniye});
+         },
+         Durum::BarkodVar,
+         {"AYNI BARKOD", ayniSaniye, "Parti No : P-9", "Top No : 5", "28.03.2024",
+          "Top kaydedilmedi, etiket basılmadı."}},
+        {"a shipped roll a year ago",
+         [&] {
+             vt.calistir("insert into DetaySevk(No,SevkNo,Barkod,Data1,Tarih) "
+                         "values(3,12,?,'P-2','2023-03-28')",
+                         {ayniSaniye});
+         },
+         Durum::BarkodVar,
+         {ayniSaniye, "Parti No : P-2", "Sevk No : 12", "28.03.2023"}},
+        {"machine number of two digits",
+         [&] { b.ayarlar.MakinaNo = 12; },
+         Durum::BarkodUzunlugu,
+         {"BARKOD HATASI", "120328170632 12 karakter", "11 karakterlik",
+          "Makina No 0 ile 9 arası olmalı"}},
+        {"bound value too long for the roll number",
+         [&] {
+             bagliKip();
+             girdi.alanlar[0] = "4711";
+             ekle("123456788", "4711");
+         },
+         Durum::BarkodUzunlugu,
+         {"4711123456789 13 karakter", "12 karakterlik"}},
+        {"bound value of twelve digits",
+         [&] {
+             bagliKip();
+             girdi.alanlar[0] = "123456789012";
+         },
+         Durum::BarkodUzunlugu,
+         {"1234567890121 13 karakter"}},
+    };
+    for (const Red& r : durumlar) {
+        vt.calistir("delete from Stok");
+        vt.calistir("delete from DetaySevk");
+        b.ayarlar.BarkodTekil = true;
+        b.ayarlar.MakinaNo = 1;
+        girdi.alanlar[0] = " 4711 ";
+        r.hazirla();
+        const qint64 once = sayi("select count(*) from Stok");
+        const YazdirSonucu s = islem().yazdir(girdi);
+        EXPECT_EQ(s.durum, r.durum) << r.ad;
+        for (const QString& m : r.metinde)
+            EXPECT_TRUE((s.baslik + " " + s.metin).contains(m))
+                << r.ad << ": " << s.metin.toStdString() << " lacks " << m.toStdString();
+        EXPECT_EQ(sayi("select count(*) from Stok"), once) << r.ad;
+        EXPECT_TRUE(yazici.etiketler.isEmpty()) << r.ad;
+        EXPECT_FALSE(islem_->sogumada()) << r.ad;
+    }
+}
+
+TEST_F(IstasyonTest, AFailedLabelSendIsToldAndTheRollStaysStored) {
+    yazici.hata = "yazıcı portu kapalı (/dev/ttyS0)";
+    const YazdirSonucu s = islem().yazdir(girdi);
+    EXPECT_EQ(s.durum, Durum::Kaydedildi);
+    EXPECT_FALSE(s.yaziciTamam);
+    EXPECT_EQ(s.baslik, "ETİKET BASILAMADI");
+    EXPECT_EQ(s.etiketHatasi, "Top No 1 (barkod " + s.barkod +
+                                  ") kaydedildi ama etiketi basılamadı: yazıcı portu kapalı "
+                                  "(/dev/ttyS0)");
+    EXPECT_EQ(sayi("select count(*) from Stok"), 1);
+    EXPECT_GT(s.kayitId, 0);
+    yazici.hata.clear();
+    ms += YazdirIslemi::SogumaMs;
+    EXPECT_TRUE(islem_->yazdir(girdi).etiketHatasi.isEmpty());
+}
+
+TEST_F(IstasyonTest, TemplateWithoutHeadingLocksTheAction) {
+    YazdirIslemi& y = islem({"^XA", "^FD{V13}^FS", "^XZ"});
+    const YazdirSonucu s = y.yazdir(girdi);
+    EXPECT_EQ(s.durum, Durum::EtiketFormatiYanlis);
+    EXPECT_EQ(s.metin, "ETIKET FORMATI YANLIŞ");
+    EXPECT_TRUE(y.kilitli());
+    EXPECT_TRUE(yazici.etiketler.isEmpty());
+    EXPECT_EQ(sayi("select count(*) from Stok"), 0);
+}
+
+TEST_F(IstasyonTest, FailedInsertPrintsNothingAndKeepsNothing) {
+    b.ayarlar.KutularaKayit = true;
+    vt.calistir("CREATE TRIGGER dolu BEFORE INSERT ON Stok BEGIN SELECT RAISE(ABORT,'disk dolu'); "
+                "END");
+    YazdirIslemi& y = islem();
+    QSignalSpy bildirim(&kt::Bildirim::merkez(), &kt::Bildirim::bildirimIstendi);
+    const YazdirSonucu s = y.yazdir(girdi);
+    EXPECT_EQ(s.durum, Durum::KayitHatasi);
+    EXPECT_TRUE(s.metin.contains("disk dolu")) << s.metin.toStdString();
+    // Through the failure path: the log keeps the database's words, the
+    // operator reads a short reason.
+    EXPECT_TRUE(
+        DosyaIcerigi(kt::HataLogDosyasi(klasor.yol(), QDate::currentDate())).contains("disk dolu"));
+    KuyruktakileriTeslimEt();
+    ASSERT_EQ(bildirim.count(), 1);
+    EXPECT_EQ(bildirim.at(0).at(0).toString(), "KAYIT YAPILAMADI");
+    EXPECT_TRUE(yazici.etiketler.isEmpty());
+    EXPECT_FALSE(y.sogumada());
+    EXPECT_EQ(sayi("select count(*) from ListData"), 0);
+    // The transaction is over: the next action can write.
+    vt.calistir("DROP TRIGGER dolu");
+    EXPECT_EQ(y.yazdir(girdi).durum, Durum::Kaydedildi);
+}
+
+TEST_F(IstasyonTest, LabelTooLargeForThePrinterStoresNothing) {
+    b.ayarlar.KutularaKayit = true;
+    TPZpl zpl;
+    zpl.BaglantiYeri = TPZpl::btUSB;
+    TPZplEtiketYazici gercek(zpl);
+    YazdirIslemi y(b, gercek,
+                   {"^XA", "^FD{V00}^FS", "^FD" + QString(TPZpl::HamSinir, 'X') + "^FS", "^XZ"},
+                   YazdirIslemi::Saat{[this] { return ms; }, [this] { return simdi; }});
+    const YazdirSonucu s = y.yazdir(girdi);
+    EXPECT_EQ(s.durum, Durum::EtiketBuyuk);
+    EXPECT_EQ(s.metin, "BOYUT BUYUK. YAILAMAZ");
+    EXPECT_FALSE(s.yazdirildi);
+    EXPECT_EQ(sayi("select count(*) from Stok"), 0);
+    EXPECT_EQ(sayi("select count(*) from ListData"), 0);
+    EXPECT_FALSE(y.sogumada());
+    EXPECT_FALSE(y.kilitli()) << "a smaller label may follow";
+    EXPECT_EQ(s.topNoGostergesi, "1") << "the number stays free";
+}
+
+TEST_F(IstasyonTest, FailedNumberQueryIsLoggedAndTold) {
+    vt.calistir("ALTER TABLE Stok RENAME TO StokEski");
+    b.ayarlar.Dil = 7;        // the refusal still shows the number the roll would get
+    KuyruktakileriTeslimEt(); // notices an earlier action left queued are not this one's
+    QSignalSpy bildirim(&kt::Bildirim::merkez(), &kt::Bildirim::bildirimIstendi);
+    const YazdirSonucu s = islem().yazdir(girdi);
+    EXPECT_EQ(s.durum, Durum::KayitHatasi);
+    EXPECT_TRUE(s.topNoGostergesi.isEmpty());
+    EXPECT_TRUE(DosyaIcerigi(kt::HataLogDosyasi(klasor.yol(), QDate::currentDate()))
+                    .contains("no such table"));
+    KuyruktakileriTeslimEt();
+    ASSERT_EQ(bildirim.count(), 1);
+    EXPECT_EQ(bildirim.at(0).at(2).value<QColor>(), QColor(Qt::red));
+}
+
+TEST_F(IstasyonTest, RemembersLabelFieldValuesOnce) {
+    b.ayarlar.KutularaKayit = true;
+    ASSERT_TRUE(depo.listeyeEkle(1, "Koyu")); // remembered for field 1 already
+    girdi.alanlar = {"4711", "Mavi", "Koyu", "Gizli", "", ""};
+    girdi.alanGorunur = {true, true, true, false, true, true};
+    girdi.alanListeleri[1] = QStringList{"Mavi"};
+    const YazdirSonucu s = islem().yazdir(girdi);
+    ASSERT_EQ(s.durum, Durum::Kaydedildi);
+    EXPECT_EQ(s.eklenenListeDegerleri[0], QStringList{"4711"});
+    EXPECT_TRUE(s.eklenenListeDegerleri[1].isEmpty()); // in the drop-down already
+    EXPECT_TRUE(s.eklenenListeDegerleri[2].isEmpty()); // B1 known for another field
+    EXPECT_TRUE(s.eklenenListeDegerleri[3].isEmpty()); // field hidden
+    EXPECT_EQ(depo.listeDegerleri(1), (QStringList{"Koyu", "4711"}));
+    EXPECT_TRUE(depo.listeDegerleri(4).isEmpty());
+    EXPECT_EQ(sayi("select count(*) from ListData where Ad='Data2'"), 2);
+}
+
+TEST_F(IstasyonTest, TodaysListShowsThisMachineOnlyAndDeleteTakesTheChosenRow) {
+    const QDate bugun = QDate::currentDate();
+    ekle("9", "A", 2);
+    const qint64 secilen = ekle("10", "A", 2);
+    const qint64 digerMakina = ekle("10", "A", 1);
+    const qint64 dun = ekle("10", "A", 2);
+    vt.calistir("update Stok set Tarih=? where Id=?",
+                {bugun.addDays(-1).toString(Qt::ISODate), dun});
+
+    QList<GunlukTop> liste = depo.gunlukToplar(2, bugun);
+    ASSERT_EQ(liste.size(), 2);
+    EXPECT_EQ(liste[0].topNo, "10"); // numeric order, highest first
+    EXPECT_EQ(liste[0].id, secilen);
+    EXPECT_EQ(liste[1].topNo, "9");
+    EXPECT_DOUBLE_EQ(liste[1].metraj, 10.0);
+    EXPECT_EQ(depo.gunlukToplar(1, bugun).size(), 1);
+    EXPECT_EQ(depo.gunlukToplar(2, bugun.addDays(-1)).size(), 1);
+
+    EXPECT_TRUE(depo.topSil(secilen));
+    EXPECT_FALSE(depo.topSil(secilen));
+    EXPECT_EQ(sayi("select count(*) from Stok where TopNo=10 and Data1='A'"), 2);
+    EXPECT_EQ(
+        sayi(QString("select count(*) from Stok where Id in (%1,%2)").arg(digerMakina).arg(dun)),
+        2);
+}
+
+TEST_F(IstasyonTest, ClosingWritesTheBoxesAndWeightSwitch) {
+    const QString yol = klasor.dosya("KuponTakip.ini");
+    DosyaYazTest(yol, "[Text]\r\n; kept\r\n1=Eski\r\n[Barcod]\r\nYAZKg=0\r\n");
+    const std::array<QString, 8> kutular{"Ali Tekstil", "D-12", "4711", "Mavi",
+                                         "Koyu",        "a",    "b",    "c"};
+    AyarYazici yazici(b.ayarlar, yol);
+    ASSERT_TRUE(IstasyonAyarlariniYaz(yazici, kutular, true));
+    IniDosya dosya(yol);
+    dosya.yukle();
+    const Ayarlar okunan = Ayarlar::oku(dosya, klasor.yol());
+    EXPECT_EQ(okunan.Text, kutular);
+    EXPECT_TRUE(okunan.YAZKg);
+    EXPECT_EQ(b.ayarlar.Text, kutular);
+    EXPECT_TRUE(DosyaIcerigi(yol).contains("; kept"));
+    Ayarlar baska;
+    AyarYazici ikinci(baska, yol);
+    ASSERT_TRUE(IstasyonAyarlariniYaz(ikinci, kutular, false));
+    dosya.yukle();
+    EXPECT_FALSE(Ayarlar::oku(dosya, klasor.yol()).YAZKg);
+}
+
+// Two station processes on one file: every roll is stored and, since the number
+// is taken under the write lock, no two rolls of a sequence share a number.
+TEST_F(IstasyonTest, TwoStationProcessesLoseNoRoll) {
+    if (DerlenmisProgramKlasoru().isEmpty())
+        GTEST_SKIP() << kProgramKlasoruYok;
+    const QString program = DerlenmisProgramKlasoru() + "/istasyon_kayitci";
+    constexpr int N = 150;
+    for (const bool bagli : {false, true}) {
+        vt.calistir("delete from Stok");
+        QProcess p1, p2;
+        QStringList args1{klasor.yol(), "1", QString::number(N)};
+        QStringList args2{klasor.yol(), "2", QString::number(N)};
+        if (bagli)
+            args1 << "bagli", args2 << "bagli";
+        p1.start(program, args1);
+        p2.start(program, args2);
+        for (QProcess* p : {&p1, &p2}) {
+            ASSERT_TRUE(p->waitForFinished(120000));
+            EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        }
+        EXPECT_EQ(sayi("select count(*) from Stok"), 2 * N) << bagli;
+        EXPECT_EQ(sayi("select count(distinct TopNo) from Stok"), 2 * N) << bagli;
+        EXPECT_EQ(sayi("select max(TopNo) from Stok"), 2 * N) << bagli;
+        EXPECT_EQ(sayi("select count(*) from Stok where MakNo=1"), N) << bagli;
+        EXPECT_EQ(sayi("select count(distinct Barkod) from Stok"), 2 * N) << bagli;
+    }
+}
+
+// Two stations left at the default machine number record in the same seconds:
+// one barcode per second can be stored, the other station is refused and
+// prints nothing, so every label is a stored roll's and no barcode repeats.
+TEST_F(IstasyonTest, TwoProcessesWithOneMachineNumberNeverShareABarcode) {
+    if (DerlenmisProgramKlasoru().isEmpty())
+        GTEST_SKIP() << kProgramKlasoruYok;
+    const QString program = DerlenmisProgramKlasoru() + "/istasyon_kayitci";
+    constexpr int N = 3;
+    QProcess p1, p2;
+    p1.start(program, {klasor.yol(), "1", QString::number(N), "saat"});
+    p2.start(program, {klasor.yol(), "1", QString::number(N), "saat"});
+    int red = 0;
+    for (QProcess* p : {&p1, &p2}) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        ASSERT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        const QStringList sayilar =
+            QString::fromLatin1(p->readAllStandardOutput()).split(' ', Qt::SkipEmptyParts);
+        ASSERT_EQ(sayilar.size(), 4);
+        EXPECT_EQ(sayilar[0].toInt(), N);
+        EXPECT_EQ(sayilar[3].toInt(), N) << "a label for every stored roll, and only those";
+        red += sayilar[2].toInt();
+    }
+    EXPECT_EQ(sayi("select count(*) from Stok"), 2 * N);
+    EXPECT_EQ(sayi("select count(distinct Barkod) from Stok"), 2 * N);
+    EXPECT_GT(red, 0) << "rolls asked within a taken second are refused";
+}
+
+// Two stations' records really overlap: a third connection holds the write
+// lock until both have started. Each waits for the lock in turn; a record that
+// read its number before taking the write lock would fail with "database is
+// locked".
+TEST_F(IstasyonTest, OverlappingRecordsWaitForTheLockAndLoseNoRoll) {
+    if (DerlenmisProgramKlasoru().isEmpty())
+        GTEST_SKIP() << kProgramKlasoruYok;
+    const QString program = DerlenmisProgramKlasoru() + "/istasyon_kayitci";
+    Veritabani tutan;
+    ASSERT_TRUE(tutan.sqliteAc(klasor.dosya("KuponTakip.db")));
+    tutan.calistir("BEGIN IMMEDIATE");
+    QProcess p[2];
+    for (int i = 0; i < 2; ++i) {
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        ortam.insert("KT_HAZIR", klasor.dosya(QStringLiteral("hazir%1").arg(i)));
+        p[i].setProcessEnvironment(ortam);
+        p[i].start(program, {klasor.yol(), QString::number(i + 1), "3"});
+    }
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return QFile::exists(klasor.dosya("hazir0")) && QFile::exists(klasor.dosya("hazir1"));
+        },
+        20000));
+    // A record that does not wait for the lock ends by itself meanwhile.
+    p[0].waitForFinished(1500);
+    tutan.calistir("ROLLBACK");
+    for (QProcess& surec : p) {
+        ASSERT_TRUE(surec.state() == QProcess::NotRunning || surec.waitForFinished(30000));
+        EXPECT_EQ(surec.exitCode(), 0) << surec.readAllStandardError().toStdString();
+    }
+    EXPECT_EQ(sayi("select count(*) from Stok"), 6);
+    EXPECT_EQ(sayi("select count(distinct TopNo) from Stok"), 6);
+}
+
+} // namespace

@@ -1,4 +1,0 @@
-kt_add_test(NAME test_musteri SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_musteri.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/test_cari.cpp)
-kt_add_test(NAME test_musform UI SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_musform.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/test_cari_ekrani.cpp)

@@ -1,0 +1,111 @@
+#include "acilisortami.h"
+#include "core/app/durummetinleri.h"
+#include "core/db/veritabani.h"
+#include "core/util/bildirim.h"
+#include "core/util/programklasoru.h"
+#include "modalpencere.h"
+#include "testortam.h"
+#include "ui/app/anaekran.h"
+#include "ui/app/form1.h"
+#include "ui/app/girisdenetleyici.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main window in SQL Server mode without a data link file: it tells the
+// operator (the line break shown as one) and goes on with the local file,
+// which the rest of the program reaches through the context.
+TEST(Form1Veritabani, MissingDataLinkFileIsShownAndTheLocalFileIsOpened) {
+    TestProgramKlasoru klasor;
+    DosyaYazTest(klasor.dosya(kt::ProgramAdi() + ".ini"), "[Kontrol]\r\nVeriTabaniGenel=0\r\n");
+
+    QString gosterilen;
+    TAnaEkran anaEkran;
+    ProgramAcilisi acilis;
+    UygulamaBaglami& baglam = acilis.baglam();
+    AcilisiCalistir(acilis);
+    std::unique_ptr<TForm1> form;
+    ASSERT_TRUE(ModalPencereIle([&] { form = std::make_unique<TForm1>(acilis, &anaEkran); },
+                                [&](QWidget* w) {
+                                    auto* kutu = static_cast<QMessageBox*>(w);
+                                    gosterilen = kutu->text();
+                                    kutu->accept();
+                                },
+                                "QMessageBox"));
+
+    EXPECT_EQ(gosterilen, "Hata Kodu : 001 \n" + klasor.yol() + "/" + kt::ProgramAdi() +
+                              ".udl   Dosyası Bulunamıyor Lütfen Kontrol Edin !");
+    EXPECT_TRUE(baglam.sqliteModu);
+    EXPECT_EQ(form->durumPaneli(3), DurumMetni::yerel());
+    ASSERT_NE(baglam.veritabani, nullptr);
+    EXPECT_TRUE(baglam.veritabani->acikMi());
+    EXPECT_TRUE(baglam.veritabani->sqliteMi());
+    EXPECT_TRUE(QFile::exists(klasor.dosya(kt::ProgramAdi() + ".db")));
+}
+
+// A network database folder that is not there: the operator is told which
+// file and why and answers No; nothing is created, the panel shows it, and the
+// window stays usable without the database.
+TEST(Form1Veritabani, AFileThatDoesNotOpenIsShownAndLoginSaysWhy) {
+    TestProgramKlasoru klasor;
+    const QString ag = klasor.dosya("ag/yok");
+    DosyaYazTest(klasor.dosya(kt::ProgramAdi() + ".ini"),
+                 "[Ayar]\r\nNetBool=1\r\nNetYer=" + ag.toUtf8() + "\r\n");
+
+    QStringList gosterilen;
+    QMessageBox::Icon simge = QMessageBox::NoIcon;
+    QTimer yoklama;
+    QObject::connect(&yoklama, &QTimer::timeout, [&] {
+        if (auto* kutu = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            gosterilen << kutu->text();
+            simge = kutu->icon();
+            kutu->button(QMessageBox::No)->click();
+        }
+    });
+    yoklama.start(10);
+    TAnaEkran anaEkran;
+    ProgramAcilisi acilis;
+    UygulamaBaglami& baglam = acilis.baglam();
+    AcilisiCalistir(acilis);
+    TForm1 form(acilis, &anaEkran);
+    yoklama.stop();
+
+    const QString dosya = ag + "/" + kt::ProgramAdi() + ".db";
+    EXPECT_EQ(gosterilen, QStringList{"AĞ VERİTABANI BULUNAMADI\nDosya : " + dosya +
+                                      "\nNeden : Klasör bulunamadı (ağ klasörü bağlı mı?).\n\n"
+                                      "Burada yeni, boş bir veritabanı oluşturulsun mu?"});
+    EXPECT_FALSE(QFileInfo::exists(ag));
+    EXPECT_FALSE(QFileInfo::exists(klasor.dosya(kt::ProgramAdi() + ".db")));
+    // Asked through the shared yes/no question, whose default is No.
+    EXPECT_EQ(simge, QMessageBox::Question);
+    EXPECT_EQ(form.durumPaneli(3), DurumMetni::acilamadi());
+    ASSERT_NE(baglam.veritabani, nullptr);
+    EXPECT_FALSE(baglam.veritabani->acikMi());
+    EXPECT_TRUE(form.findChild<QPushButton*>("btnKapat")->isEnabled());
+
+    // No first-user offer without a database, and a login says why it cannot work.
+    GirisDenetleyici giris(form, *baglam.veritabani, baglam);
+    giris.ilkKullaniciyiSor();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QSignalSpy bildirim(&kt::Bildirim::merkez(), &kt::Bildirim::bildirimIstendi);
+    form.findChild<QLineEdit*>("edtSifre")->setText("1234");
+    form.findChild<QPushButton*>("btnTamam")->click();
+    // Notices are queued and announced from the event loop.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bildirim.count() > 0; }, 5000));
+    ASSERT_EQ(bildirim.count(), 1);
+    EXPECT_EQ(bildirim.first().at(1).toString(), "VERİTABANI AÇILAMADI");
+    EXPECT_EQ(giris.durBildirimi(), nullptr) << "not counted as a wrong password";
+    EXPECT_EQ(giris.yonetici().hataSayisi(), 0);
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+// The shared small windows: timed notice, slide-up notice, please-wait panel,
+// delete confirmation.
+#include "core/util/bildirim.h"
+#include "ui/widgets/bildirimgosterici.h"
+#include "ui/widgets/form_dikkat.h"
+#include "ui/widgets/vos_dialog.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+QRect Alan() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+QWidget* PencereBul(const QString& ad) {
+    const QWidgetList pencereler = QApplication::topLevelWidgets();
+    for (QWidget* pencere : pencereler) {
+        if (pencere->objectName() == ad) {
+            return pencere;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(VosDialog, GorunurkenIkinciGosterimYokSayilirKapaninca_Izinli) {
+    TVos_Dialog notice;
+    notice.setBaslik(QStringLiteral("UYARI"));
+    notice.setMesaj(QStringLiteral("Kayıt yok"));
+    notice.setGosterimSuresi(200);
+
+    QElapsedTimer saat;
+    saat.start();
+    ASSERT_TRUE(notice.goster());
+    // Still shown when goster() returns: showing does not wait for the notice
+    // to close.
+    ASSERT_TRUE(notice.gorunurMu());
+    QWidget* ilk = notice.pencere();
+    EXPECT_EQ(ilk->size(), QSize(245, 100));
+    EXPECT_TRUE(ilk->windowFlags() & Qt::WindowStaysOnTopHint);
+
+    EXPECT_FALSE(notice.goster());
+    EXPECT_EQ(notice.pencere(), ilk);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !notice.gorunurMu(); }, 3000));
+    EXPECT_GE(saat.elapsed(), 190);
+    EXPECT_TRUE(notice.goster());
+    EXPECT_TRUE(notice.gorunurMu());
+}
+
+TEST(VosDialog, KonumVeRenk) {
+    const QColor pembe(255, 128, 128);
+    const QColor gumus(192, 192, 192);
+    const QColor ipucu = QApplication::palette().color(QPalette::ToolTipBase);
+    const struct {
+        TVos_Dialog::MesajTuru tur;
+        QColor renk;
+        bool ortali;
+    } durumlar[] = {
+        {TVos_Dialog::MesajTuru::Hata, pembe, true},
+        {TVos_Dialog::MesajTuru::Uyari, pembe, false},
+        {TVos_Dialog::MesajTuru::Bilgi, ipucu, true},
+        {TVos_Dialog::MesajTuru::Diger, gumus, false},
+    };
+    for (const auto& durum : durumlar) {
+        TVos_Dialog notice;
+        notice.setTur(durum.tur);
+        notice.setOrtali(durum.ortali);
+        notice.setGosterimSuresi(50);
+        ASSERT_TRUE(notice.goster());
+        QWidget* pencere = notice.pencere();
+        EXPECT_EQ(pencere->palette().color(QPalette::Window), durum.renk);
+        const QPoint beklenen =
+            durum.ortali ? QGuiApplication::primaryScreen()->geometry().center() - QPoint(120, 60)
+                         : QPoint(200, 200);
+        EXPECT_EQ(pencere->pos(), beklenen);
+    }
+}
+
+// Queued notices come up one after another without a nested event loop: the
+// call returns at once and the program's own loop moves the windows.
+TEST(BildirimGosterici, SiraylaGosterirBeklemezIcIceDonguKurmaz) {
+    kt::BildirimGosterici gosterici;
+    kt::Bildirim::goster(QStringLiteral("  HATA "), QStringLiteral("birinci\n"), Qt::red, 2);
+    kt::Bildirim::goster(QString(), QStringLiteral("ikinci"), Qt::yellow, 2);
+    EXPECT_EQ(gosterici.pencere(), nullptr) << "nothing is shown inside the running action";
+
+    const auto gosterilen = [&] {
+        const QWidget* p = gosterici.pencere();
+        const QLabel* metin = p ? p->findChild<QLabel*>(QStringLiteral("lblMetin")) : nullptr;
+        return metin ? metin->text().trimmed() : QString();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gosterilen() == "birinci"; }, 3000));
+    EXPECT_EQ(gosterici.bekleyenSayisi(), 1);
+    const QWidget* ilk = gosterici.pencere();
+    const QLabel* baslik = ilk->findChild<QLabel*>(QStringLiteral("lblBaslik"));
+    ASSERT_NE(baslik, nullptr);
+    EXPECT_EQ(baslik->text(), QStringLiteral(" HATA "));
+    EXPECT_EQ(ilk->findChild<QLabel*>(QStringLiteral("lblMetin"))->text(),
+              QStringLiteral(" birinci "));
+    EXPECT_TRUE(ilk->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    EXPECT_EQ(ilk->size(), QSize(245, 120));
+    // It settles on the task bar at the right edge of the usable area.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return gosterici.pencere()->geometry().bottom() == Alan().bottom(); }, 3000));
+    EXPECT_EQ(gosterici.pencere()->geometry().right(), Alan().right());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gosterilen() == "ikinci"; }, 5000));
+    EXPECT_EQ(gosterici.pencere()->findChild<QLabel*>(QStringLiteral("lblBaslik")), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gosterici.pencere() == nullptr; }, 5000));
+    EXPECT_EQ(PencereBul(QStringLiteral("KayanBildirim")), nullptr);
+}
+
+TEST(FormDikkat, YalnizSilOnaylar) {
+    const struct {
+        const char* ad;
+        bool onay;
+        int sonuc;
+    } durumlar[] = {
+        {"btnSil", true, QDialog::Accepted},
+        {"btnKapat", false, QDialog::Rejected},
+        {"Escape", false, QDialog::Rejected},
+        {"Return", false, QDialog::Rejected}, // Enter must not delete
+    };
+    for (const auto& durum : durumlar) {
+        SCOPED_TRACE(durum.ad);
+        TForm_Dikkat pencere(
+            {QStringLiteral("DIKKAT...! Sevk No = 12"), QStringLiteral("Silinsin mi ?")});
+        EXPECT_EQ(pencere.findChild<QLabel*>(QStringLiteral("lblSatir1"))->text(),
+                  QStringLiteral("DIKKAT...! Sevk No = 12"));
+        const QString ad = QString::fromLatin1(durum.ad);
+        QTimer::singleShot(0, &pencere, [&pencere, ad] {
+            if (ad == QLatin1String("Escape")) {
+                QTest::keyClick(&pencere, Qt::Key_Escape);
+            } else if (ad == QLatin1String("Return")) {
+                QTest::keyClick(&pencere, Qt::Key_Return);
+            } else {
+                pencere.findChild<QPushButton*>(ad)->click();
+            }
+        });
+        EXPECT_EQ(pencere.exec(), durum.sonuc);
+        EXPECT_EQ(pencere.onaylandi(), durum.onay);
+    }
+}
