@@ -5,14 +5,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-$root/build-deb}
-. "$root/tools/ccache-env.sh"
-# Only the two programs are built; "install" would otherwise build every test
-# first. No debug information: the package is stripped, and compiling without
-# it is faster.
-cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKT_WERROR=ON -DKT_UNITY=ON \
-    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" \
-    -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-cmake --build "$dir" --parallel "$(nproc)" --target KuponTakip kt_etiket
+# Only the two programs are built ("install" would otherwise build every test
+# first), without debug information: the package is stripped.
+"$root/tools/build-programs.sh" "$dir"
 [ "${2:-}" = --derle ] && exit 0
 rm -f "$dir"/kupontakip_*.deb
 (cd "$dir" && cpack -G DEB >/dev/null)
