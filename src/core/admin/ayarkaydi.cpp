@@ -112,6 +112,8 @@ void AyarKaydi::yedekle(const Ayarlar& yeni) {
 bool AyarKaydi::dosyayaYaz(const Ayarlar& y) {
     namespace A = AyarAlanlari;
     AyarYazici w(baglam_.ayarlar, baglam_.ayarDosyasi());
+    // About forty keys: one rewrite of the file, not one each.
+    w.birlikte();
     w.yaz(A::SayacTip, y.SayacTip);
     w.yaz(A::lisankon, y.lisankon);
     w.yaz(A::Dil, y.Dil);
@@ -152,6 +154,7 @@ bool AyarKaydi::dosyayaYaz(const Ayarlar& y) {
     for (int i = 1; i <= 10; ++i)
         w.yaz(A::Com(i), y.Com[std::size_t(i - 1)]);
     w.yaz(A::LPT, y.LPT);
+    w.kaydet();
     return w.tamam();
 }
 
@@ -161,6 +164,7 @@ AyarKaydi::Sonuc AyarKaydi::mailKaydet(UygulamaBaglami& baglam, const Ayarlar& y
                    QStringLiteral("HATALI MAIL ADRESI"));
     namespace A = AyarAlanlari;
     AyarYazici w(baglam.ayarlar, baglam.ayarDosyasi());
+    w.birlikte();
     w.yaz(A::MailHost, y.MailHost.trimmed());
     w.yaz(A::MailKimlik, y.MailKimlik.trimmed());
     w.yaz(A::MailSifre, y.MailSifre);
@@ -170,6 +174,7 @@ AyarKaydi::Sonuc AyarKaydi::mailKaydet(UygulamaBaglami& baglam, const Ayarlar& y
     w.yaz(A::MailDosya, y.MailDosya.trimmed());
     for (int i = 1; i <= 5; ++i)
         w.yaz(A::MailYazi(i), y.MailYazi[std::size_t(i - 1)]);
+    w.kaydet();
     if (!w.tamam())
         return red(Red::DosyaYazilamadi, QStringLiteral("HATA"),
                    QStringLiteral("AYAR DOSYASI YAZILAMADI\r") + baglam.ayarDosyasi());

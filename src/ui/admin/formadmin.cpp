@@ -317,12 +317,13 @@ void TForm_Admin::tumVerileriSil() {
 void TForm_Admin::stokEkrani(bool cikis) {
     if (!baglam_.veritabani)
         return;
-    QDialog* ekran =
-        cikis ? static_cast<QDialog*>(new TForm_StokOut(*baglam_.veritabani, baglam_.ayarlar.Sol,
-                                                        baglam_.programKlasoru, this))
-              : new TForm_StokAl(*baglam_.veritabani, baglam_.ayarlar.Sol, this);
-    ekran->exec();
-    delete ekran;
+    if (cikis) {
+        TForm_StokOut ekran(*baglam_.veritabani, baglam_.ayarlar.Sol, baglam_.programKlasoru, this);
+        ekran.exec();
+    } else {
+        TForm_StokAl ekran(*baglam_.veritabani, baglam_.ayarlar.Sol, this);
+        ekran.exec();
+    }
 }
 
 void TForm_Admin::sunucuyaKopyala() {

@@ -52,6 +52,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cstdio>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -391,12 +392,11 @@ void TForm1::ekranAc(const std::function<QDialog*(QWidget*)>& olustur, bool sevk
         QApplication::setOverrideCursor(Qt::WaitCursor);
     kt::Bekle(sevkiyat ? 5 : 50);
     hide();
-    QDialog* ekran = olustur(nullptr);
+    const std::unique_ptr<QDialog> ekran(olustur(nullptr));
     ekran->setModal(true);
     if (sevkiyat)
         QApplication::restoreOverrideCursor();
     ekran->exec();
-    delete ekran;
     showNormal();
 }
 
