@@ -439,14 +439,20 @@ void TForm1::uzakMasaustuTiklandi() {
         }
         return;
     }
+    // The window waits minimised while the tool runs, without holding its own
+    // event loop: it comes back when the tool ends or cannot start.
+    auto* surec = new QProcess(this);
+    const auto geriGel = [this, surec] {
+        surec->deleteLater();
+        showNormal();
+    };
+    connect(surec, &QProcess::finished, this, geriGel);
+    connect(surec, &QProcess::errorOccurred, this, [geriGel](QProcess::ProcessError hata) {
+        if (hata == QProcess::FailedToStart)
+            geriGel();
+    });
     showMinimized();
-    QProcess surec;
-    surec.start(arac, {QStringLiteral("nn.pas")});
-    if (surec.waitForStarted(5000)) {
-        while (surec.state() != QProcess::NotRunning)
-            kt::Bekle(100);
-    }
-    showNormal();
+    surec->start(arac, {QStringLiteral("nn.pas")});
 }
 
 void TForm1::urunBilgisiGoster() {

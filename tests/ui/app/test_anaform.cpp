@@ -110,6 +110,35 @@ TEST_F(AnaFormTest, ReportMenuHasItsFourEntries) {
     EXPECT_EQ(acilanEkran([&] { menu->actions().at(3)->trigger(); }), "Top Sorgula");
 }
 
+// The support tool runs while the window waits minimised and keeps serving its
+// events; it comes back when the tool ends, and at once when the tool cannot start.
+TEST_F(AnaFormTest, TheSupportToolRunsWithoutHoldingTheWindow) {
+    const QString bitti = klasor.dosya("bitti");
+    baglam.ayarlar.DestekProgrami = klasor.dosya("destek.sh");
+    DosyaYazTest(baglam.ayarlar.DestekProgrami,
+                 // Ends by itself after 30 s, so that a click that waits for it fails
+                 // the test instead of holding it.
+                 QStringLiteral("#!/bin/sh\ni=0\nwhile [ ! -e '%1' ] && [ $i -lt 600 ]; do\n"
+                                "  sleep 0.05; i=$((i+1))\ndone\n")
+                     .arg(bitti)
+                     .toUtf8());
+    QFile::setPermissions(baglam.ayarlar.DestekProgrami,
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    form->show();
+    bul<QPushButton>("btnUzakMasaustu")->click();
+    EXPECT_TRUE(form->isMinimized()) << "the click returns while the tool runs";
+    bool zamanlayiciCalisti = false;
+    QTimer::singleShot(0, form.get(), [&] { zamanlayiciCalisti = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zamanlayiciCalisti; }, 5000));
+    EXPECT_TRUE(form->isMinimized());
+    DosyaYazTest(bitti, "1");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isMinimized(); }, 10000));
+
+    QFile::setPermissions(baglam.ayarlar.DestekProgrami, QFile::ReadOwner | QFile::WriteOwner);
+    bul<QPushButton>("btnUzakMasaustu")->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isMinimized(); }, 10000));
+}
+
 TEST_F(AnaFormTest, EnterInThePasswordBoxAsksForLoginOnlyWithAPassword) {
     QStringList istekler;
     QObject::connect(form.get(), &TForm1::girisIstendi, [&](const QString& s) { istekler << s; });
