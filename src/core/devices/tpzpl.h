@@ -60,6 +60,7 @@ public:
         GonderPortYok = 3, // no serial port object (send)
         CihazHatasi = 4,   // parallel device or printer job failed
         BoyutBuyuk = 5,    // raw text above the printer path's limit
+        Mesgul = 6,        // another label is still being handed over
     };
 
     // Single-command operations.
@@ -223,9 +224,13 @@ private:
     // Serial port present and open; else ErKod is yokKodu or PortKapali.
     bool SeriPortHazir(int yokKodu);
     bool SeriGonder(const QStringList& satirlar);
+    // One line to the serial printer, waited for; false (logged) when it did not go out.
+    bool SeriSatir(const QByteArray& veri);
     bool LptGonder(const QStringList& satirlar);
     bool YaziciYoluGonder(const QStringList& satirlar);
     bool HamGonder(const QString& metin, bool utf8 = false);
     // Sets ErKod and SonHata and logs the reason.
     void Basarisiz(int kod, const QString& neden);
+
+    bool gonderiyor_ = false;
 };
