@@ -120,8 +120,9 @@ void TForm_Makina::arayuzuKur() {
     connect(gecmis_, &TopGecmisiPaneli::topSayisiDegisti, this, [this](int adet) {
         durumPaneli(QStringLiteral("lblDurumTopSayisi"), QString::number(adet));
     });
-    connect(gecmis_, &TopGecmisiPaneli::topSilindi, this,
-            [this] { topNoGoster(istasyon_.siradakiTopNo(kutular_->alanlar())); });
+    const auto topNoSor = [this] { topNoGoster(istasyon_.siradakiTopNo(kutular_->alanlar())); };
+    connect(gecmis_, &TopGecmisiPaneli::topSilindi, this, topNoSor);
+    connect(kutular_, &MakinaKutulari::bagliAlanDegisti, this, topNoSor);
     connect(gecmis_, &TopGecmisiPaneli::etiketTekrarIstendi, this,
             [this](qint64 id) { EtiketTekrari::Bildir(istasyon_.etiketiTekrarYazdir(id)); });
 }

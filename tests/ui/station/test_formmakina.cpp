@@ -597,6 +597,23 @@ TEST_F(FormMakinaTest, BagliAlanYalnizRakamAlirEnterIlerler) {
     EXPECT_TRUE(stok().isEmpty());
 }
 
+// Bound mode: the roll number shown follows the typed lot, as the next roll of
+// that lot will get it.
+TEST_F(FormMakinaTest, TopNoYazilanPartininSiradakiNumarasi) {
+    yaz(Bolum::Sistem, "BarkodTekil", "0");
+    yaz(Bolum::Sistem, "BarIndexStr", "Parti No");
+    yaz(Bolum::Text, "3", "10");
+    QSqlQuery q(vt.baglanti());
+    ASSERT_TRUE(q.exec("insert into Stok(Metraj,TopNo,Data1,MakNo) values(5,36,'10',1)"));
+    ac(QStringLiteral("HITECH"), QStringLiteral("37"));
+    auto* alan1 = bul<QComboBox>("cmbAlan1");
+    for (const auto& [lot, no] : {std::pair{"7", "1"}, {"10", "37"}, {"", "1"}, {"10", "37"}}) {
+        alan1->setEditText(QString::fromLatin1(lot));
+        EXPECT_EQ(etiket("lblTopNo")->text(), QString::fromLatin1(no)) << lot;
+        EXPECT_EQ(etiket("lblDurumTopNo")->text(), QString::fromLatin1(no)) << lot;
+    }
+}
+
 // Each red notice of the station, how it is brought about and how long it
 // stays (tenths of a second).
 struct IstasyonBildirimi {
