@@ -283,13 +283,24 @@ TEST(ParalelPort, CevrimDisiYaziciIstasyonuDondurmaz) {
     ASSERT_GE(okuyucu, 0);
     const QStringList buyuk(4000, QString(100, QLatin1Char('X')));
     int tik = 0;
+    // A second label asked for from those events (the counter's next roll)
+    // must not land inside the first: one label at a time.
+    bool ikinci = true;
+    QString ikinciNeden;
     QTimer saat;
-    QObject::connect(&saat, &QTimer::timeout, [&tik] { ++tik; });
+    QObject::connect(&saat, &QTimer::timeout, [&] {
+        if (++tik == 1) {
+            ikinci = zpl.AnaDosyaYaz(UcSatir);
+            ikinciNeden = zpl.SonHata;
+        }
+    });
     saat.start(10);
     EXPECT_FALSE(zpl.AnaDosyaYaz(buyuk));
     EXPECT_EQ(zpl.ErKod, TPZpl::CihazHatasi);
     EXPECT_TRUE(zpl.SonHata.contains(QStringLiteral("veri almadı"))) << zpl.SonHata.toStdString();
     EXPECT_GT(tik, 0) << "events ran while the printer did not take the data";
+    EXPECT_FALSE(ikinci);
+    EXPECT_EQ(ikinciNeden, QStringLiteral("yazıcı başka bir etiketi basıyor"));
     EXPECT_TRUE(
         DosyaIcerigi(kt::HataLogDosyasi(programKlasoru.yol(), QDate::currentDate())).contains(yol));
     ::close(okuyucu);
