@@ -10,11 +10,12 @@
 
 #include <QAbstractEventDispatcher>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,10 +31,11 @@ QByteArray PortBaytlari(std::initializer_list<int> b) {
 // port never sleeps long, so it wakes hundreds of thousands of times.
 int Uyanmalar(int ms) {
     int sayi = 0;
-    QObject baglam;
+    QEventLoop dongu;
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                     &baglam, [&sayi] { ++sayi; });
-    QTest::qWait(ms);
+                     &dongu, [&sayi] { ++sayi; });
+    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
+    dongu.exec();
     return sayi;
 }
 
@@ -140,10 +142,10 @@ TEST_F(SayacHatti, KopanPortKendiniKapatirDonmez) {
     hazirla(QStringLiteral("Vos402"));
     QSignalSpy koptu(&port, &SeriPort::koptu);
     pty.anaUcuKapat();
-    ASSERT_TRUE(koptu.wait(3000));
-    EXPECT_FALSE(port.acikMi());
-    EXPECT_FALSE(koptu.first().at(0).toString().isEmpty());
     EXPECT_LT(Uyanmalar(500), 200) << "the event loop spins on the dead port";
+    EXPECT_FALSE(port.acikMi());
+    ASSERT_EQ(koptu.count(), 1);
+    EXPECT_FALSE(koptu.first().at(0).toString().isEmpty());
 }
 
 TEST_F(SayacHatti, YazdirHazirDegilkenGelenOkunmadanAtilir) {
