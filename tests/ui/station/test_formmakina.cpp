@@ -507,7 +507,6 @@ TEST_F(FormMakinaTest, TekrarBaskiVeSayacinTopuIkiTamEtiketVerir) {
 
     // The frame is in the counter's port when the reprint starts.
     sayac.yaz("DESENVARYANTENTAMBURPARTICELIK583ALTIN0038.9038.9021/09/202114:17\r\n");
-    QTest::qWait(20);
     form->findChild<QAction*>("actEtiketTekrar")->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return stok().size() == 2; }, 5000));
     QByteArray gelen;
