@@ -23,7 +23,11 @@ void VarsayilanCihaz(SeriPort* port, const Ayarlar& ayarlar) {
 IstasyonPortlari::IstasyonPortlari(SeriPort* metrePort, TPZpl* yazici, QObject* parent)
     : QObject(parent), metre_(metrePort), yazici_(yazici) {
     izleme_.setInterval(IzlemeMs);
+    yaziciIzleme_.setInterval(IzlemeMs);
     sessizlik_.setInterval(SessizlikMs);
+    connect(&yaziciIzleme_, &QTimer::timeout, this, &IstasyonPortlari::yaziciIzlemeTuru);
+    // A port that fails turns its panel red at once, not at the next watch.
+    connect(metre_, &SeriPort::koptu, this, [this] { metreRengi(Kirmizi); });
     connect(&sessizlik_, &QTimer::timeout, this, [this] { ++sessizlikSayisi_; });
     connect(&izleme_, &QTimer::timeout, this, &IstasyonPortlari::izlemeTuru);
     connect(metre_, &SeriPort::veriGeldi, this, [this] {
@@ -52,13 +56,18 @@ void IstasyonPortlari::portBak(const Ayarlar& ayarlar) {
 }
 
 void IstasyonPortlari::durdur() {
+    yaziciIzleme_.stop();
+    metreyiDurdur();
+}
+
+void IstasyonPortlari::metreyiDurdur() {
     izleme_.stop();
     sessizlik_.stop();
     metre_->kapat();
 }
 
 void IstasyonPortlari::metreyiAc(const Ayarlar& ayarlar) {
-    durdur();
+    metreyiDurdur();
     metreMetni_ = ayarlar.MetrePort;
     metreRengi_ = QColor(); // the panel is always redrawn here
     if (!ayarlar.SayacVar) {
@@ -80,6 +89,8 @@ void IstasyonPortlari::metreyiAc(const Ayarlar& ayarlar) {
 }
 
 void IstasyonPortlari::yaziciyiAc(const Ayarlar& ayarlar) {
+    yaziciIzleme_.stop();
+    yaziciMetni_ = ayarlar.YaziciPort;
     SeriPort* port = yazici_->ZplComPort;
     if (port && port->acikMi())
         port->kapat();
@@ -100,6 +111,7 @@ void IstasyonPortlari::yaziciyiAc(const Ayarlar& ayarlar) {
         yaziciRengi(ayarlar.YaziciPort, Kirmizi);
         return;
     }
+    connect(port, &SeriPort::koptu, this, &IstasyonPortlari::yaziciKoptu, Qt::UniqueConnection);
     VarsayilanCihaz(port, ayarlar);
     if (const int n = comNumarasi(ayarlar.YaziciPort, 9))
         port->setCihaz(SeriPort::cihazYolu(ayarlar, n));
@@ -107,6 +119,21 @@ void IstasyonPortlari::yaziciyiAc(const Ayarlar& ayarlar) {
     port->ac();
     kt::Bekle(20);
     yaziciRengi(ayarlar.YaziciPort, port->acikMi() ? Yesil : Kirmizi);
+    yaziciIzleme_.start();
+}
+
+void IstasyonPortlari::yaziciIzlemeTuru() {
+    SeriPort* port = yazici_->ZplComPort;
+    if (!port || port->saglikliMi())
+        return;
+    port->kapat();
+    const QColor renk = port->ac() ? Yesil : Kirmizi;
+    if (renk != yaziciRengi_)
+        yaziciRengi(yaziciMetni_, renk);
+}
+
+void IstasyonPortlari::yaziciKoptu() {
+    yaziciRengi(yaziciMetni_, Kirmizi);
 }
 
 void IstasyonPortlari::izlemeTuru() {

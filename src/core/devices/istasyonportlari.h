@@ -9,10 +9,12 @@ struct Ayarlar;
 class SeriPort;
 class TPZpl;
 
-// Opens the machine station's device ports (portBak) and watches the metre
-// port: a port that is closed, in error or whose device vanished is reopened
-// every three seconds; a healthy port stays open however long it is silent. The panels' texts and
-// colours go out as signals for the station's status bar.
+// Opens the machine station's device ports (portBak) and watches them: a port
+// that is closed, in error or whose device vanished is reopened every three
+// seconds; a healthy port stays open however long it is silent. The metre port
+// is watched when [Sistem] OtoRunPort asks for it, a serial label printer's
+// port always (a pulled adapter must show and come back without a restart).
+// The panels' texts and colours go out as signals for the station's status bar.
 class IstasyonPortlari : public QObject {
     Q_OBJECT
 public:
@@ -33,10 +35,14 @@ public:
     static int comNumarasi(const QString& portAdi, int enBuyuk);
 
     // Timer periods; tests shorten them.
-    void setIzlemeAraligi(int ms) { izleme_.setInterval(ms); }
+    void setIzlemeAraligi(int ms) {
+        izleme_.setInterval(ms);
+        yaziciIzleme_.setInterval(ms);
+    }
     void setSessizlikAraligi(int ms) { sessizlik_.setInterval(ms); }
 
     bool izlemeCalisiyor() const { return izleme_.isActive(); }
+    bool yaziciIzlemeCalisiyor() const { return yaziciIzleme_.isActive(); }
     int sessizlikSayisi() const { return sessizlikSayisi_; }
     QColor metrePanelRengi() const { return metreRengi_; }
     QColor yaziciPanelRengi() const { return yaziciRengi_; }
@@ -50,16 +56,21 @@ signals:
 
 private:
     void metreyiAc(const Ayarlar& ayarlar);
+    void metreyiDurdur();
     void izlemeTuru();
+    void yaziciIzlemeTuru();
+    void yaziciKoptu();
     void metreRengi(const QColor& renk);
     void yaziciRengi(const QString& metin, const QColor& renk);
 
     SeriPort* metre_;
     TPZpl* yazici_;
     QTimer izleme_;
+    QTimer yaziciIzleme_;
     QTimer sessizlik_;
     int sessizlikSayisi_ = 0;
     QString metreMetni_;
+    QString yaziciMetni_;
     QColor metreRengi_;
     QColor yaziciRengi_;
 };

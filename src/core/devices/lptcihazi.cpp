@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -17,10 +18,20 @@
 bool LptCihazi::yaz(const QByteArray& veri, int zamanAsimiMs) {
     sonHata_.clear();
     // Non-blocking: the lp driver answers EAGAIN while the printer takes nothing.
-    const int fd = ::open(QFile::encodeName(yol_).constData(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    // Never created: with the device node missing, a program running as root
+    // would write the label into a new file and call it printed.
+    const int fd =
+        ::open(QFile::encodeName(yol_).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        sonHata_ = QString::fromLocal8Bit(std::strerror(errno));
+        sonHata_ = errno == ENOENT ? QStringLiteral("aygıt yok (yazıcı bağlı değil)")
+                                   : QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    // A plain file where the device should be (left by an earlier program) is no printer.
+    struct stat bilgi {};
+    if (::fstat(fd, &bilgi) != 0 || S_ISREG(bilgi.st_mode)) {
+        sonHata_ = QStringLiteral("aygıt değil, sıradan dosya");
+        ::close(fd);
         return false;
     }
     QElapsedTimer sure;
@@ -55,7 +66,9 @@ bool LptCihazi::yaz(const QByteArray& veri, int zamanAsimiMs) {
 bool LptCihazi::yaz(const QByteArray& veri, int) {
     sonHata_.clear();
     QFile cihaz(yol_);
-    if (!cihaz.open(QIODevice::WriteOnly) || cihaz.write(veri) != veri.size() || !cihaz.flush()) {
+    // An existing device only: opening must not create a file in its place.
+    if (!cihaz.open(QIODevice::WriteOnly | QIODevice::ExistingOnly) ||
+        cihaz.write(veri) != veri.size() || !cihaz.flush()) {
         sonHata_ = cihaz.errorString();
         return false;
     }

@@ -4,9 +4,9 @@
 #include <QString>
 #include <utility>
 
-// The parallel port device. An offline printer takes no data: the write gives
-// up after a time-out instead of holding the station, and events keep running
-// while it waits.
+// The parallel port device, opened only when it exists and is a device. An
+// offline printer takes no data: the write gives up after a time-out instead
+// of holding the station, and events keep running while it waits.
 class LptCihazi {
 public:
     static constexpr int BeklemeAdimiMs = 20;

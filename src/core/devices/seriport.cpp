@@ -16,6 +16,11 @@ SeriPort::SeriPort(QObject* parent) : QObject(parent) {
         if (!toplama_.isActive())
             toplama_.start();
     });
+    // A dead device keeps its descriptor readable: Qt reports the failed read
+    // again on every pass of the event loop and the program spins. Closing
+    // stops that; the station's watch opens the port again later. Queued,
+    // because the error may come from inside a wait on the port.
+    connect(&port_, &QSerialPort::errorOccurred, this, &SeriPort::hataOldu, Qt::QueuedConnection);
 }
 
 SeriPort::~SeriPort() {
@@ -70,12 +75,35 @@ bool SeriPort::acikMi() const {
     return port_.isOpen();
 }
 
+bool SeriPort::kalici(QSerialPort::SerialPortError hata) {
+    switch (hata) {
+    case QSerialPort::DeviceNotFoundError:
+    case QSerialPort::PermissionError:
+    case QSerialPort::WriteError:
+    case QSerialPort::ReadError:
+    case QSerialPort::ResourceError:
+    case QSerialPort::UnknownError:
+        return true;
+    default:
+        // A refused modem line or a time-out leaves the port usable.
+        return false;
+    }
+}
+
+void SeriPort::hataOldu(QSerialPort::SerialPortError hata) {
+    if (!kalici(hata) || !port_.isOpen())
+        return;
+    sonHata_ = port_.errorString();
+    toplama_.stop();
+    port_.close();
+    emit koptu(sonHata_);
+}
+
 bool SeriPort::saglikliMi() const {
     if (!port_.isOpen())
         return false;
     // A pulled adapter leaves a resource error or takes its device node away.
-    const QSerialPort::SerialPortError hata = port_.error();
-    if (hata != QSerialPort::NoError && hata != QSerialPort::TimeoutError)
+    if (kalici(port_.error()))
         return false;
     return QFileInfo::exists(cihaz_);
 }
@@ -98,6 +126,53 @@ bool SeriPort::gonderHam(const QByteArray& veri) {
     const qint64 yazilan = port_.write(veri.constData(), veri.size());
     port_.flush();
     return yazilan == veri.size();
+}
+
+int SeriPort::yazmaSuresiMs(qsizetype n) const {
+    // Ten bits a byte on an 8N1 line, twice that for the adapter, and a second more.
+    const qint64 hat = n * 10 * 1000 / qMax<qint32>(baud_, 1);
+    return int(qMin<qint64>(2 * hat + 1000, 60000));
+}
+
+bool SeriPort::yazilabilirMi() {
+    if (!port_.isOpen()) {
+        if (sonHata_.isEmpty())
+            sonHata_ = QStringLiteral("port kapalı");
+        return false;
+    }
+    if (kalici(port_.error())) {
+        sonHata_ = port_.errorString();
+        return false;
+    }
+    if (!QFileInfo::exists(cihaz_)) {
+        sonHata_ = QStringLiteral("aygıt bulunamadı");
+        return false;
+    }
+    return true;
+}
+
+bool SeriPort::yazVeBekle(const QByteArray& veri, int zamanAsimiMs) {
+    if (!yazilabilirMi())
+        return false;
+    // Qt only buffers the bytes; whether the device took them shows while
+    // they are written out.
+    if (port_.write(veri) == veri.size()) {
+        QDeadlineTimer sure(zamanAsimiMs);
+        while (port_.bytesToWrite() > 0 && yazilabilirMi()) {
+            if (sure.hasExpired()) {
+                sonHata_ = QStringLiteral("aygıt %1 saniyede veri almadı")
+                               .arg((zamanAsimiMs + 999) / 1000);
+                break;
+            }
+            port_.waitForBytesWritten(int(qMax<qint64>(1, sure.remainingTime())));
+        }
+        if (port_.bytesToWrite() == 0 && yazilabilirMi())
+            return true;
+    } else {
+        sonHata_ = port_.errorString();
+    }
+    port_.clear(QSerialPort::Output);
+    return false;
 }
 
 void SeriPort::teslimEt() {

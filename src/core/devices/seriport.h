@@ -49,13 +49,27 @@ public:
     bool gonder(const QString& metin);
     bool gonderBayt(quint8 bayt);
     bool gonderHam(const QByteArray& veri);
+    // Writes veri and waits, without running events, until the device took
+    // all of it; false with sonHata() when the port is closed, in error or
+    // the device took nothing more within zamanAsimiMs. What did not go out
+    // is dropped, so that a printer that comes back gets no half label.
+    bool yazVeBekle(const QByteArray& veri, int zamanAsimiMs);
+    // How long n bytes take on the line at the set baud rate, with room for a
+    // slow adapter.
+    int yazmaSuresiMs(qsizetype n) const;
 
 signals:
     // Everything that arrived since the last delivery, as one chunk.
     void veriGeldi(const QByteArray& parca);
+    // The port failed (adapter pulled, device gone) and was closed.
+    void koptu(const QString& neden);
 
 private:
     void teslimEt();
+    void hataOldu(QSerialPort::SerialPortError hata);
+    static bool kalici(QSerialPort::SerialPortError hata);
+    // Open, without a lasting error and its device there; else sonHata_ says why.
+    bool yazilabilirMi();
 
     QSerialPort port_;
     QTimer toplama_;

@@ -1,6 +1,5 @@
 #include "tpzpl.h"
 
-#include "core/util/bekle.h"
 #include "core/util/bildirim.h"
 #include "core/util/hatalog.h"
 #include "cupsyazici.h"
@@ -8,7 +7,9 @@
 #include "seriport.h"
 
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QStringEncoder>
+#include <QThread>
 #include <algorithm>
 #include <exception>
 
@@ -136,6 +137,13 @@ bool TPZpl::AnaDosyaYaz(const QStringList& satirlar) {
         SonHata = QStringLiteral("etiket boş");
         return false;
     }
+    // One label at a time: the parallel port's wait for an offline printer
+    // runs events, and a label started from them would land inside this one.
+    if (gonderiyor_) {
+        Basarisiz(Mesgul, QStringLiteral("yazıcı başka bir etiketi basıyor"));
+        return false;
+    }
+    const QScopedValueRollback tutuldu(gonderiyor_, true);
     switch (BaglantiYeri) {
     case btLpt:
         return LptGonder(satirlar);
@@ -156,18 +164,27 @@ bool TPZpl::EtiketSigarMi(const QStringList& satirlar) const {
 bool TPZpl::SeriGonder(const QStringList& satirlar) {
     if (!SeriPortHazir(GonderPortYok))
         return false;
-    // Small printer buffers need a pause between lines; events keep running
-    // meanwhile, as the station's timers and counter must not stall.
+    // Each line waits until the device took it: a pulled adapter or a dead
+    // printer port fails here instead of filling a buffer. No events run
+    // meanwhile, so nothing can start a second label between the lines; what
+    // the counter sends waits in its port. Small printer buffers still get
+    // their pause between lines.
     const bool utf8 = Utf8Mi(satirlar);
     for (const QString& satir : satirlar) {
-        ZplComPort->gonderHam(Kodla(satir, utf8));
-        ZplComPort->gonderBayt(13);
-        ZplComPort->gonderBayt(10);
-        kt::Bekle(SatirAraligiMs);
+        if (!SeriSatir(Kodla(satir + CrLf, utf8)))
+            return false;
+        QThread::msleep(SatirAraligiMs);
     }
-    ZplComPort->gonderBayt(13);
-    ZplComPort->gonderBayt(10);
-    return true;
+    return SeriSatir(Kodla(CrLf));
+}
+
+bool TPZpl::SeriSatir(const QByteArray& veri) {
+    if (ZplComPort->yazVeBekle(veri, ZplComPort->yazmaSuresiMs(veri.size())))
+        return true;
+    Basarisiz(
+        CihazHatasi,
+        QStringLiteral("yazıcı portu %1: %2").arg(ZplComPort->cihaz(), ZplComPort->sonHata()));
+    return false;
 }
 
 bool TPZpl::LptGonder(const QStringList& satirlar) {
@@ -208,7 +225,10 @@ bool TPZpl::SeriPortHazir(int yokKodu) {
         return false;
     }
     if (!ZplComPort->acikMi()) {
-        Basarisiz(PortKapali, QStringLiteral("yazıcı portu kapalı (%1)").arg(ZplComPort->cihaz()));
+        QString yer = ZplComPort->cihaz();
+        if (!ZplComPort->sonHata().isEmpty())
+            yer += QStringLiteral(": ") + ZplComPort->sonHata();
+        Basarisiz(PortKapali, QStringLiteral("yazıcı portu kapalı (%1)").arg(yer));
         return false;
     }
     return true;

@@ -58,8 +58,9 @@ public:
         PortYok = 1,       // no serial port object (port check)
         PortKapali = 2,    // serial port not open
         GonderPortYok = 3, // no serial port object (send)
-        CihazHatasi = 4,   // parallel device or printer job failed
+        CihazHatasi = 4,   // the device or the printer job did not take the label
         BoyutBuyuk = 5,    // raw text above the printer path's limit
+        Mesgul = 6,        // another label is still being handed over
     };
 
     // Single-command operations.
@@ -204,7 +205,10 @@ public:
     // The bytes a filled label reaches the printer as: each line in the
     // printer's encoding followed by CR LF.
     static QByteArray EtiketVerisi(const QStringList& satirlar);
-    // Sends a filled label; false when there are no lines or it could not be handed over.
+    // Sends a filled label; false when there are no lines or it could not be
+    // handed over: on the serial port it counts once the device took every
+    // line. One label at a time: one asked for while another is on its way
+    // is refused (Mesgul), never mixed into it.
     bool AnaDosyaYaz(const QStringList& satirlar);
     // Whether the label fits the connection: the printer path refuses a job
     // above HamSinir bytes, the ports take any length.
@@ -223,9 +227,13 @@ private:
     // Serial port present and open; else ErKod is yokKodu or PortKapali.
     bool SeriPortHazir(int yokKodu);
     bool SeriGonder(const QStringList& satirlar);
+    // One line to the serial printer, waited for; false (logged) when it did not go out.
+    bool SeriSatir(const QByteArray& veri);
     bool LptGonder(const QStringList& satirlar);
     bool YaziciYoluGonder(const QStringList& satirlar);
     bool HamGonder(const QString& metin, bool utf8 = false);
     // Sets ErKod and SonHata and logs the reason.
     void Basarisiz(int kod, const QString& neden);
+
+    bool gonderiyor_ = false;
 };

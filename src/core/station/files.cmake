@@ -1,5 +1,6 @@
 list(APPEND KT_CORE_SOURCES
     core/station/etikettekrari.h core/station/etikettekrari.cpp
+    core/station/etiketsiztoplar.h core/station/etiketsiztoplar.cpp
     core/station/etiketyazici.h core/station/etiketyazici.cpp
     core/station/giriskurallari.h core/station/giriskurallari.cpp
     core/station/gunluktopmodeli.h core/station/gunluktopmodeli.cpp

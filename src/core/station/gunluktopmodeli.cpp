@@ -1,5 +1,7 @@
 #include "gunluktopmodeli.h"
 
+#include "etiketsiztoplar.h"
+
 #include <QColor>
 
 GunlukTopModeli::GunlukTopModeli(QObject* ust)
@@ -13,15 +15,17 @@ void GunlukTopModeli::setAlanBasliklari(const std::array<QString, 3>& basliklar)
         setBaslik(Alan1 + i, basliklar[std::size_t(i)]);
 }
 
-void GunlukTopModeli::etiketsizIsaretle(qint64 id, const QString& neden) {
-    etiketsizler_.insert(id, neden);
-    if (rowCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+void GunlukTopModeli::setEtiketsizler(const EtiketsizToplar* etiketsizler) {
+    etiketsizler_ = etiketsizler;
+    connect(etiketsizler_, &EtiketsizToplar::degisti, this, [this] {
+        if (rowCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    });
 }
 
 QString GunlukTopModeli::etiketHatasi(int satir) const {
     const GunlukTop* t = kayit(satir);
-    return t ? etiketsizler_.value(t->id) : QString();
+    return t && etiketsizler_ ? etiketsizler_->neden(t->id, t->barkod) : QString();
 }
 
 QVariant GunlukTopModeli::data(const QModelIndex& hucre, int rol) const {

@@ -3,7 +3,7 @@
 #include "core/grid/kayittablomodeli.h"
 #include "istasyondeposu.h"
 
-#include <QHash>
+class EtiketsizToplar;
 
 // "ÜRETİM (STOK) LİSTESİ": today's rolls of this machine. No running number:
 // the roll number leads; the headings of label fields 1..3 follow the settings.
@@ -15,9 +15,9 @@ public:
 
     void setAlanBasliklari(const std::array<QString, 3>& basliklar);
 
-    // A roll stored without its label: its row is drawn red with the reason as
-    // its tip, across refreshes, until the station closes.
-    void etiketsizIsaretle(qint64 id, const QString& neden);
+    // Rolls stored without their label: their rows are drawn red with the
+    // reason as their tip, until the mark is cleared.
+    void setEtiketsizler(const EtiketsizToplar* etiketsizler);
     // The reason, empty when the roll's label was printed.
     QString etiketHatasi(int satir) const;
 
@@ -28,5 +28,5 @@ protected:
     QVariant hamDeger(const GunlukTop& t, int sutun) const override;
 
 private:
-    QHash<qint64, QString> etiketsizler_;
+    const EtiketsizToplar* etiketsizler_ = nullptr;
 };

@@ -75,7 +75,7 @@ std::optional<BarkodSahibi> IstasyonDeposu::barkodSahibi(const QString& barkod) 
 
 QList<GunlukTop> IstasyonDeposu::gunlukToplar(int makinaNo, const QDate& gun) const {
     const QString metin =
-        QStringLiteral("select Id,TopNo,Musteri,Data1,Data2,Data3,Metraj,Kg,Saat From Stok "
+        QStringLiteral("select Id,TopNo,Musteri,Data1,Data2,Data3,Metraj,Kg,Saat,Barkod From Stok "
                        "where Tarih=? AND MakNo=? ORDER BY Topno desc");
     QSqlQuery q = vt_.calistir(metin, {gun.toString(Qt::ISODate), QString::number(makinaNo)});
     QList<GunlukTop> liste;
@@ -89,6 +89,7 @@ QList<GunlukTop> IstasyonDeposu::gunlukToplar(int makinaNo, const QDate& gun) co
         t.metraj = q.value(6).toDouble();
         t.kg = q.value(7).toDouble();
         t.saat = q.value(8).toString();
+        t.barkod = q.value(9).toString();
         liste << t;
     }
     return liste;

@@ -38,6 +38,7 @@ struct GunlukTop {
     double metraj = 0;
     double kg = 0;
     QString saat;
+    QString barkod;
 };
 
 // A roll that already carries a barcode: in stock, or shipped.

@@ -28,7 +28,8 @@ QString IlkSatir(const QByteArray& veri) {
 } // namespace
 
 MakinaIstasyonu::MakinaIstasyonu(const UygulamaBaglami& baglam, QObject* parent)
-    : QObject(parent), baglam_(baglam) {
+    : QObject(parent), baglam_(baglam),
+      etiketsizler_(baglam.programKlasoru + QLatin1Char('/') + EtiketsizToplar::dosyaAdi()) {
     yazici_.ZplComPort = &yaziciPort_;
     sayac_.setSayacTip(baglam_.ayarlar.SayacTip);
     connect(&metrePort_, &SeriPort::veriGeldi, &sayac_, &MetreSayaci::commPortMetreReceiveData);
@@ -46,7 +47,10 @@ MakinaIstasyonu::MakinaIstasyonu(const UygulamaBaglami& baglam, QObject* parent)
 MakinaIstasyonu::~MakinaIstasyonu() = default;
 
 EtiketTekrarSonucu MakinaIstasyonu::etiketiTekrarYazdir(qint64 stokId) {
-    return EtiketTekrari(baglam_, etiketYazici_, sablon_).yazdir(stokId);
+    const EtiketTekrarSonucu s = EtiketTekrari(baglam_, etiketYazici_, sablon_).yazdir(stokId);
+    if (s.yazdirildi)
+        etiketsizler_.kaldir(stokId);
+    return s;
 }
 
 void MakinaIstasyonu::yaziciyiAc() {
@@ -124,6 +128,8 @@ void MakinaIstasyonu::topNoAl(const QString& gosterge) {
 YazdirSonucu MakinaIstasyonu::yazdir(const YazdirGirdisi& girdi, bool sayacOnaylandi) {
     const YazdirSonucu s = islem_->yazdir(girdi, sayacOnaylandi);
     topNoAl(s.topNoGostergesi);
+    if (s.durum == YazdirSonucu::Durum::Kaydedildi && !s.yaziciTamam)
+        etiketsizler_.isaretle(s.kayitId, s.barkod, s.etiketHatasi);
     return s;
 }
 

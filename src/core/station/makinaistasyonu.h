@@ -4,6 +4,7 @@
 #include "core/devices/metresayaci.h"
 #include "core/devices/seriport.h"
 #include "core/devices/tpzpl.h"
+#include "etiketsiztoplar.h"
 #include "etikettekrari.h"
 #include "etiketyazici.h"
 #include "yazdirislemi.h"
@@ -76,8 +77,11 @@ public:
     qint64 sonTopNo() const { return sonTopNo_; }
     const YazdirIslemi& islem() const { return *islem_; }
     // "Etiketi Tekrar Yazdır" on today's list: that row's label to this
-    // station's printer with the template read at opening.
+    // station's printer with the template read at opening; a good reprint
+    // clears the roll's no-label mark.
     EtiketTekrarSonucu etiketiTekrarYazdir(qint64 stokId);
+    // Rolls stored without their label (marked by yazdir, kept across closing).
+    const EtiketsizToplar& etiketsizler() const { return etiketsizler_; }
 
 signals:
     void metreGostergesiDegisti(const QString& metin);
@@ -97,6 +101,7 @@ private:
     MetreSayaci sayac_;
     IstasyonPortlari portlar_{&metrePort_, &yazici_};
     QStringList sablon_;
+    EtiketsizToplar etiketsizler_;
     std::unique_ptr<YazdirIslemi> islem_;
     qint64 sonTopNo_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "core/devices/etiketdoldurucu.h"
 #include "core/devices/etiketsablonu.h"
 #include "core/devices/tpzpl.h"
+#include "core/util/bildirim.h"
 #include "core/util/hatalog.h"
 #include "etikettekrari.h"
 #include "etiketyazici.h"
@@ -76,7 +77,12 @@ qint64 YazdirIslemi::sogumaKalanMs() const {
 }
 
 QString YazdirIslemi::siradakiTopNo(const std::array<QString, 6>& alanlar) const {
-    return IstasyonDeposu(*baglam_.veritabani).siradakiTopNo(barkodAyari(), alanlar);
+    const IstasyonDeposu depo(*baglam_.veritabani);
+    QString topNo = depo.siradakiTopNo(barkodAyari(), alanlar);
+    // A unique barcode is the second it is printed in: no number is passed by.
+    if (!barkodAyari().tekil)
+        bosNumarayaIlerle(depo, alanlar, saat_.simdi(), topNo);
+    return topNo;
 }
 
 bool YazdirIslemi::reddedildi(const YazdirGirdisi& girdi, bool sayacOnaylandi,
@@ -174,29 +180,46 @@ void YazdirIslemi::ayniBarkod(const QString& barkod, const BarkodSahibi& sahip,
               KaydedilmediMetni;
 }
 
-bool YazdirIslemi::barkodBos(const Hazirlik& h, const IstasyonDeposu& depo, QString& topNo,
-                             YazdirSonucu& s) const {
+YazdirIslemi::Ilerleme YazdirIslemi::bosNumarayaIlerle(const IstasyonDeposu& depo,
+                                                       const std::array<QString, 6>& alanlar,
+                                                       const QDateTime& zaman,
+                                                       QString& topNo) const {
     const BarkodAyari ayar = barkodAyari();
     for (int deneme = 0;; ++deneme) {
-        const QString barkod = TopBarkodu(ayar, h.girdi.alanlar, topNo, h.zaman);
-        if (barkod.size() != OkunanBarkodUzunlugu(ayar.tekil)) {
-            uzunlukHatasi(barkod, s);
-            return false;
-        }
-        const std::optional<BarkodSahibi> sahip = depo.barkodSahibi(barkod);
-        if (!sahip)
-            return true;
+        Ilerleme i{TopBarkodu(ayar, alanlar, topNo, zaman), std::nullopt};
+        if (i.barkod.size() != OkunanBarkodUzunlugu(ayar.tekil))
+            return i;
+        i.sahip = depo.barkodSahibi(i.barkod);
+        if (!i.sahip)
+            return i;
         // Lot "1" roll 36 and lot "10" roll 36 share a barcode, and a shipped
         // roll's number comes round again: the next number may be free. A
         // unique barcode is the second itself; the operator tries again.
         bool sayi = false;
         const qint64 no = topNo.toLongLong(&sayi);
-        if (ayar.tekil || !sayi || deneme >= EnCokDeneme) {
-            ayniBarkod(barkod, *sahip, s);
-            return false;
-        }
+        if (ayar.tekil || !sayi || deneme >= EnCokDeneme)
+            return i;
         topNo = QString::number(no + 1);
     }
+}
+
+bool YazdirIslemi::barkodBos(const Hazirlik& h, const IstasyonDeposu& depo, QString& topNo,
+                             YazdirSonucu& s) const {
+    const QString ilkNo = topNo;
+    const QString ilkBarkod = TopBarkodu(barkodAyari(), h.girdi.alanlar, topNo, h.zaman);
+    const Ilerleme i = bosNumarayaIlerle(depo, h.girdi.alanlar, h.zaman, topNo);
+    if (i.barkod.size() != OkunanBarkodUzunlugu(barkodAyari().tekil)) {
+        uzunlukHatasi(i.barkod, s);
+        return false;
+    }
+    if (i.sahip) {
+        ayniBarkod(i.barkod, *i.sahip, s);
+        return false;
+    }
+    if (topNo != ilkNo)
+        s.numaraNotu = QStringLiteral("Top No %1 yerine %2 verildi: barkod %3 başka bir topta var.")
+                           .arg(ilkNo, topNo, ilkBarkod);
+    return true;
 }
 
 StokKaydi YazdirIslemi::kayit(const Hazirlik& h, const QString& topNo,
@@ -324,6 +347,9 @@ YazdirSonucu YazdirIslemi::yazdir(const YazdirGirdisi& girdi, bool sayacOnayland
     sonKayitMs_ = saat_.ms();
     sonTopNo_ = s.topNo;
     s.durum = Durum::Kaydedildi;
+    if (!s.numaraNotu.isEmpty())
+        kt::Bildirim::goster(QStringLiteral("TOP NO DEĞİŞTİ"), s.numaraNotu, Qt::yellow,
+                             UyariSuresi);
 
     // The label leaves once the roll is stored; a roll without its label is
     // told (the printer logs why).
@@ -335,13 +361,19 @@ YazdirSonucu YazdirIslemi::yazdir(const YazdirGirdisi& girdi, bool sayacOnayland
         etiketBasilamadi(s);
 
     // The number the next roll will get. The stored number is now the highest
-    // of its sequence, so the query would give it plus one; only a number that
-    // is no plain number asks the database. The roll is stored even when that
-    // query fails (logged and told), and the display then keeps the last number.
+    // of its sequence, so the query would give it plus one (in bound mode
+    // moved past a taken barcode); only a number that is no plain number asks
+    // the query. The roll is stored even when that fails (logged and told),
+    // and the display then keeps the last number.
     bool sayi = false;
     const qint64 siradaki = s.topNo.toLongLong(&sayi) + 1;
     if (sayi) {
-        s.topNoGostergesi = QString::number(siradaki);
+        QString no = QString::number(siradaki);
+        if (!barkodAyari().tekil)
+            kt::KayitDene([&] {
+                bosNumarayaIlerle(IstasyonDeposu(*baglam_.veritabani), girdi.alanlar, h.zaman, no);
+            });
+        s.topNoGostergesi = no;
     } else if (!kt::KayitDene([&] { s.topNoGostergesi = siradakiTopNo(girdi.alanlar); })) {
         s.topNoGostergesi.clear();
     }

@@ -75,6 +75,9 @@ struct YazdirSonucu {
     // Kaydedildi without its label: the notice's title and text name the roll
     // and the printer's reason.
     QString etiketHatasi;
+    // Kaydedildi under another number than the query gave (its barcode was
+    // another roll's); told in a notice.
+    QString numaraNotu;
 
     bool listeYenilensin = false;                     // [Sistem] DataGuncel: refresh today's list
     std::array<QStringList, 6> eklenenListeDegerleri; // add to the drop-downs
@@ -119,7 +122,9 @@ public:
     // question of SayacOnayiGerekli.
     YazdirSonucu yazdir(const YazdirGirdisi& girdi, bool sayacOnaylandi = false);
 
-    // The next roll number query alone (opening, after a delete): the display
+    // The number the next roll of the typed entries gets (opening, after a
+    // delete, a changed bound field): the next roll number query and, in bound
+    // mode, the move past numbers whose barcode another roll has. The display
     // text, which is also the number. Throws VeritabaniHatasi.
     QString siradakiTopNo(const std::array<QString, 6>& alanlar) const;
 
@@ -162,8 +167,19 @@ private:
     // Takes the number, fills the label and stores the roll in one write
     // transaction; the label's lines, empty when nothing was stored.
     QStringList kaydet(const Hazirlik& h, YazdirSonucu& s);
-    // Bound mode moves topNo on past numbers whose barcode another roll has.
-    // False (s filled) when the barcode cannot be read or is taken.
+    // Where the move past taken barcodes stopped: the barcode of topNo, and
+    // its owner when the move gave up on it.
+    struct Ilerleme {
+        QString barkod;
+        std::optional<BarkodSahibi> sahip;
+    };
+    // Bound mode moves topNo on past numbers whose barcode another roll has;
+    // it stops at a free barcode, one the shipment screen cannot read, or
+    // (unique mode, too many tries) a taken one.
+    Ilerleme bosNumarayaIlerle(const IstasyonDeposu& depo, const std::array<QString, 6>& alanlar,
+                               const QDateTime& zaman, QString& topNo) const;
+    // False (s filled) when the barcode cannot be read or is taken. A move is
+    // told in a notice: the label carries another number than the display did.
     bool barkodBos(const Hazirlik& h, const IstasyonDeposu& depo, QString& topNo,
                    YazdirSonucu& s) const;
     void uzunlukHatasi(const QString& barkod, YazdirSonucu& s) const;

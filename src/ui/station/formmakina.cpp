@@ -100,7 +100,8 @@ void TForm_Makina::arayuzuKur() {
     sol->addWidget(gostergeBolumu());
     sol->addStretch(1);
     orta->addLayout(sol, 2);
-    gecmis_ = new TopGecmisiPaneli(*baglam_.veritabani, baglam_.ayarlar, this);
+    gecmis_ =
+        new TopGecmisiPaneli(*baglam_.veritabani, baglam_.ayarlar, istasyon_.etiketsizler(), this);
     orta->addWidget(gecmis_, 3);
     sonEtiket_ = new SonEtiketPaneli(this);
     orta->addWidget(sonEtiket_, 2);
@@ -119,8 +120,9 @@ void TForm_Makina::arayuzuKur() {
     connect(gecmis_, &TopGecmisiPaneli::topSayisiDegisti, this, [this](int adet) {
         durumPaneli(QStringLiteral("lblDurumTopSayisi"), QString::number(adet));
     });
-    connect(gecmis_, &TopGecmisiPaneli::topSilindi, this,
-            [this] { topNoGoster(istasyon_.siradakiTopNo(kutular_->alanlar())); });
+    const auto topNoSor = [this] { topNoGoster(istasyon_.siradakiTopNo(kutular_->alanlar())); };
+    connect(gecmis_, &TopGecmisiPaneli::topSilindi, this, topNoSor);
+    connect(kutular_, &MakinaKutulari::bagliAlanDegisti, this, topNoSor);
     connect(gecmis_, &TopGecmisiPaneli::etiketTekrarIstendi, this,
             [this](qint64 id) { EtiketTekrari::Bildir(istasyon_.etiketiTekrarYazdir(id)); });
 }
@@ -450,14 +452,13 @@ void TForm_Makina::sonucuGoster(const YazdirSonucu& s, const YazdirGirdisi& g) {
     switch (s.durum) {
     case Durum::Kaydedildi:
         kaydedildiGorunumu(true);
-        if (s.yazdirildi)
+        kayitResmi_->setVisible(s.yaziciTamam); // the tick says the label is out too
+        if (s.yaziciTamam)
             sonEtiket_->goster(s.etiketVerisi, s.dil);
         soguma_->start(YazdirIslemi::SogumaMs);
         kutular_->listelereEkle(s.eklenenListeDegerleri);
-        if (!s.etiketHatasi.isEmpty()) {
+        if (!s.etiketHatasi.isEmpty())
             kt::Bildirim::goster(s.baslik, s.etiketHatasi, Qt::red, YazdirIslemi::UyariSuresi);
-            gecmis_->etiketsizIsaretle(s.kayitId, s.etiketHatasi);
-        }
         if (s.listeYenilensin || !s.etiketHatasi.isEmpty())
             gecmis_->yenilemeIste();
         yazdirEtkin(true);

@@ -128,10 +128,12 @@ void MakinaKutulari::alanDegisti(int alan) {
     if (barkod_.kullanilanAlan() != alan)
         return;
     QComboBox* k = alanKutusu(alan);
-    if (BagliAlanMetniGecerliMi(k->currentText()))
+    if (BagliAlanMetniGecerliMi(k->currentText())) {
+        emit bagliAlanDegisti();
         return;
+    }
     kt::Bildirim::goster(QString(), SayiOlmaliMetni, Qt::red, YazdirIslemi::UyariSuresi);
-    k->setEditText(QString());
+    k->setEditText(QString()); // changes the text again: the emptied box is told
 }
 
 bool MakinaKutulari::eventFilter(QObject* nesne, QEvent* olay) {

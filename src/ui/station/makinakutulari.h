@@ -42,6 +42,11 @@ public:
 
     QComboBox* alanKutusu(int alan) const { return alanlar_[std::size_t(alan - 1)]; }
 
+signals:
+    // The bound field holds a new value (digits or nothing): the roll number
+    // shown must be that lot's.
+    void bagliAlanDegisti();
+
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 

@@ -22,8 +22,10 @@ constexpr int SecimBoyu = 20;
 
 } // namespace
 
-TopGecmisiPaneli::TopGecmisiPaneli(Veritabani& vt, const Ayarlar& ayarlar, QWidget* parent)
+TopGecmisiPaneli::TopGecmisiPaneli(Veritabani& vt, const Ayarlar& ayarlar,
+                                   const EtiketsizToplar& etiketsizler, QWidget* parent)
     : QWidget(parent), vt_(vt), ayarlar_(ayarlar), model_(new GunlukTopModeli(this)) {
+    model_->setEtiketsizler(&etiketsizler);
     setObjectName(QStringLiteral("TopGecmisiPaneli"));
     auto* grup = new QGroupBox(QStringLiteral("ÜRETİM (STOK) LİSTESİ"), this);
     grup->setObjectName(QStringLiteral("grpStokListesi"));
@@ -83,10 +85,6 @@ void TopGecmisiPaneli::yenile() {
     tablo_->resizeColumnsToContents();
     QApplication::restoreOverrideCursor();
     emit topSayisiDegisti(int(toplar.size()));
-}
-
-void TopGecmisiPaneli::etiketsizIsaretle(qint64 id, const QString& neden) {
-    model_->etiketsizIsaretle(id, neden);
 }
 
 void TopGecmisiPaneli::satirSecildi(const QModelIndex& hucre) {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class EtiketsizToplar;
 class GunlukTopModeli;
 class QMenu;
 class QTableView;
@@ -18,14 +19,14 @@ class TopGecmisiPaneli : public QWidget {
 public:
     static constexpr int YenilemeMs = 200;
 
-    TopGecmisiPaneli(Veritabani& vt, const Ayarlar& ayarlar, QWidget* parent = nullptr);
+    // etiketsizler: the station's rolls without their label, drawn red.
+    TopGecmisiPaneli(Veritabani& vt, const Ayarlar& ayarlar, const EtiketsizToplar& etiketsizler,
+                     QWidget* parent = nullptr);
 
     // Starts the roll-list timer.
     void yenilemeIste();
     // TimerDataTimer: fills the list now.
     void yenile();
-    // Marks a roll stored without its label (see GunlukTopModeli).
-    void etiketsizIsaretle(qint64 id, const QString& neden);
     // Deletes the clicked roll after "Yes"; true when a row was deleted.
     bool seciliTopuSil();
 

@@ -37,14 +37,18 @@ void BildirimGosterici::ekle(const QString& baslik, const QString& metin, const 
 }
 
 void BildirimGosterici::siradakiniGoster() {
+    if (kuyruk_.isEmpty())
+        return;
+    const Bildirim::Bekleyen b = kuyruk_.takeFirst();
+    QFrame* pencere = KayanBildirimKur(b.baslik, b.metin, b.renk);
     QPoint ust;
-    if (kuyruk_.isEmpty() || !KayanBildirimKonumlari(&alt_, &ust)) {
+    if (!KayanBildirimKonumlari(pencere->height(), &alt_, &ust)) {
+        delete pencere;
         kuyruk_.clear(); // no screen: the notices have nowhere to appear
         return;
     }
-    const Bildirim::Bekleyen b = kuyruk_.takeFirst();
     QApplication::beep();
-    pencere_ = KayanBildirimKur(b.baslik, b.metin, b.renk);
+    pencere_ = pencere;
     pencere_->move(alt_);
     pencere_->show();
     const int sureMs = qMax(0, b.sureOndaSaniye) * 100;

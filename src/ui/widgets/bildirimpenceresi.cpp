@@ -13,6 +13,8 @@ namespace {
 constexpr int KayanGenislik = 245;
 constexpr int KayanYukseklik = 120;
 constexpr int AltBosluk = 20;
+constexpr int KayanCerceve = 3;
+constexpr int KayanKenar = 6;
 
 QString Bosluklu(const QString& metin) {
     return QLatin1Char(' ') + metin.trimmed() + QLatin1Char(' ');
@@ -27,6 +29,24 @@ QLabel* KalinEtiket(const QString& ad, const QString& metin, int punto, QWidget*
     etiket->setFont(yazi);
     etiket->setAlignment(Qt::AlignCenter);
     return etiket;
+}
+
+// A word wider than the line (a device path) may break anywhere: word wrap
+// alone would let it run past the notice's edge.
+QString UzunKelimeleriBol(const QString& metin, const QFont& yazi, int genislik) {
+    const QFontMetrics olcu(yazi);
+    QStringList kelimeler = metin.split(QLatin1Char(' '));
+    for (QString& kelime : kelimeler) {
+        if (olcu.horizontalAdvance(kelime) <= genislik)
+            continue;
+        QString bolunmus;
+        for (const QChar c : kelime) {
+            bolunmus += c;
+            bolunmus += QChar(0x200B); // zero width space: a break opportunity
+        }
+        kelime = bolunmus;
+    }
+    return kelimeler.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -56,20 +76,26 @@ QFrame* RenkliBildirimPenceresi(const QString& ad, const QSize& boyut, int opakl
 }
 
 QFrame* KayanBildirimKur(const QString& baslik, const QString& metin, const QColor& renk) {
-    QFrame* pencere = RenkliBildirimPenceresi(QStringLiteral("KayanBildirim"),
-                                              {KayanGenislik, KayanYukseklik}, 200, renk, 3);
+    QFrame* pencere = RenkliBildirimPenceresi(
+        QStringLiteral("KayanBildirim"), {KayanGenislik, KayanYukseklik}, 200, renk, KayanCerceve);
     auto* duzen = new QVBoxLayout(pencere);
-    duzen->setContentsMargins(6, 4, 6, 4);
+    duzen->setContentsMargins(KayanKenar, 4, KayanKenar, 4);
     if (!baslik.isEmpty()) {
         duzen->addWidget(KalinEtiket(QStringLiteral("lblBaslik"), baslik, 12, pencere));
     }
     QLabel* yazi = KalinEtiket(QStringLiteral("lblMetin"), metin, 10, pencere);
     yazi->setWordWrap(true);
+    yazi->setText(UzunKelimeleriBol(yazi->text(), yazi->font(),
+                                    KayanGenislik - 2 * (KayanCerceve + KayanKenar)));
     duzen->addWidget(yazi, 1);
+    // The width stays; a long reason (a device path, a roll and its barcode)
+    // makes the notice taller instead of losing its first and last lines.
+    const int gereken = duzen->totalHeightForWidth(KayanGenislik);
+    pencere->setFixedSize(KayanGenislik, qMax(KayanYukseklik, gereken));
     return pencere;
 }
 
-bool KayanBildirimKonumlari(QPoint* alt, QPoint* ust) {
+bool KayanBildirimKonumlari(int yukseklik, QPoint* alt, QPoint* ust) {
     const QScreen* ekran = QGuiApplication::primaryScreen();
     if (!ekran)
         return false;
@@ -78,7 +104,7 @@ bool KayanBildirimKonumlari(QPoint* alt, QPoint* ust) {
     const int x = kullanilabilir.x() + kullanilabilir.width() - KayanGenislik;
     *alt = {x, tam.y() + tam.height() - AltBosluk};
     // Sits on the task bar: its bottom meets the bottom of the usable area.
-    *ust = {x, kullanilabilir.y() + kullanilabilir.height() - KayanYukseklik};
+    *ust = {x, kullanilabilir.y() + qMax(0, kullanilabilir.height() - yukseklik)};
     return true;
 }
 

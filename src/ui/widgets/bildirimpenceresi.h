@@ -19,10 +19,11 @@ QFrame* RenkliBildirimPenceresi(const QString& ad, const QSize& boyut, int opakl
                                 const QColor& renk, int cerceve);
 
 // The slide-up notice's window (title line only when a title is given), made
-// but not shown.
+// but not shown: 245 pixels wide and at least 120 high, taller when its text
+// needs it.
 QFrame* KayanBildirimKur(const QString& baslik, const QString& metin, const QColor& renk);
-// Where the slide-up notice starts below the screen's edge and where it stops
-// on the task bar; false when there is no screen to anchor to.
-bool KayanBildirimKonumlari(QPoint* alt, QPoint* ust);
+// Where a notice of that height starts below the screen's edge and where it
+// stops on the task bar; false when there is no screen to anchor to.
+bool KayanBildirimKonumlari(int yukseklik, QPoint* alt, QPoint* ust);
 
 } // namespace kt

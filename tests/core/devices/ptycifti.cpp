@@ -61,3 +61,9 @@ QByteArray PtyCifti::oku(qsizetype adet, int zamanAsimiMs) {
 QByteArray PtyCifti::bekleVeOku(int ms) {
     return oku(std::numeric_limits<qsizetype>::max(), ms);
 }
+
+void PtyCifti::anaUcuKapat() {
+    if (ana_ >= 0)
+        ::close(ana_);
+    ana_ = -1;
+}

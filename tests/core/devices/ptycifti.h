@@ -21,6 +21,9 @@ public:
     QByteArray oku(qsizetype adet, int zamanAsimiMs = 3000);
     // Everything that arrives within ms.
     QByteArray bekleVeOku(int ms);
+    // The cable is pulled: the master end closes, the program's side of the
+    // line is dead and its device path goes away.
+    void anaUcuKapat();
 
 private:
     int ana_ = -1;

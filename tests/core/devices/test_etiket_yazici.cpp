@@ -99,6 +99,41 @@ TEST_F(SeriYazici, BosEtiketKapaliVeEksikPortHicbirSeyGondermez) {
     EXPECT_TRUE(pty.bekleVeOku(200).isEmpty());
 }
 
+// The printer's adapter is pulled (the cable's other end closes): before the
+// program noticed, and after its port closed itself. Either way the label is
+// not counted as printed, and the reason names the port.
+TEST_F(SeriYazici, KopanYaziciEtiketiAlmaz) {
+    TestProgramKlasoru programKlasoru;
+    for (const bool fark : {false, true}) {
+        SCOPED_TRACE(fark ? "noticed" : "not noticed yet");
+        PtyCifti uc;
+        ASSERT_TRUE(uc.gecerli());
+        port.setCihaz(uc.yol());
+        ASSERT_TRUE(port.ac());
+        uc.anaUcuKapat();
+        if (fark) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !port.acikMi(); }, 3000));
+        }
+        EXPECT_FALSE(zpl.AnaDosyaYaz(UcSatir));
+        EXPECT_NE(zpl.ErKod, TPZpl::Tamam);
+        EXPECT_TRUE(zpl.SonHata.contains(uc.yol())) << zpl.SonHata.toStdString();
+        EXPECT_TRUE(DosyaIcerigi(kt::HataLogDosyasi(programKlasoru.yol(), QDate::currentDate()))
+                        .contains(zpl.SonHata.toUtf8()));
+    }
+}
+
+// A printer that takes nothing more (its buffer full, nobody reading): the
+// send gives up at its deadline instead of calling the label printed.
+TEST_F(SeriYazici, VeriAlmayanYaziciSureSonundaBirakilir) {
+    TestProgramKlasoru programKlasoru;
+    port.setBaud(115200); // a short deadline for each line
+    ASSERT_TRUE(port.ac());
+    const QStringList buyuk(400, QString(1000, QLatin1Char('X')));
+    EXPECT_FALSE(zpl.AnaDosyaYaz(buyuk));
+    EXPECT_EQ(zpl.ErKod, TPZpl::CihazHatasi);
+    EXPECT_TRUE(zpl.SonHata.contains(QStringLiteral("veri almadı"))) << zpl.SonHata.toStdString();
+}
+
 TEST_F(SeriYazici, TekKomutSeriPortaGider) {
     zpl.YazilimDili = TPZpl::stEPL;
     ASSERT_TRUE(zpl.KomutGonder(TPZpl::Komut::FormSil, {QStringLiteral("ROLL")}));
@@ -179,24 +214,51 @@ TEST(TPZplAyarlari, BaskiAdediVeHizAyrintilari) {
     EXPECT_EQ(zpl.KomutMetni(K::PrinterHizAyar), QString());
 }
 
-TEST(ParalelPort, SatirlarCihazaYazilirAcilamazsaHata) {
-    QTemporaryDir klasor;
+// What a device end received for one label: up to its last command and the
+// line end after it.
+QByteArray EtiketiOku(PtyCifti& uc) {
+    QByteArray gelen;
+    QElapsedTimer sure;
+    sure.start();
+    while (!gelen.contains("^XZ\r\n") && sure.elapsed() < 3000)
+        gelen += uc.oku(1, 100);
+    return gelen;
+}
+
+TEST(ParalelPort, SatirlarCihazaYazilir) {
+    PtyCifti lp; // a character device, as /dev/lp0 is
+    ASSERT_TRUE(lp.gecerli());
     TPZpl zpl;
     zpl.BaglantiYeri = TPZpl::btLpt;
-    zpl.LptYolu = klasor.filePath(QStringLiteral("lp0"));
+    zpl.LptYolu = lp.yol();
     EXPECT_FALSE(zpl.AnaDosyaYaz({}));
-    EXPECT_FALSE(QFile::exists(zpl.LptYolu));
     ASSERT_TRUE(zpl.AnaDosyaYaz(UcSatir));
-    EXPECT_EQ(DosyaIcerigi(zpl.LptYolu), UcSatir1254);
-    QFile::remove(zpl.LptYolu);
+    EXPECT_EQ(EtiketiOku(lp), UcSatir1254);
     ASSERT_TRUE(zpl.AnaDosyaYaz(Utf8Satirlar));
-    EXPECT_EQ(DosyaIcerigi(zpl.LptYolu), Utf8Baytlar);
+    EXPECT_EQ(EtiketiOku(lp), Utf8Baytlar);
+}
 
-    // A device that cannot be opened is reported, not passed off as printed.
+// A label that reaches no device is reported, never written into a file that
+// merely carries the device's name: not into a new one where the node is
+// missing (as root the program could create it), not into a plain file left
+// where the device should be.
+TEST(ParalelPort, YalnizVarOlanAygitaYazilir) {
+    QTemporaryDir klasor;
     TestProgramKlasoru programKlasoru;
-    zpl.LptYolu = klasor.filePath(QStringLiteral("yok/lp0"));
-    EXPECT_FALSE(zpl.AnaDosyaYaz(UcSatir));
-    EXPECT_EQ(zpl.ErKod, TPZpl::CihazHatasi);
+    const QString yok = klasor.filePath(QStringLiteral("lp0"));
+    const QString dosya = klasor.filePath(QStringLiteral("lp1"));
+    DosyaYazTest(dosya, "eski");
+    for (const QString& yol : {yok, dosya, klasor.filePath(QStringLiteral("yok/lp0"))}) {
+        SCOPED_TRACE(yol.toStdString());
+        TPZpl zpl;
+        zpl.BaglantiYeri = TPZpl::btLpt;
+        zpl.LptYolu = yol;
+        EXPECT_FALSE(zpl.AnaDosyaYaz(UcSatir));
+        EXPECT_EQ(zpl.ErKod, TPZpl::CihazHatasi);
+        EXPECT_TRUE(zpl.SonHata.contains(yol)) << zpl.SonHata.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(yok));
+    EXPECT_EQ(DosyaIcerigi(dosya), "eski");
 }
 
 // An offline printer takes nothing: the write gives up after its time-out,
@@ -221,13 +283,24 @@ TEST(ParalelPort, CevrimDisiYaziciIstasyonuDondurmaz) {
     ASSERT_GE(okuyucu, 0);
     const QStringList buyuk(4000, QString(100, QLatin1Char('X')));
     int tik = 0;
+    // A second label asked for from those events (the counter's next roll)
+    // must not land inside the first: one label at a time.
+    bool ikinci = true;
+    QString ikinciNeden;
     QTimer saat;
-    QObject::connect(&saat, &QTimer::timeout, [&tik] { ++tik; });
+    QObject::connect(&saat, &QTimer::timeout, [&] {
+        if (++tik == 1) {
+            ikinci = zpl.AnaDosyaYaz(UcSatir);
+            ikinciNeden = zpl.SonHata;
+        }
+    });
     saat.start(10);
     EXPECT_FALSE(zpl.AnaDosyaYaz(buyuk));
     EXPECT_EQ(zpl.ErKod, TPZpl::CihazHatasi);
     EXPECT_TRUE(zpl.SonHata.contains(QStringLiteral("veri almadı"))) << zpl.SonHata.toStdString();
     EXPECT_GT(tik, 0) << "events ran while the printer did not take the data";
+    EXPECT_FALSE(ikinci);
+    EXPECT_EQ(ikinciNeden, QStringLiteral("yazıcı başka bir etiketi basıyor"));
     EXPECT_TRUE(
         DosyaIcerigi(kt::HataLogDosyasi(programKlasoru.yol(), QDate::currentDate())).contains(yol));
     ::close(okuyucu);
@@ -330,12 +403,13 @@ TEST(OrnekZplEtiketi, TurkceHarflerUtf8Gider) {
     const EtiketSonucu dolu = EtiketDeiskenMi(sablon.satirlar(), g);
     ASSERT_TRUE(dolu.baslikVar);
 
-    QTemporaryDir klasor;
+    PtyCifti lp;
+    ASSERT_TRUE(lp.gecerli());
     TPZpl zpl;
     zpl.BaglantiYeri = TPZpl::btLpt;
-    zpl.LptYolu = klasor.filePath(QStringLiteral("lp0"));
+    zpl.LptYolu = lp.yol();
     ASSERT_TRUE(zpl.AnaDosyaYaz(dolu.satirlar));
-    const QByteArray cikti = DosyaIcerigi(zpl.LptYolu);
+    const QByteArray cikti = EtiketiOku(lp);
     const qsizetype ci28 = cikti.indexOf("^CI28");
     const qsizetype baslik = cikti.indexOf("^FDAY\xC5\x9E"
                                            "E'N\xC4\xB0N KUMA\xC5\x9E^FS");

@@ -8,11 +8,14 @@
 #include "ptycifti.h"
 #include "testortam.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,6 +25,18 @@ QByteArray PortBaytlari(std::initializer_list<int> b) {
     for (int x : b)
         sonuc.append(char(x));
     return sonuc;
+}
+
+// How often the event loop went to sleep within ms: a loop spinning on a dead
+// port never sleeps long, so it wakes hundreds of thousands of times.
+int Uyanmalar(int ms) {
+    int sayi = 0;
+    QEventLoop dongu;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     &dongu, [&sayi] { ++sayi; });
+    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
+    dongu.exec();
+    return sayi;
 }
 
 // A counter on a pseudo-terminal feeding the station's metre reading.
@@ -119,6 +134,18 @@ TEST_F(SayacHatti, KapanirkenGelmisBaytlarTeslimEdilir) {
     ASSERT_EQ(veri.count(), 1);
     EXPECT_EQ(veri.at(0).at(0).toByteArray(), PortBaytlari({0x00, 0x04, 0xD2, 0x00}));
     EXPECT_EQ(sayac.gosterge(), QStringLiteral("12.34"));
+}
+
+// The cable is pulled: the port closes itself, says why, and the program does
+// not spin on the dead line while nobody watches the port.
+TEST_F(SayacHatti, KopanPortKendiniKapatirDonmez) {
+    hazirla(QStringLiteral("Vos402"));
+    QSignalSpy koptu(&port, &SeriPort::koptu);
+    pty.anaUcuKapat();
+    EXPECT_LT(Uyanmalar(500), 200) << "the event loop spins on the dead port";
+    EXPECT_FALSE(port.acikMi());
+    ASSERT_EQ(koptu.count(), 1);
+    EXPECT_FALSE(koptu.first().at(0).toString().isEmpty());
 }
 
 TEST_F(SayacHatti, YazdirHazirDegilkenGelenOkunmadanAtilir) {
@@ -235,6 +262,40 @@ TEST_F(IstasyonPortlariTest, OtoRunPortKapaliykenIzlemeYok) {
     portlar.portBak(ayar);
     EXPECT_TRUE(metre.acikMi());
     EXPECT_FALSE(portlar.izlemeCalisiyor());
+}
+
+// The label printer's adapter is pulled: its port closes instead of spinning
+// on the dead line, its panel turns red at once, and the watch opens it again
+// when the adapter is back, without the counter's OtoRunPort.
+TEST_F(IstasyonPortlariTest, OlenYaziciPortuKirmiziBeklerGeriGelinceYesil) {
+    const QString baglanti = klasor.filePath(QStringLiteral("yazici"));
+    ASSERT_TRUE(QFile::link(yaziciPty.yol(), baglanti));
+    ayar.Com[0] = baglanti;
+    ayar.OtoRunPort = false;
+    portlar.portBak(ayar);
+    ASSERT_TRUE(yaziciPort.acikMi());
+    EXPECT_EQ(portlar.yaziciPanelRengi(), IstasyonPortlari::Yesil);
+    EXPECT_TRUE(portlar.yaziciIzlemeCalisiyor());
+
+    QSignalSpy panel(&portlar, &IstasyonPortlari::yaziciPaneli);
+    yaziciPty.anaUcuKapat();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !yaziciPort.acikMi(); }, 3000));
+    ASSERT_FALSE(panel.isEmpty());
+    EXPECT_EQ(panel.last().at(0).toString(), QStringLiteral("Com1"));
+    EXPECT_EQ(panel.last().at(1).value<QColor>(), IstasyonPortlari::Kirmizi);
+    EXPECT_FALSE(yaziciPort.sonHata().isEmpty());
+    EXPECT_LT(Uyanmalar(500), 200) << "the event loop spins on the dead port";
+    EXPECT_FALSE(yaziciPort.acikMi());
+    EXPECT_EQ(portlar.yaziciPanelRengi(), IstasyonPortlari::Kirmizi);
+
+    PtyCifti yeni;
+    ASSERT_TRUE(yeni.gecerli());
+    ASSERT_TRUE(QFile::remove(baglanti));
+    ASSERT_TRUE(QFile::link(yeni.yol(), baglanti));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yaziciPort.acikMi(); }, 3000));
+    EXPECT_EQ(portlar.yaziciPanelRengi(), IstasyonPortlari::Yesil);
+    portlar.durdur();
+    EXPECT_FALSE(portlar.yaziciIzlemeCalisiyor());
 }
 
 TEST_F(IstasyonPortlariTest, YaziciPortuSecimi) {

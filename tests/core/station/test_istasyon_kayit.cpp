@@ -293,16 +293,54 @@ TEST_F(IstasyonTest, BoundModeMovesPastABarcodeAnotherRollHas) {
             vt.calistir("insert into Stok(TopNo,Barkod,Data1,MakNo) values(?,?,?,1)",
                         {c.no, barkod, c.digerLot});
         girdi.alanlar[0] = c.lot;
+        // The display shows the number the roll will get, and the move is told.
+        EXPECT_EQ(islem().siradakiTopNo(girdi.alanlar), QString::number(c.no + 1));
+        KuyruktakileriTeslimEt();
+        QSignalSpy bildirim(&kt::Bildirim::merkez(), &kt::Bildirim::bildirimIstendi);
         const YazdirSonucu s = islem().yazdir(girdi);
         ASSERT_EQ(s.durum, Durum::Kaydedildi)
             << c.lot.toStdString() << " " << s.metin.toStdString();
         EXPECT_EQ(s.topNo, QString::number(c.no + 1)) << c.lot.toStdString();
+        KuyruktakileriTeslimEt();
+        ASSERT_EQ(bildirim.count(), 1);
+        EXPECT_EQ(bildirim.at(0).at(0).toString(), "TOP NO DEĞİŞTİ");
+        EXPECT_EQ(bildirim.at(0).at(1).toString(),
+                  QStringLiteral("Top No %1 yerine %2 verildi: barkod %3 başka bir topta var.")
+                      .arg(c.no)
+                      .arg(c.no + 1)
+                      .arg(barkod));
         EXPECT_EQ(s.barkod, BagliBarkod(c.lot, QString::number(c.no + 1)));
         EXPECT_EQ(sayi("select count(*) from Stok where Barkod='" + barkod + "'"),
                   c.sevkte ? 0 : 1);
         EXPECT_EQ(sayi("select count(Barkod) - count(distinct Barkod) from Stok"), 0);
         EXPECT_EQ(s.topNoGostergesi, QString::number(c.no + 2));
     }
+}
+
+// The display follows the typed lot: each lot's own next number, moved past a
+// number whose barcode another lot's roll has, also right after a record.
+TEST_F(IstasyonTest, TheNextNumberIsTheTypedLotsOwn) {
+    bagliKip();
+    for (int no = 1; no <= 36; ++no)
+        ekle(QString::number(no), "4711");
+    ekle("35", "10");
+    vt.calistir("insert into Stok(TopNo,Barkod,Data1,MakNo) values(36,?,'1',1)",
+                {BagliBarkod("10", "36")});
+    vt.calistir("insert into Stok(TopNo,Barkod,Data1,MakNo) values(38,?,'1',1)",
+                {BagliBarkod("10", "38")});
+    const struct {
+        QString lot;
+        QString no;
+    } durumlar[] = {{"4711", "37"}, {"7", "1"}, {"10", "37"}};
+    for (const auto& d : durumlar) {
+        girdi.alanlar[0] = d.lot;
+        EXPECT_EQ(islem().siradakiTopNo(girdi.alanlar), d.no) << d.lot.toStdString();
+    }
+    const YazdirSonucu s = islem().yazdir(girdi);
+    ASSERT_EQ(s.durum, Durum::Kaydedildi) << s.metin.toStdString();
+    EXPECT_EQ(s.topNo, "37");
+    EXPECT_EQ(s.topNoGostergesi, "39") << "38's barcode is lot 1's";
+    KuyruktakileriTeslimEt(); // the move's notice
 }
 
 TEST_F(IstasyonTest, ATakenOrUnreadableBarcodeIsRefusedWithoutLabel) {

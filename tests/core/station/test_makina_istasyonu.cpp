@@ -204,4 +204,46 @@ TEST_F(MakinaIstasyonuTest, AReprintSendsTheFirstLabelsBytesAndTakesNoNumber) {
     istasyon.cihazlariKapat();
 }
 
+// The printer's adapter is pulled while the station is open: the roll is
+// stored, the label is not counted as printed, and the roll keeps its
+// no-label mark across a restart of the station until a reprint succeeds.
+TEST_F(MakinaIstasyonuTest, APulledPrintersRollStaysMarkedUntilAGoodReprint) {
+    PtyCifti yazici;
+    ASSERT_TRUE(yazici.gecerli());
+    b.ayarlar.Com[0] = yazici.yol();
+    YazdirGirdisi g;
+    g.alanlar = {"4711", "", "", "", "", ""};
+    g.metreGostergesi = QStringLiteral("25.55");
+    YazdirSonucu s;
+    {
+        MakinaIstasyonu istasyon(b);
+        istasyon.cihazlariAc();
+        yazici.anaUcuKapat();
+        s = istasyon.yazdir(g);
+        ASSERT_EQ(s.durum, YazdirSonucu::Durum::Kaydedildi) << s.metin.toStdString();
+        EXPECT_FALSE(s.yaziciTamam);
+        EXPECT_EQ(s.baslik, "ETİKET BASILAMADI");
+        EXPECT_TRUE(s.etiketHatasi.contains(yazici.yol())) << s.etiketHatasi.toStdString();
+        EXPECT_EQ(istasyon.etiketsizler().neden(s.kayitId, s.barkod), s.etiketHatasi);
+        istasyon.cihazlariKapat();
+    }
+
+    PtyCifti yeniYazici;
+    ASSERT_TRUE(yeniYazici.gecerli());
+    b.ayarlar.Com[0] = yeniYazici.yol();
+    {
+        MakinaIstasyonu istasyon(b);
+        EXPECT_EQ(istasyon.etiketsizler().neden(s.kayitId, s.barkod), s.etiketHatasi)
+            << "the mark outlives the station";
+        EXPECT_TRUE(istasyon.etiketsizler().neden(s.kayitId, "baska").isEmpty());
+        istasyon.cihazlariAc();
+        const EtiketTekrarSonucu t = istasyon.etiketiTekrarYazdir(s.kayitId);
+        ASSERT_TRUE(t.yazdirildi) << t.metin.toStdString();
+        EXPECT_TRUE(EtiketOku(yeniYazici).contains(s.barkod.toUtf8()));
+        EXPECT_TRUE(istasyon.etiketsizler().neden(s.kayitId, s.barkod).isEmpty());
+        istasyon.cihazlariKapat();
+    }
+    EXPECT_EQ(MakinaIstasyonu(b).etiketsizler().sayi(), 0);
+}
+
 } // namespace

@@ -91,15 +91,16 @@ protected:
         IniDosya(klasor.dosya("KuponTakip.ini")).yaz(bolum, QString::fromLatin1(anahtar), deger);
     }
 
-    // Opens the station on the settings written so far and waits for its first load.
-    void ac(const QString& sayacTip) {
+    // Opens the station on the settings written so far and waits for its first
+    // load, which shows the next roll's number.
+    void ac(const QString& sayacTip, const QString& topNo = QStringLiteral("1")) {
         yaz(Bolum::Ayar, "SayacTip", sayacTip);
         IniDosya ini(klasor.dosya("KuponTakip.ini"));
         ini.yukle();
         baglam.ayarlariUygula(Ayarlar::oku(ini, klasor.yol()));
         form = std::make_unique<TForm_Makina>(baglam);
         form->show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return etiket("lblTopNo")->text() == "1"; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return etiket("lblTopNo")->text() == topNo; }, 3000));
     }
 
     template <typename T = QWidget> T* bul(const char* ad) {
@@ -134,13 +135,14 @@ protected:
     }
 
     // Everything the printer end receives until a label's end arrived.
-    QByteArray etiketOku() {
+    QByteArray etiketOku() { return etiketOku(yazici); }
+    QByteArray etiketOku(PtyCifti& uc) {
         QByteArray gelen;
         QElapsedTimer sure;
         sure.start();
         while (!gelen.contains("^XZ") && sure.elapsed() < 5000)
-            gelen += yazici.bekleVeOku(50);
-        gelen += yazici.bekleVeOku(100);
+            gelen += uc.bekleVeOku(50);
+        gelen += uc.bekleVeOku(100);
         return gelen;
     }
 
@@ -437,6 +439,93 @@ TEST_F(FormMakinaTest, EtiketiBasilamayanTopKirmiziBildirimVeListedeIsaret) {
     EXPECT_EQ(liste->index(0, 3).data(Qt::ToolTipRole).toString(), metin);
 }
 
+// The printer's adapter is pulled while the station is open (the cable's other
+// end closes): its panel turns red, the roll is stored with the red notice and
+// no tick or last-label picture, and today's list keeps the roll's mark after
+// the station is closed and opened again, until a reprint succeeds.
+TEST_F(FormMakinaTest, KopanYazicininTopuKirmiziBildirimVeKalanIsaretAlir) {
+    ac(QStringLiteral("HITECH"));
+    const auto yaziciRengi = [&] { return etiket("lblDurumYaziciPort")->styleSheet(); };
+    EXPECT_TRUE(yaziciRengi().contains(QColor(0, 128, 0).name()));
+    yazici.anaUcuKapat();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return yaziciRengi().contains(QColor(Qt::red).name()); }, 3000));
+    elleGir("lblMetre", "25");
+    KuyruktakileriTeslimEt();
+    QSignalSpy bildirim(&kt::Bildirim::merkez(), &kt::Bildirim::bildirimIstendi);
+    bul<QPushButton>("btnYazdir")->click();
+    ASSERT_EQ(stok().size(), 1) << "the roll is stored";
+    const QString barkod = stok().at(0).value("Barkod").toString();
+    EXPECT_FALSE(etiket("lblKayitResmi")->isVisible()) << "no tick for a roll without its label";
+    EXPECT_TRUE(bul<SonEtiketPaneli>("SonEtiketPaneli")->resim().isNull());
+    KuyruktakileriTeslimEt();
+    ASSERT_EQ(bildirim.count(), 1);
+    EXPECT_EQ(bildirim.at(0).at(0).toString(), "ETİKET BASILAMADI");
+    const QString metin = bildirim.at(0).at(1).toString();
+    EXPECT_TRUE(metin.contains(yazici.yol())) << metin.toStdString();
+    EXPECT_EQ(bildirim.at(0).at(2).value<QColor>(), QColor(Qt::red));
+    bul<QPushButton>("btnKapat")->click();
+
+    // The operator comes back with the printer plugged in again.
+    PtyCifti yeniYazici;
+    ASSERT_TRUE(yeniYazici.gecerli());
+    yaz(Bolum::Portlar, "Com1", yeniYazici.yol());
+    ac(QStringLiteral("HITECH"), QStringLiteral("2"));
+    auto* tablo = bul<QTableView>("tblStokListesi");
+    const QAbstractItemModel* liste = tablo->model();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liste->index(0, 0).data().toString() == "1"; }, 3000));
+    EXPECT_TRUE(liste->index(0, 0).data(Qt::BackgroundRole).isValid());
+    EXPECT_EQ(liste->index(0, 3).data(Qt::ToolTipRole).toString(), metin);
+    QTest::mouseClick(tablo->viewport(), Qt::LeftButton, {},
+                      tablo->visualRect(liste->index(0, 0)).center());
+    form->findChild<QAction*>("actEtiketTekrar")->trigger();
+    EXPECT_TRUE(etiketOku(yeniYazici).contains(barkod.toLatin1()));
+    EXPECT_FALSE(liste->index(0, 0).data(Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(liste->index(0, 3).data(Qt::ToolTipRole).toString().isEmpty());
+}
+
+// A reprint asked for while the counter sends the end of the next roll: the
+// printer gets two whole labels, one after the other, and the roll is stored.
+TEST_F(FormMakinaTest, TekrarBaskiVeSayacinTopuIkiTamEtiketVerir) {
+    // A long label, so that the reprint takes a while on the line.
+    QByteArray sablon = "^XA\r\n^FD{V00}^FS\r\n^FD{V13}^FS\r\n";
+    for (int i = 0; i < 40; ++i)
+        sablon += "^FO10," + QByteArray::number(i) + "^FD{V14}^FS\r\n";
+    sablon += "^XZ\r\n";
+    DosyaYazTest(klasor.dosya("Label/t.zvos"),
+                 EtiketSablonu::sifrele(sablon, EtiketSablonu::VarsayilanKaydirma));
+    ac(QStringLiteral("HITECH"));
+    elleGir("lblMetre", "25");
+    bul<QPushButton>("btnYazdir")->click();
+    ASSERT_TRUE(etiketOku(yazici).contains("^XZ"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !etiket("lblKayitResmi")->isVisible(); }, 3000));
+    auto* tablo = bul<QTableView>("tblStokListesi");
+    const QAbstractItemModel* liste = tablo->model();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liste->index(0, 0).data().toString() == "1"; }, 3000));
+    QTest::mouseClick(tablo->viewport(), Qt::LeftButton, {},
+                      tablo->visualRect(liste->index(0, 0)).center());
+
+    // The frame is in the counter's port when the reprint starts.
+    sayac.yaz("DESENVARYANTENTAMBURPARTICELIK583ALTIN0038.9038.9021/09/202114:17\r\n");
+    form->findChild<QAction*>("actEtiketTekrar")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stok().size() == 2; }, 5000));
+    QByteArray gelen;
+    QElapsedTimer sure;
+    sure.start();
+    while (gelen.count("^XZ") < 2 && sure.elapsed() < 5000)
+        gelen += yazici.bekleVeOku(50);
+    gelen += yazici.bekleVeOku(100);
+    ASSERT_EQ(gelen.count("^XA"), 2) << gelen.toStdString();
+    const qsizetype ikinci = gelen.indexOf("^XA", 1);
+    for (const QByteArray& e : {gelen.left(ikinci), gelen.mid(ikinci)}) {
+        EXPECT_TRUE(e.startsWith("^XA\r\n")) << e.toStdString();
+        EXPECT_TRUE(e.endsWith("^XZ\r\n\r\n")) << e.toStdString();
+        EXPECT_EQ(e.count("\r\n"), 45) << e.toStdString();
+    }
+    EXPECT_TRUE(gelen.contains(stok().at(0).value("Barkod").toString().toLatin1()));
+    EXPECT_TRUE(gelen.contains(stok().at(1).value("Barkod").toString().toLatin1()));
+}
+
 TEST_F(FormMakinaTest, SayacBagliDegilkenOnaySorulur) {
     yaz(Bolum::Portlar, "Com4", klasor.dosya("yok"));
     ac(QStringLiteral("HITECH"));
@@ -505,6 +594,23 @@ TEST_F(FormMakinaTest, BagliAlanYalnizRakamAlirEnterIlerler) {
     EXPECT_EQ(bildirim.at(1).at(0).toString(), "HATA");
     EXPECT_EQ(bildirim.at(1).at(1).toString(), " BOŞ OLMAMALI");
     EXPECT_TRUE(stok().isEmpty());
+}
+
+// Bound mode: the roll number shown follows the typed lot, as the next roll of
+// that lot will get it.
+TEST_F(FormMakinaTest, TopNoYazilanPartininSiradakiNumarasi) {
+    yaz(Bolum::Sistem, "BarkodTekil", "0");
+    yaz(Bolum::Sistem, "BarIndexStr", "Parti No");
+    yaz(Bolum::Text, "3", "10");
+    QSqlQuery q(vt.baglanti());
+    ASSERT_TRUE(q.exec("insert into Stok(Metraj,TopNo,Data1,MakNo) values(5,36,'10',1)"));
+    ac(QStringLiteral("HITECH"), QStringLiteral("37"));
+    auto* alan1 = bul<QComboBox>("cmbAlan1");
+    for (const auto& [lot, no] : {std::pair{"7", "1"}, {"10", "37"}, {"", "1"}, {"10", "37"}}) {
+        alan1->setEditText(QString::fromLatin1(lot));
+        EXPECT_EQ(etiket("lblTopNo")->text(), QString::fromLatin1(no)) << lot;
+        EXPECT_EQ(etiket("lblDurumTopNo")->text(), QString::fromLatin1(no)) << lot;
+    }
 }
 
 // Each red notice of the station, how it is brought about and how long it

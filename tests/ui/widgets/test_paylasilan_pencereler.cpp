@@ -121,6 +121,31 @@ TEST(BildirimGosterici, SiraylaGosterirBeklemezIcIceDonguKurmaz) {
     EXPECT_EQ(PencereBul(QStringLiteral("KayanBildirim")), nullptr);
 }
 
+// A long reason (the station's "ETİKET BASILAMADI" with a device path) is
+// shown whole: the notice grows upwards and still sits on the task bar.
+TEST(BildirimGosterici, UzunMetinTamGosterilir) {
+    kt::BildirimGosterici gosterici;
+    const QString metin = QStringLiteral(
+        "Top No 1234 (barkod 471100001234) kaydedildi ama etiketi basılamadı: yazıcı portu "
+        "kapalı (/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0: "
+        "Input/output error)");
+    kt::Bildirim::goster(QStringLiteral("ETİKET BASILAMADI"), metin, Qt::red, 20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gosterici.pencere() != nullptr; }, 3000));
+    QWidget* pencere = gosterici.pencere();
+    EXPECT_EQ(pencere->width(), 245);
+    EXPECT_GT(pencere->height(), 120);
+    for (const char* ad : {"lblBaslik", "lblMetin"}) {
+        SCOPED_TRACE(ad);
+        const QLabel* l = pencere->findChild<QLabel*>(QLatin1String(ad));
+        ASSERT_NE(l, nullptr);
+        EXPECT_TRUE(pencere->contentsRect().contains(l->geometry()));
+        EXPECT_GE(l->height(), l->heightForWidth(l->width()));
+        EXPECT_LE(l->minimumSizeHint().width(), l->width());
+    }
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return gosterici.pencere()->geometry().bottom() == Alan().bottom(); }, 3000));
+}
+
 TEST(FormDikkat, YalnizSilOnaylar) {
     const struct {
         const char* ad;
