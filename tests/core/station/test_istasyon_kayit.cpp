@@ -1,7 +1,9 @@
 #include "core/config/ayarlar.h"
 #include "core/config/ayaryazici.h"
 #include "core/config/inidosya.h"
+#include "core/db/kayitisareti.h"
 #include "core/devices/tpzpl.h"
+#include "core/station/bekleyentopkuyrugu.h"
 #include "core/station/istasyonayarlari.h"
 #include "core/station/istasyondeposu.h"
 #include "core/station/topnumaralayici.h"
@@ -238,6 +240,89 @@ TEST_F(IstasyonTest, AWriteLockHeldPastTheBusyWaitIsAWaitNotAFailure) {
     EXPECT_EQ(sayi("select count(*) from Stok"), 0);
     EXPECT_EQ(y.yazdir(girdi).durum, Durum::Kaydedildi);
     EXPECT_EQ(yazici.etiketler.size(), 1);
+}
+
+// Rolls asked for during another station's save run in their turn once it
+// ends, whatever the first of them comes to: a roll that is refused, fails or
+// is answered No holds none of the rolls behind it.
+TEST_F(IstasyonTest, WaitingRollsRunInTurnWhateverTheFirstComesTo) {
+    const struct {
+        const char* ad;
+        QString metre;                                    // the first roll's
+        std::function<void(Veritabani&, Ayarlar&)> sonra; // while it waits
+        Durum durum;
+    } durumlar[] = {
+        {"metre refused", "0.99", [](auto&, auto&) {}, Durum::MetrajHatali},
+        {"insert fails", "11.15",
+         [](Veritabani& vt, auto&) {
+             vt.calistir(
+                 "CREATE TRIGGER bozuk BEFORE INSERT ON Stok WHEN CAST(NEW.Metraj AS REAL)=11.1 "
+                 "BEGIN SELECT RAISE(ABORT, 'bozuk top'); END");
+         },
+         Durum::KayitHatasi},
+        {"barcode taken", "12.34", // machine 1 at 28.03 17:06:32, the clock's second
+         [](Veritabani& vt, auto&) {
+             vt.calistir("insert into Stok(Barkod,TopNo,Metraj) values('10328170632',7,'5.00')");
+         },
+         Durum::BarkodVar},
+        {"counter question answered No", "12.34", [](auto&, Ayarlar& a) { a.SayacVar = true; },
+         Durum::SayacOnayiGerekli},
+    };
+    const KayitIsareti isaret(klasor.yol());
+    const QDateTime baslangic = simdi;
+    for (const auto& d : durumlar) {
+        simdi = baslangic;
+        YazdirIslemi& y = islem();
+        BekleyenTopKuyrugu kuyruk(y);
+        std::vector<Durum> sonuclar;
+        QObject::connect(&kuyruk, &BekleyenTopKuyrugu::sonuc, [&](const YazdirSonucu& s) {
+            sonuclar.push_back(s.durum);
+            if (s.durum == Durum::SayacOnayiGerekli)
+                kuyruk.yanitla(false);
+        });
+        ASSERT_TRUE(isaret.yaz()) << d.ad; // a save of this process: running
+        YazdirGirdisi ilk = girdi;
+        ilk.metreGostergesi = d.metre;
+        YazdirGirdisi ikinci = girdi, ucuncu = girdi;
+        ikinci.metreGostergesi = "20.00";
+        ucuncu.metreGostergesi = "30.00";
+        ikinci.sayacPortuAcik = ucuncu.sayacPortuAcik = true;
+        kuyruk.iste(ilk, BekleyenTopKuyrugu::Kaynak::Dugme);
+        kuyruk.iste(ikinci, BekleyenTopKuyrugu::Kaynak::Sayac);
+        kuyruk.iste(ucuncu, BekleyenTopKuyrugu::Kaynak::Sayac);
+        kuyruk.iste(girdi, BekleyenTopKuyrugu::Kaynak::Dugme); // the waiting roll once more
+        EXPECT_TRUE(kuyruk.bekliyor()) << d.ad;
+        EXPECT_EQ(kuyruk.sayi(), 3) << d.ad;
+        d.sonra(vt, b.ayarlar);
+        kuyruk.ilerle();
+        EXPECT_EQ(kuyruk.sayi(), 3) << d.ad << ": the save still runs";
+
+        ASSERT_TRUE(isaret.sil());
+        // The queue's own wait test finds the database free, runs the first
+        // roll, and goes on by itself to the second.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sonuclar.size() == 2; }, 5000)) << d.ad;
+        EXPECT_FALSE(kuyruk.bekliyor()) << d.ad;
+        simdi = simdi.addSecs(1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sonuclar.size() == 3; }, 5000)) << d.ad;
+        QTest::qWait(kYoklukSuresiMs);
+        EXPECT_EQ(kuyruk.sayi(), 1) << d.ad << ": the third waits for the cool-down";
+        ms += YazdirIslemi::SogumaMs;
+        simdi = simdi.addSecs(1);
+        kuyruk.ilerle(); // as its timer does when the cool-down is over
+        EXPECT_EQ(kuyruk.sayi(), 0) << d.ad;
+
+        EXPECT_EQ(sonuclar, (std::vector<Durum>{Durum::Mesgul, d.durum, Durum::Kaydedildi,
+                                                Durum::Kaydedildi}))
+            << d.ad;
+        EXPECT_EQ(sayi("select count(*) from Stok where Metraj in (20, 30)"), 2) << d.ad;
+        EXPECT_EQ(yazici.etiketler.size(), 2) << d.ad;
+
+        vt.calistir("DROP TRIGGER IF EXISTS bozuk");
+        vt.calistir("delete from Stok");
+        yazici.etiketler.clear();
+        b.ayarlar.SayacVar = false;
+        ms += 10000;
+    }
 }
 
 TEST_F(IstasyonTest, RepeatWithinCoolDownPrintsNothingAndSaysSo) {
