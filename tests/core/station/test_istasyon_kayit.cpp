@@ -1,6 +1,7 @@
 #include "core/config/ayarlar.h"
 #include "core/config/ayaryazici.h"
 #include "core/config/inidosya.h"
+#include "core/db/islem.h"
 #include "core/db/kayitisareti.h"
 #include "core/devices/tpzpl.h"
 #include "core/station/bekleyentopkuyrugu.h"
@@ -10,11 +11,13 @@
 #include "core/util/bildirim.h"
 #include "core/util/hatalog.h"
 #include "istasyonortami.h"
+#include "pythonokuyucu.h"
 #include "testortam.h"
 
 #include <QColor>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
@@ -209,20 +212,49 @@ TEST_F(IstasyonTest, RefusalsPrintAndRecordNothing) {
     EXPECT_EQ(sayi("select count(*) from Stok"), 2);
 }
 
-TEST_F(IstasyonTest, BusyWhileMarkerOrJournalIsThereAndFreeAfterwards) {
-    for (const char* dosya : {"Voskar.cfg", "KuponTakip.db-journal"}) {
-        DosyaYazTest(klasor.dosya(dosya), "");
+TEST_F(IstasyonTest, BusyWhileASaveOrAnotherWriterRunsAndFreeAfterwards) {
+    Veritabani baska;
+    ASSERT_TRUE(baska.sqliteAc(klasor.dosya("KuponTakip.db")));
+    std::unique_ptr<Islem> yazan;
+    const struct {
+        const char* ad;
+        std::function<void()> basla, bitir;
+    } durumlar[] = {
+        {"save marker", [&] { DosyaYazTest(klasor.dosya("Voskar.cfg"), ""); },
+         [&] { ASSERT_TRUE(QFile::remove(klasor.dosya("Voskar.cfg"))); }},
+        {"another station writing (its journal)",
+         [&] {
+             yazan = std::make_unique<Islem>(baska);
+             baska.calistir("INSERT INTO Stok (Barkod) VALUES ('0001')");
+             ASSERT_TRUE(QFile::exists(klasor.dosya("KuponTakip.db-journal")));
+         },
+         [&] { yazan.reset(); }},
+    };
+    for (const auto& d : durumlar) {
+        d.basla();
         YazdirIslemi& y = islem();
         const YazdirSonucu s = y.yazdir(girdi);
-        EXPECT_EQ(s.durum, Durum::Mesgul) << dosya;
+        EXPECT_EQ(s.durum, Durum::Mesgul) << d.ad;
         EXPECT_EQ(s.metin, "SEVK KAYIT IŞLEMEMI YAPILIYOR LUTFEN BEKLEYIN");
-        EXPECT_FALSE(y.beklemeBittiMi());
+        EXPECT_FALSE(y.beklemeBittiMi()) << d.ad;
         EXPECT_TRUE(yazici.etiketler.isEmpty());
-        ASSERT_TRUE(QFile::remove(klasor.dosya(dosya)));
-        EXPECT_TRUE(y.beklemeBittiMi());
+        d.bitir();
+        EXPECT_TRUE(y.beklemeBittiMi()) << d.ad;
     }
     EXPECT_EQ(sayi("select count(*) from Stok"), 0);
     EXPECT_EQ(islem().yazdir(girdi).durum, Durum::Kaydedildi);
+}
+
+// A journal that no writer holds any more (its writer died before the sync)
+// does not keep a running station waiting: the station removes it, logs it
+// and records.
+TEST_F(IstasyonTest, AJournalNoWriterHoldsIsRemovedAndLogged) {
+    DosyaYazTest(klasor.dosya("KuponTakip.db-journal"), QByteArray(512, '\0'));
+    YazdirIslemi& y = islem();
+    EXPECT_EQ(y.yazdir(girdi).durum, Durum::Kaydedildi);
+    EXPECT_FALSE(QFile::exists(klasor.dosya("KuponTakip.db-journal")));
+    EXPECT_TRUE(DosyaIcerigi(kt::HataLogDosyasi(klasor.yol(), QDate::currentDate()))
+                    .contains("Kalmış günlük dosyası silindi"));
 }
 
 // Another connection keeps the write lock past the busy wait: the roll waits,
@@ -691,6 +723,83 @@ TEST_F(IstasyonTest, OverlappingRecordsWaitForTheLockAndLoseNoRoll) {
     }
     EXPECT_EQ(sayi("select count(*) from Stok"), 6);
     EXPECT_EQ(sayi("select count(distinct TopNo) from Stok"), 6);
+}
+
+// A writer killed inside its write, before or after its journal was synced
+// (a shipment PC that loses power mid-save), while a station process records
+// on the same folder without the program's start-up: the station waits while
+// the writer lives and records its roll within seconds of its death, and the
+// dead write is not in the file.
+TEST_F(IstasyonTest, AStationRecordsSoonAfterTheWriterItWaitedForDies) {
+    if (DerlenmisProgramKlasoru().isEmpty())
+        GTEST_SKIP() << kProgramKlasoruYok;
+    const QString python = PythonOkuyucu::yorumlayici(QStringLiteral("sqlite3"));
+    if (python.isEmpty())
+        GTEST_SKIP() << "no python3 with its sqlite3 module";
+    // Another program's writer, so that nothing of ours settles its journal.
+    static constexpr const char* Yazan = R"py(
+import sqlite3, sys, time
+c = sqlite3.connect(sys.argv[1], isolation_level=None)
+if sys.argv[3] == "tasan":
+    c.execute("PRAGMA cache_size=10")  # the cache spills: journal synced, file written
+c.execute("BEGIN IMMEDIATE")
+for i in range(3000 if sys.argv[3] == "tasan" else 1):
+    c.execute("insert into Stok(Barkod, Metraj) values(?, '1.00')", ("9%010d" % i,))
+open(sys.argv[2], "w").close()
+time.sleep(600)
+)py";
+    const struct {
+        const char* kip;
+        char ilkBayt; // of the journal: its magic number is written by the sync
+        const char* log;
+    } durumlar[] = {
+        {"senkronsuz", '\0', "Kalmış günlük dosyası silindi"},
+        {"tasan", '\xd9', "Kalmış günlük dosyası geri alındı"},
+    };
+    const QString gunluk = klasor.dosya("KuponTakip.db-journal");
+    for (const auto& d : durumlar) {
+        // The station is open before the writer starts, and asks once it writes.
+        QProcess istasyon;
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        ortam.insert("KT_HAZIR", klasor.dosya("acik"));
+        ortam.insert("KT_BASLA", klasor.dosya("basla"));
+        istasyon.setProcessEnvironment(ortam);
+        istasyon.start(DerlenmisProgramKlasoru() + "/istasyon_kayitci", {klasor.yol(), "1", "1"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(klasor.dosya("acik")); }, 20000))
+            << d.kip << istasyon.readAllStandardError().toStdString();
+        QProcess yazan;
+        yazan.start(python,
+                    {"-c", Yazan, klasor.dosya("KuponTakip.db"), klasor.dosya("yaziyor"), d.kip});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(klasor.dosya("yaziyor")); }, 20000))
+            << d.kip << yazan.readAllStandardError().toStdString();
+        const QByteArray baslik = DosyaIcerigi(gunluk);
+        ASSERT_FALSE(baslik.isEmpty()) << d.kip;
+        EXPECT_EQ(baslik.at(0), d.ilkBayt) << d.kip;
+        DosyaYazTest(klasor.dosya("basla"), "1");
+        EXPECT_FALSE(istasyon.waitForFinished(kYoklukSuresiMs)) << d.kip << ": the writer lives";
+        yazan.kill();
+        ASSERT_TRUE(yazan.waitForFinished());
+        const bool bitti = istasyon.waitForFinished(10000);
+        if (!bitti) {
+            istasyon.kill();
+            istasyon.waitForFinished();
+        }
+        ASSERT_TRUE(bitti) << d.kip << ": still waiting on the dead writer's journal";
+        EXPECT_EQ(istasyon.exitCode(), 0) << istasyon.readAllStandardError().toStdString();
+        const QStringList cikti =
+            QString::fromLatin1(istasyon.readAllStandardOutput()).split(' ', Qt::SkipEmptyParts);
+        ASSERT_EQ(cikti.size(), 4) << d.kip;
+        EXPECT_EQ(cikti[0], "1") << d.kip;
+        EXPECT_GT(cikti[1].toInt(), 0) << d.kip << ": it was told to wait";
+        EXPECT_FALSE(QFile::exists(gunluk)) << d.kip;
+        EXPECT_EQ(sayi("select count(*) from Stok"), 1) << d.kip << ": nothing of the dead write";
+        EXPECT_TRUE(
+            DosyaIcerigi(kt::HataLogDosyasi(klasor.yol(), QDate::currentDate())).contains(d.log))
+            << d.kip;
+        vt.calistir("delete from Stok");
+        for (const char* dosya : {"acik", "basla", "yaziyor"})
+            QFile::remove(klasor.dosya(dosya));
+    }
 }
 
 } // namespace
