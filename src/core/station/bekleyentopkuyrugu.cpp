@@ -2,7 +2,11 @@
 
 #include "core/util/bildirim.h"
 
+namespace {
+
 using Durum = YazdirSonucu::Durum;
+
+} // namespace
 
 BekleyenTopKuyrugu::BekleyenTopKuyrugu(YazdirIslemi& islem, Calistirici calistirici,
                                        QObject* parent)
