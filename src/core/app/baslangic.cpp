@@ -5,6 +5,7 @@
 #include "core/config/inidosya.h"
 #include "core/config/uygulamabaglami.h"
 #include "core/util/dosya.h"
+#include "core/util/hatalog.h"
 #include "dagitimdosyalari.h"
 #include "gunlukyedek.h"
 
@@ -74,6 +75,10 @@ Baslangic::Sonuc Baslangic::calistir(UygulamaBaglami& baglam, const QDate& bugun
         DagitimDosyalari::kur(baglam.programKlasoru, DagitimDosyalari::kaynakKlasorleri(
                                                          QCoreApplication::applicationDirPath()));
     s.ilkCalistirma = ilkCalistirmaIsle(baglam);
+    // A settings write that died leaves its copy beside the file; the file
+    // itself is whole (the copy replaces it only once complete).
+    for (const QString& yarim : kt::YarimKalanKopyalariSil(baglam.ayarDosyasi()))
+        kt::HataLogla(QStringLiteral("Yarım kalmış ayar dosyası kopyası silindi: ") + yarim);
     s.ayarDosyasiOkunamadi = !ayarlariOku(baglam);
     girisAnahtariHazirla(baglam);
     kt::DosyalariYerlestir(baglam.programKlasoru, baglam.programAdi);

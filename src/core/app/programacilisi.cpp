@@ -1,5 +1,8 @@
 #include "programacilisi.h"
 
+#include "core/shipment/sevkarsivi.h"
+#include "core/shipment/sevkdeposu.h"
+#include "core/util/hatalog.h"
 #include "core/util/sayibicimi.h"
 #include "gunlukyedek.h"
 
@@ -10,9 +13,21 @@ void ProgramAcilisi::calistir(const QString& programKlasoru, const QString& prog
     Baslangic::baglamiHazirla(baglam_, programKlasoru, programAdi);
     baslangic_ = Baslangic::calistir(baglam_, bugun, internetVar);
     veritabaniniAc(olusturulsunMu);
+    arsivleriBitir();
     // Once open: a hot journal is rolled back, and other stations may write.
     if (baslangic_.yedekGerekli)
         GunlukYedek::yap(baglam_, veritabani_, bugun);
+}
+
+void ProgramAcilisi::arsivleriBitir() {
+    if (!veritabani_.acikMi())
+        return; // whether a shipment is stored cannot be told: the files wait
+    try {
+        SevkArsivi::yarimKalanlariBitir(baglam_.programKlasoru, SevkDeposu(veritabani_));
+    } catch (const VeritabaniHatasi& e) {
+        kt::HataLogla(QStringLiteral("Yarım kalmış sevk arşivleri bitirilemedi: ") +
+                      QString::fromUtf8(e.what()));
+    }
 }
 
 void ProgramAcilisi::veritabaniniAc(const OlusturmaSorusu& olusturulsunMu) {

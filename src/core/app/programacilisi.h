@@ -33,6 +33,8 @@ public:
 
 private:
     void veritabaniniAc(const OlusturmaSorusu& olusturulsunMu);
+    // The archive copies of shipment saves that died (Sevk/<n>.csv.yaziliyor).
+    void arsivleriBitir();
 
     UygulamaBaglami baglam_;
     Veritabani veritabani_;

@@ -117,9 +117,7 @@ VeritabaniAcici::Sonuc VeritabaniAcici::ac(Veritabani& vt, const UygulamaBaglami
     } else {
         // What a crashed writer left goes before any station looks: its
         // journal, and a save marker whose save is no longer running.
-        if (vt.kalmisGunluguSil())
-            logaYaz(baglam, QStringLiteral("Kalmış günlük dosyası silindi: ") + dosya +
-                                QStringLiteral("-journal"));
+        vt.kalmisGunluguSil();
         KayitIsareti(baglam.veritabaniKlasoru).canliSahip();
     }
     if (!s.hata.isEmpty())

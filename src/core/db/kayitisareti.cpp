@@ -114,8 +114,10 @@ qint64 KayitIsareti::yas() const {
 }
 
 bool KayitIsareti::calisiyorOlabilir(const IsaretSahibi& sahip) const {
+    // After a power cut the id may belong to another process by now, even to
+    // this program started again: only the writer itself counts.
     if (sahip.istasyon == kt::IstasyonAdi() && sahip.pid > 0)
-        return kt::SurecCalisiyorMu(sahip.pid);
+        return kt::ProgramSureciMi(sahip.pid, sahip.baslangic);
     return yas() <= EskimeSn;
 }
 

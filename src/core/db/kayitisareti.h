@@ -41,9 +41,10 @@ public:
     std::optional<IsaretSahibi> sahibi() const;
 
     // The writer of a marker whose save may still be running. A marker left
-    // by a save that cannot be running any more (its process is gone on this
-    // machine; on another machine it is older than EskimeSn by the folder's
-    // clock) is removed and logged, and nothing is returned.
+    // by a save that cannot be running any more (on this machine no process
+    // of this program with its id that began by its start; on another machine
+    // it is older than EskimeSn by the folder's clock) is removed and logged,
+    // and nothing is returned.
     std::optional<IsaretSahibi> canliSahip() const;
 
     // Another station is writing: the SQLite journal "<programAdi>.db-journal"

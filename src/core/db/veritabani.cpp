@@ -1,5 +1,6 @@
 #include "veritabani.h"
 
+#include "core/util/hatalog.h"
 #include "islem.h"
 #include "sema.h"
 
@@ -24,6 +25,16 @@ QString yeniBaglantiAdi() {
     return QStringLiteral("kt_veritabani_%1").arg(sayac.fetchAndAddRelaxed(1));
 }
 
+// The journal's header is written with its magic number only when the
+// journal is synced; before that SQLite does not count it as hot.
+bool senkronluGunluk(const QString& gunluk) {
+    static constexpr char Sihir[] = {'\xd9', '\xd5', '\x05', '\xf9',
+                                     '\x20', '\xa1', '\x63', '\xd7'};
+    QFile f(gunluk);
+    return f.open(QIODevice::ReadOnly) &&
+           f.read(sizeof(Sihir)) == QByteArray::fromRawData(Sihir, sizeof(Sihir));
+}
+
 QString hataMetni(const QSqlError& h) {
     const QString metin = h.text().trimmed();
     return metin.isEmpty() ? QStringLiteral("unknown database error") : metin;
@@ -33,6 +44,31 @@ void hataVer(QString* hedef, const QString& metin) {
     if (hedef)
         *hedef = metin;
 }
+
+// Sets the connection's busy timeout for a while: a test of the lock that
+// must not hold the station up.
+class MesgulBeklemesi {
+public:
+    MesgulBeklemesi(const Veritabani& vt, int ms) : vt_(vt), degisti_(ms != kMesgulBeklemeMs) {
+        if (degisti_)
+            vt_.calistir(QStringLiteral("PRAGMA busy_timeout=%1").arg(ms));
+    }
+    ~MesgulBeklemesi() {
+        if (!degisti_)
+            return;
+        try {
+            vt_.calistir(QStringLiteral("PRAGMA busy_timeout=%1").arg(kMesgulBeklemeMs));
+        } catch (const VeritabaniHatasi& e) {
+            qWarning("busy timeout not restored: %s", e.what());
+        }
+    }
+    MesgulBeklemesi(const MesgulBeklemesi&) = delete;
+    MesgulBeklemesi& operator=(const MesgulBeklemesi&) = delete;
+
+private:
+    const Veritabani& vt_;
+    bool degisti_;
+};
 
 } // namespace
 
@@ -115,21 +151,30 @@ bool Veritabani::sqliteAc(const QString& dosyaYolu, QString* hata) {
     return true;
 }
 
-bool Veritabani::kalmisGunluguSil() const {
+Veritabani::KalmisGunluk Veritabani::kalmisGunluguSil(KilitBekleme bekleme) const {
     if (!sqliteMi())
-        return false;
+        return KalmisGunluk::Yok;
     const QString gunluk = baglanti().databaseName() + QStringLiteral("-journal");
     if (!QFile::exists(gunluk))
-        return false;
+        return KalmisGunluk::Yok;
+    const bool senkronlu = senkronluGunluk(gunluk);
+    KalmisGunluk sonuc = KalmisGunluk::Kaldi;
     try {
-        // Taking the locks rolls a hot journal back first.
+        const MesgulBeklemesi b(*this, bekleme == KilitBekleme::Bekle ? kMesgulBeklemeMs : 0);
         Islem kilit(*this, Islem::Kip::YazmaKilidi);
-        const bool silindi = QFile::exists(gunluk) && QFile::remove(gunluk);
+        if (!QFile::exists(gunluk))
+            sonuc = senkronlu ? KalmisGunluk::GeriAlindi : KalmisGunluk::Yok;
+        else if (QFile::remove(gunluk))
+            sonuc = KalmisGunluk::Silindi;
         kilit.commit();
-        return silindi;
     } catch (const VeritabaniHatasi&) {
-        return false;
+        return KalmisGunluk::Kaldi;
     }
+    if (sonuc == KalmisGunluk::GeriAlindi)
+        kt::HataLogla(QStringLiteral("Kalmış günlük dosyası geri alındı: ") + gunluk);
+    else if (sonuc == KalmisGunluk::Silindi)
+        kt::HataLogla(QStringLiteral("Kalmış günlük dosyası silindi: ") + gunluk);
+    return sonuc;
 }
 
 void Veritabani::tablolariOlustur() {

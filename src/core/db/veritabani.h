@@ -56,13 +56,21 @@ public:
     bool acikMi() const;
     Lehce lehce() const { return lehce_; }
     bool sqliteMi() const { return lehce_ == Lehce::SQLite; }
-    // SQLite: removes a rollback journal that a writer killed before its
-    // commit synced left behind. SQLite does not count such a journal as hot
-    // and leaves it, while stations take the journal file as a write going
-    // on. Under the write lock no writer runs, so a journal still there is
-    // such a leftover. True when one was removed; another station writing
-    // keeps its journal.
-    bool kalmisGunluguSil() const;
+    // What became of a rollback journal that was found in the database folder.
+    enum class KalmisGunluk {
+        Yok,        // none left: there was none, or its writer finished
+        GeriAlindi, // a dead writer's synced (hot) journal: SQLite rolled it back
+        Silindi,    // a dead writer's journal SQLite does not count as hot: removed
+        Kaldi,      // a writer holds the database, or the file could not be removed
+    };
+    // Whether another station's write lock is waited for (up to the busy timeout).
+    enum class KilitBekleme { Bekle, Beklemeden };
+    // SQLite: settles the journal a writer that died left behind, and logs it.
+    // Stations take the journal file as a write going on. Under the write lock
+    // no writer runs: taking it rolls a hot journal back, and a journal still
+    // there is one whose writer died before its sync; SQLite leaves such a
+    // one, so it is removed. Another station writing keeps its journal.
+    KalmisGunluk kalmisGunluguSil(KilitBekleme bekleme = KilitBekleme::Bekle) const;
     QSqlDatabase baglanti() const;
     // The exception for a failed call on this connection, with its kind.
     VeritabaniHatasi hatasi(const QSqlError& hata, const QString& sqlDurumu = {}) const;

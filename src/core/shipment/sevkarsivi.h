@@ -2,6 +2,8 @@
 
 #include "sevktopu.h"
 
+class SevkDeposu;
+
 #include <QList>
 #include <QString>
 
@@ -20,5 +22,14 @@ bool geciciYaz(const QString& programKlasoru, qint64 sevkNo, const QList<HazirTo
 // The temporary file takes the archive's name, replacing an older one.
 bool yerlestir(const QString& programKlasoru, qint64 sevkNo);
 void geciciSil(const QString& programKlasoru, qint64 sevkNo);
+
+// What a save that died left of its archive, at start-up and before a save
+// takes a number: "<n>.csv.yaziliyor" gets its name when shipment n is stored
+// with the rolls it lists (the save died after its commit); otherwise (the
+// shipment was never stored, or another took the number since) it is
+// removed, with any half-written copy of it. Each is logged. Throws
+// VeritabaniHatasi when the shipment cannot be looked up; the file then stays.
+void yarimKalaniBitir(const QString& programKlasoru, qint64 sevkNo, const SevkDeposu& depo);
+void yarimKalanlariBitir(const QString& programKlasoru, const SevkDeposu& depo);
 
 } // namespace SevkArsivi

@@ -78,6 +78,17 @@ void SevkDeposu::basligiYaz(const SevkBasligi& b) const {
                  d);
 }
 
+std::optional<QStringList> SevkDeposu::sevkBarkodlari(qint64 sevkNo) const {
+    const QString no = QString::number(sevkNo);
+    if (!vt_.calistir(QStringLiteral("select SevkNo From Sevk where SevkNo=?"), {no}).next())
+        return std::nullopt;
+    QSqlQuery q = vt_.calistir(QStringLiteral("select Barkod From DetaySevk where SevkNo=?"), {no});
+    QStringList barkodlar;
+    while (q.next())
+        barkodlar << q.value(0).toString();
+    return barkodlar;
+}
+
 void SevkDeposu::detaylariTemizle(qint64 sevkNo) const {
     const QString no = QString::number(sevkNo);
     QSqlQuery q = vt_.calistir(QStringLiteral("select Barkod From DetaySevk where SevkNo=?"), {no});

@@ -66,6 +66,9 @@ public:
                   const QString& varyant) const;
     // Removes the roll from stock; returns how many rows went.
     int stoktanSil(const QString& barkod) const;
+    // The barcodes of the rolls stored under the shipment number; nothing
+    // when no shipment has that number.
+    std::optional<QStringList> sevkBarkodlari(qint64 sevkNo) const;
 
     // Number text in the general format: 15 significant digits, no trailing zeros.
     static QString GenelSayi(double sayi);

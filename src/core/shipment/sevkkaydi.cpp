@@ -60,6 +60,9 @@ bool SevkKaydi::islemIcinde(const SevkGirdisi& girdi, SevkKayitSonucu& s) const 
         s.durum = Durum::NumaraAlindi;
         return false;
     }
+    // What a save that died under this number left is settled (and logged)
+    // before this save writes its own copy.
+    SevkArsivi::yarimKalaniBitir(programKlasoru_, s.sevkNo, SevkDeposu(vt_));
     if (!SevkArsivi::geciciYaz(programKlasoru_, s.sevkNo, girdi.liste)) {
         s.durum = Durum::ArsivHatasi;
         return false;

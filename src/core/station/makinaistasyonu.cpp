@@ -42,6 +42,8 @@ MakinaIstasyonu::MakinaIstasyonu(const UygulamaBaglami& baglam, QObject* parent)
     // Read once: a template changed while the station is open counts from the next opening.
     sablon_ = IstasyonSablonu(baglam_.ayarlar);
     islem_ = std::make_unique<YazdirIslemi>(baglam_, etiketYazici_, sablon_);
+    kuyruk_ = std::make_unique<BekleyenTopKuyrugu>(
+        *islem_, [this](const YazdirGirdisi& g, bool onay) { return yazdir(g, onay); });
 }
 
 MakinaIstasyonu::~MakinaIstasyonu() = default;

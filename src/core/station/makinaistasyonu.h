@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bekleyentopkuyrugu.h"
 #include "core/devices/istasyonportlari.h"
 #include "core/devices/metresayaci.h"
 #include "core/devices/seriport.h"
@@ -70,7 +71,11 @@ public:
     QStringList desenKodlari(const QString& musteri) const;
     DesenAlanlari desenAlanlari(const QString& musteri, const QString& kod) const;
 
+    // One print action, at once; the screen asks through kuyruk().
     YazdirSonucu yazdir(const YazdirGirdisi& girdi, bool sayacOnaylandi = false);
+    // The rolls asked for: run in turn, waiting while another station writes.
+    BekleyenTopKuyrugu& kuyruk() { return *kuyruk_; }
+    const BekleyenTopKuyrugu& kuyruk() const { return *kuyruk_; }
     // The next roll's number for the display; empty after a failure.
     QString siradakiTopNo(const std::array<QString, AlanSayisi>& alanlar);
     // The last number a query gave (the context's SiradakiTopNo).
@@ -103,5 +108,6 @@ private:
     QStringList sablon_;
     EtiketsizToplar etiketsizler_;
     std::unique_ptr<YazdirIslemi> islem_;
+    std::unique_ptr<BekleyenTopKuyrugu> kuyruk_;
     qint64 sonTopNo_ = 0;
 };

@@ -54,8 +54,15 @@ BarkodAyari YazdirIslemi::barkodAyari() const {
 std::optional<QString> YazdirIslemi::mesgul() const {
     if (!baglam_.sqliteModu || !baglam_.veritabani || !baglam_.veritabani->sqliteMi())
         return std::nullopt;
-    const std::optional<QString> sahip =
+    std::optional<QString> sahip =
         KayitIsareti::mesgul(baglam_.veritabaniKlasoru, baglam_.programAdi);
+    // Only the journal: a writer that died (a shipment PC that lost power)
+    // would keep this station waiting until some program starts. Settled
+    // here without waiting for the lock of a writer that is alive.
+    using Gunluk = Veritabani::KalmisGunluk;
+    if (sahip && sahip->isEmpty() &&
+        baglam_.veritabani->kalmisGunluguSil(Veritabani::KilitBekleme::Beklemeden) != Gunluk::Kaldi)
+        sahip = KayitIsareti::mesgul(baglam_.veritabaniKlasoru, baglam_.programAdi);
     return sahip ? std::optional(mesgulDurumu(*sahip)) : std::nullopt;
 }
 

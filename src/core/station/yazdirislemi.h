@@ -130,7 +130,8 @@ public:
 
     // SQLite mode: another station writes or a shipment is being saved; the
     // status line's text, naming the saving station. A marker left by a save
-    // that is no longer running is cleared here instead of waited on.
+    // that is no longer running, and a journal left by a writer that died,
+    // are cleared here instead of waited on.
     std::optional<QString> mesgul() const;
     bool mesgulMu() const { return mesgul().has_value(); }
     // The waiting state's timer test: true when the waiting state may end.

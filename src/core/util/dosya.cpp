@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <QTextStream>
@@ -197,6 +198,19 @@ QString GeciciDosyaAdi(const QString& uzanti) {
     if (!ek.isEmpty() && !ek.startsWith(u'.'))
         ek.prepend(u'.');
     return bilgi.absolutePath() + u'/' + bilgi.completeBaseName() + ek;
+}
+
+QStringList YarimKalanKopyalariSil(const QString& dosya) {
+    const QFileInfo hedef(dosya);
+    // The six characters that QTemporaryFile puts in place of "XXXXXX".
+    const QRegularExpression ad(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(hedef.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    QStringList silinen;
+    const QFileInfoList dosyalar = hedef.dir().entryInfoList(QDir::Files | QDir::Hidden);
+    for (const QFileInfo& f : dosyalar)
+        if (ad.match(f.fileName()).hasMatch() && QFile::remove(f.filePath()))
+            silinen << f.filePath();
+    return silinen;
 }
 
 } // namespace kt

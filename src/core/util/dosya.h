@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // File and folder helpers. Paths use "/" inside the program.
 namespace kt {
@@ -17,6 +18,9 @@ void KlasorSil(const QString& klasor, bool klasoruKaldir);
 bool DosyaKopyala(const QString& kaynak, const QString& hedef, QString* hata = nullptr);
 // Moves freshly delivered help and label files from the program folder into place.
 void DosyalariYerlestir(const QString& programKlasoru, const QString& programAdi);
+// Removes the half-written copies that a safe write of the file (QSaveFile:
+// "<file>.XXXXXX" beside it) left when its process died; the paths removed.
+QStringList YarimKalanKopyalariSil(const QString& dosya);
 // Writes the marker file (date and time, then the supplier lines); koru makes it read-only.
 bool IsaretDosyasiYaz(const QString& dosya, bool koru);
 // 'D': the path without its last separator and what follows; 'F': the part after it.

@@ -158,16 +158,6 @@ QWidget* TForm_Makina::ustBolum() {
         bekleMetni_->setProperty("sari", sari);
         YaziRengi(bekleMetni_, sari ? Qt::yellow : Qt::white);
     });
-    bekleme_ = new QTimer(this);
-    bekleme_->setInterval(YazdirIslemi::BeklemeAraligiMs);
-    connect(bekleme_, &QTimer::timeout, this, [this] {
-        if (const std::optional<QString> durum = istasyon_.islem().mesgul()) {
-            durum_->showMessage(*durum);
-            return;
-        }
-        bekle(false);
-        bekleyeniCalistir();
-    });
     return ustPanel_;
 }
 
@@ -338,8 +328,21 @@ void TForm_Makina::cihazlariKur() {
             [this](const QString& metin, const QColor& renk) {
                 durumPaneli(QStringLiteral("lblDurumYaziciPort"), metin, renk);
             });
+    kuyruguBagla();
     istasyon_.cihazlariAc();
     yazdirEtkin(true);
+}
+
+void TForm_Makina::kuyruguBagla() {
+    BekleyenTopKuyrugu* kuyruk = &istasyon_.kuyruk();
+    connect(kuyruk, &BekleyenTopKuyrugu::calisiyor, this, &TForm_Makina::calisiyor);
+    connect(kuyruk, &BekleyenTopKuyrugu::sonuc, this, &TForm_Makina::sonucuGoster);
+    connect(kuyruk, &BekleyenTopKuyrugu::beklemeDegisti, this,
+            [this](bool bekliyor, const QString& durum) {
+                bekle(bekliyor);
+                if (bekliyor)
+                    durum_->showMessage(durum);
+            });
 }
 
 void TForm_Makina::ilkYukle() {
@@ -377,45 +380,14 @@ void TForm_Makina::yazdirEtkin(bool etkin) {
     istasyon_.setYazdirHazir(etkin);
 }
 
-bool TForm_Makina::bekliyor() const {
-    return bekleme_->isActive();
-}
-
 void TForm_Makina::yazdir() {
-    if (!yazdir_->isEnabled())
-        return;
-    if (!bekleyenler_.isEmpty()) {
-        bekleyenBildir();
-        return;
-    }
-    yazdirCalistir(girdiAl(), false);
+    if (yazdir_->isEnabled())
+        istasyon_.kuyruk().iste(girdiAl(), BekleyenTopKuyrugu::Kaynak::Dugme);
 }
 
 void TForm_Makina::sayacYazdir() {
-    if (!yazdir_->isEnabled())
-        return;
-    // A roll of the counter behind a waiting one waits too, in its order.
-    if (!bekleyenler_.isEmpty()) {
-        bekleyenler_.append({girdiAl(), false});
-        bekleyenBildir();
-        return;
-    }
-    yazdirCalistir(girdiAl(), false);
-}
-
-void TForm_Makina::bekleyeniCalistir() {
-    if (bekleyenler_.isEmpty() || bekliyor() || soguma_->isActive() || !yazdir_->isEnabled())
-        return;
-    const BekleyenYazdir b = bekleyenler_.takeFirst();
-    yazdirCalistir(b.girdi, b.sayacOnaylandi);
-}
-
-void TForm_Makina::bekleyenBildir() {
-    kt::Bildirim::goster(QStringLiteral("KAYIT BEKLİYOR"),
-                         QStringLiteral("Başka bir istasyon yazıyor: %1 top veritabanı serbest "
-                                        "kalınca kaydedilip etiketi basılacak.")
-                             .arg(bekleyenler_.size()),
-                         Qt::red, YazdirIslemi::UyariSuresi);
+    if (yazdir_->isEnabled())
+        istasyon_.kuyruk().iste(girdiAl(), BekleyenTopKuyrugu::Kaynak::Sayac);
 }
 
 YazdirGirdisi TForm_Makina::girdiAl() const {
@@ -432,23 +404,20 @@ YazdirGirdisi TForm_Makina::girdiAl() const {
     return g;
 }
 
-void TForm_Makina::yazdirCalistir(const YazdirGirdisi& g, bool sayacOnaylandi) {
-    // Sending the label processes events: the disabled button keeps the
-    // counter from starting a second action meanwhile.
-    yazdirEtkin(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const YazdirSonucu s = istasyon_.yazdir(g, sayacOnaylandi);
-    QApplication::restoreOverrideCursor();
-    topNoGoster(s.topNoGostergesi);
-    if (s.durum == YazdirSonucu::Durum::Mesgul) {
-        bekleyenler_.prepend({g, sayacOnaylandi});
-        bekleyenBildir();
+void TForm_Makina::calisiyor(bool calisiyor) {
+    if (calisiyor) {
+        // Sending the label processes events: the disabled button keeps the
+        // counter from starting a second action meanwhile.
+        yazdirEtkin(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
     }
-    sonucuGoster(s, g);
 }
 
-void TForm_Makina::sonucuGoster(const YazdirSonucu& s, const YazdirGirdisi& g) {
+void TForm_Makina::sonucuGoster(const YazdirSonucu& s) {
     using Durum = YazdirSonucu::Durum;
+    topNoGoster(s.topNoGostergesi);
     switch (s.durum) {
     case Durum::Kaydedildi:
         kaydedildiGorunumu(true);
@@ -482,16 +451,14 @@ void TForm_Makina::sonucuGoster(const YazdirSonucu& s, const YazdirGirdisi& g) {
         vos_->goster();
         // The button stays off while the question is open, so the counter
         // cannot start a second action behind it.
-        if (kt::Sor(this, QString(), s.soru)) {
-            yazdirCalistir(g, true);
-            return;
-        }
+        const bool evet = kt::Sor(this, QString(), s.soru);
+        istasyon_.kuyruk().yanitla(evet);
+        if (evet)
+            return; // the recorded roll's outcome has been shown
         break;
     }
     case Durum::Mesgul:
-        bekle(true);
-        durum_->showMessage(s.baslik);
-        break;
+        break; // the queue keeps the roll and shows the waiting state
     case Durum::EtiketYok:
         kt::Bildirim::goster(QString(), s.metin, Qt::red, YazdirIslemi::UyariSuresi);
         break;
@@ -534,18 +501,17 @@ void TForm_Makina::sogumaBitti() {
     }
     kaydedildiGorunumu(false);
     yazdirEtkin(!istasyon_.islem().kilitli());
-    bekleyeniCalistir();
 }
 
 void TForm_Makina::bekle(bool acik) {
     ustPanel_->setStyleSheet(acik ? QStringLiteral("#pnlUst { background: red; }") : QString());
     bekleMetni_->setVisible(acik);
     if (acik) {
-        yanipSonme_->start();
-        bekleme_->start();
+        // Called at every test of the wait: the blinking keeps its pace.
+        if (!yanipSonme_->isActive())
+            yanipSonme_->start();
     } else {
         yanipSonme_->stop();
-        bekleme_->stop();
         durum_->clearMessage();
     }
 }
@@ -599,12 +565,11 @@ void TForm_Makina::reject() {
     if (!kapatIzni_)
         return;
     istasyon_.cihazlariKapat();
-    if (!bekleyenler_.isEmpty()) {
+    if (const int kalan = istasyon_.kuyruk().bosalt(); kalan > 0) {
         QMessageBox::warning(this, QStringLiteral("KAYIT YAPILMADI"),
                              QStringLiteral("Veritabanını bekleyen %1 top kaydedilmedi ve "
                                             "etiketi basılmadı.")
-                                 .arg(bekleyenler_.size()));
-        bekleyenler_.clear();
+                                 .arg(kalan));
     }
     AyarYazici yazici(baglam_.ayarlar, baglam_.ayarDosyasi());
     if (!IstasyonAyarlariniYaz(yazici, kutular_->metinler(), kgYaz_->isChecked()))

@@ -36,13 +36,13 @@ public:
     void setAnaDurum(const QString& metin);
     // The banner's full text (fixed part and the first line of Reklam.txt).
     QString reklamMetni() const { return reklamMetni_; }
-    bool bekliyor() const;
+    bool bekliyor() const { return istasyon_.kuyruk().bekliyor(); }
 
     // "Yazdır" pressed. While a roll waits for the database nothing more is
     // started: the waiting roll is recorded first.
     void yazdir();
-    // Rolls the counter started while the database was busy, oldest first.
-    int bekleyenTopSayisi() const { return int(bekleyenler_.size()); }
+    // Rolls asked for while the database was busy, still unrecorded.
+    int bekleyenTopSayisi() const { return istasyon_.kuyruk().sayi(); }
     void elleMetreGir();
     void elleKgGir();
     void kapat();
@@ -69,12 +69,10 @@ private:
     // The counter (or its deferred-record timer) asks for the action.
     void sayacYazdir();
     YazdirGirdisi girdiAl() const;
-    void yazdirCalistir(const YazdirGirdisi& g, bool sayacOnaylandi);
-    // Runs the oldest waiting roll once the database is free and no cool-down runs.
-    void bekleyeniCalistir();
-    void bekleyenBildir();
-    // g: the entries of the action, asked again after the counter question.
-    void sonucuGoster(const YazdirSonucu& s, const YazdirGirdisi& g);
+    // The queue's signals: a roll running, its outcome, the waiting state.
+    void kuyruguBagla();
+    void calisiyor(bool calisiyor);
+    void sonucuGoster(const YazdirSonucu& s);
     void kaydedildiGorunumu(bool acik);
     void sogumaBitti();
     void bekle(bool acik);
@@ -106,18 +104,10 @@ private:
 
     QTimer* ilkYukleme_ = nullptr;
     QTimer* soguma_ = nullptr;
-    QTimer* bekleme_ = nullptr;
     QTimer* yanipSonme_ = nullptr;
     QTimer* kaydirma_ = nullptr;
     QTimer* saat_ = nullptr;
 
-    // A roll asked for while another station wrote: kept with the entries it
-    // had, so it is recorded when the wait ends.
-    struct BekleyenYazdir {
-        YazdirGirdisi girdi;
-        bool sayacOnaylandi = false;
-    };
-    QList<BekleyenYazdir> bekleyenler_;
     QString reklamMetni_;
     bool kapatIzni_ = false;
 };

@@ -4,6 +4,8 @@
 #include "core/app/durummetinleri.h"
 #include "core/app/programacilisi.h"
 #include "core/config/inidosya.h"
+#include "core/shipment/sevkarsivi.h"
+#include "core/util/hatalog.h"
 #include "testortam.h"
 
 #include <QDir>
@@ -80,6 +82,56 @@ TEST_F(ProgramAcilisiTest, TheDaysBackupIsTakenFromTheOpenDatabase) {
     calistir();
     ASSERT_TRUE(acilis.baslangic().yedekGerekli);
     EXPECT_TRUE(QFileInfo::exists(klasor.dosya("Yedek/13.12.2026/KuponTakip.db")));
+}
+
+// What a shipment save or a settings write that died left in the program
+// folder is settled at start, each logged: the archive of a shipment stored
+// with its rolls gets its name; one whose shipment was never stored, or whose
+// number another station's shipment has, goes; half-written copies go.
+TEST_F(ProgramAcilisiTest, LeftoversOfWritesThatDiedAreSettledAtStart) {
+    {
+        Veritabani vt;
+        ASSERT_TRUE(vt.sqliteAc(klasor.dosya("KuponTakip.db")));
+        vt.calistir("insert into Sevk(Firma,SevkNo) values('Akın',5),('Bora',7)");
+        vt.calistir("insert into DetaySevk(No,SevkNo,Barkod,Metraj) values(1,5,'10000000001',30),"
+                    "(2,5,'10000000002',30),(1,7,'10000000009',30)");
+    }
+    const auto arsiv = [](const QStringList& barkodlar) {
+        QList<HazirTop> liste;
+        for (const QString& b : barkodlar) {
+            HazirTop h;
+            h.sira = int(liste.size()) + 1;
+            h.top.mt = "30.00";
+            h.top.barkod = b;
+            h.top.desen = "Saten, \"mavi\"\nçizgili"; // quoted over a line break
+            liste << h;
+        }
+        return SevkArsivi::csv(liste);
+    };
+    const QByteArray besinci = arsiv({"10000000002", "10000000001"});
+    ASSERT_TRUE(QDir().mkpath(klasor.dosya("Sevk")));
+    DosyaYazTest(SevkArsivi::geciciYol(klasor.yol(), 5), besinci);
+    DosyaYazTest(SevkArsivi::geciciYol(klasor.yol(), 6), arsiv({"10000000003"}));
+    DosyaYazTest(SevkArsivi::geciciYol(klasor.yol(), 7), arsiv({"10000000004"}));
+    const QStringList yarimlar{SevkArsivi::geciciYol(klasor.yol(), 8) + ".aB3dE9",
+                               klasor.dosya("KuponTakip.ini.Xy12Zq")};
+    for (const QString& y : yarimlar)
+        DosyaYazTest(y, "[Ayar]");
+
+    calistir();
+    EXPECT_EQ(DosyaIcerigi(SevkArsivi::yol(klasor.yol(), 5)), besinci);
+    for (const int no : {5, 6, 7, 8})
+        EXPECT_FALSE(QFile::exists(SevkArsivi::geciciYol(klasor.yol(), no))) << no;
+    for (const int no : {6, 7})
+        EXPECT_FALSE(QFile::exists(SevkArsivi::yol(klasor.yol(), no))) << no;
+    for (const QString& y : yarimlar)
+        EXPECT_FALSE(QFile::exists(y)) << y.toStdString();
+    const QString log =
+        QString::fromUtf8(DosyaIcerigi(kt::HataLogDosyasi(klasor.yol(), QDate::currentDate())));
+    EXPECT_EQ(log.count("Kaydı tamamlanmış sevkin arşivi yerine kondu"), 1) << log.toStdString();
+    EXPECT_EQ(log.count("Kaydedilmemiş sevkin arşivi silindi"), 2) << log.toStdString();
+    EXPECT_EQ(log.count("Yarım kalmış sevk arşivi silindi"), 1) << log.toStdString();
+    EXPECT_EQ(log.count("Yarım kalmış ayar dosyası kopyası silindi"), 1) << log.toStdString();
 }
 
 } // namespace

@@ -84,6 +84,15 @@ TEST(KayitIsareti, AMarkerOfASaveThatCannotBeRunningIsClearedAndLogged) {
     IsaretSahibi baska = IsaretSahibi::bu();
     baska.istasyon = QStringLiteral("sevk-istasyonu-2");
     IsaretSahibi eski; // an older program's marker: no writer named
+    // After a reboot the marker's id names another program's process, or this
+    // program's again, started since.
+    QProcess baskaProgram;
+    baskaProgram.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(baskaProgram.waitForStarted());
+    const IsaretSahibi baskaProgramin{kt::IstasyonAdi(), baskaProgram.processId(),
+                                      QDateTime::currentDateTime()};
+    IsaretSahibi yenidenBaslamis = IsaretSahibi::bu();
+    yenidenBaslamis.baslangic = QDateTime::currentDateTime().addDays(-1);
     const struct {
         const char* ad;
         IsaretSahibi sahip;
@@ -95,6 +104,8 @@ TEST(KayitIsareti, AMarkerOfASaveThatCannotBeRunningIsClearedAndLogged) {
          {kt::IstasyonAdi(), bitmis, QDateTime::currentDateTime()},
          0,
          false},
+        {"this machine, the id now another program's", baskaProgramin, 0, false},
+        {"this machine, the id now this program's, started since", yenidenBaslamis, 0, false},
         {"another machine, fresh", baska, 0, true},
         {"another machine, older than the bound", baska, KayitIsareti::EskimeSn + 60, false},
         {"no writer named, fresh", eski, 0, true},
@@ -113,7 +124,9 @@ TEST(KayitIsareti, AMarkerOfASaveThatCannotBeRunningIsClearedAndLogged) {
     const QStringList loglar = QDir(klasor.dosya("Log")).entryList({"Error_*.log"});
     ASSERT_EQ(loglar.size(), 1);
     const QString log = QString::fromUtf8(DosyaIcerigi(klasor.dosya("Log/") + loglar[0]));
-    EXPECT_EQ(log.count("Kalmış sevk kayıt işareti silindi"), 3) << log.toStdString();
+    EXPECT_EQ(log.count("Kalmış sevk kayıt işareti silindi"), 5) << log.toStdString();
+    baskaProgram.kill();
+    baskaProgram.waitForFinished();
     EXPECT_TRUE(log.contains("sevk-istasyonu-2")) << log.toStdString();
 }
 

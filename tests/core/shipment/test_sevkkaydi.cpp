@@ -9,6 +9,7 @@
 #include "core/shipment/sevklistesi.h"
 #include "core/shipment/sevksayaclari.h"
 #include "core/shipment/topekleyici.h"
+#include "core/util/hatalog.h"
 #include "sevkortami.h"
 #include "testortam.h"
 
@@ -240,6 +241,23 @@ TEST_F(SevkKaydiTest, LeftoverDetailsUnderTheNewNumberAreReplaced) {
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 0);
     EXPECT_EQ(SatirSayisi(vt, "DetaySevk"), 3);
+}
+
+// A save that died under the same number left its archive copies: they are
+// settled (and logged) before this save writes its own.
+TEST_F(SevkKaydiTest, ArchiveLeftoversOfTheNumberAreSettledFirst) {
+    ASSERT_TRUE(QDir().mkpath(klasor.dosya("Sevk")));
+    const QString gecici = SevkArsivi::geciciYol(klasor.yol(), 2);
+    DosyaYazTest(gecici, "Nm,x,Mt.,Kupon,Barkod\r\n1,Y,10.00,1,19999999999\r\n");
+    DosyaYazTest(gecici + ".Ab12Cd", "Nm,x");
+    ASSERT_EQ(Kaydet(Girdi()).durum, Durum::Kaydedildi);
+    EXPECT_FALSE(QFile::exists(gecici + ".Ab12Cd"));
+    const QByteArray csv = DosyaIcerigi(SevkArsivi::yol(klasor.yol(), 2));
+    EXPECT_TRUE(csv.contains("10000000003") && !csv.contains("19999999999"));
+    const QString log =
+        QString::fromUtf8(DosyaIcerigi(kt::HataLogDosyasi(klasor.yol(), QDate::currentDate())));
+    EXPECT_TRUE(log.contains("Kaydedilmemiş sevkin arşivi silindi")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Yarım kalmış sevk arşivi silindi")) << log.toStdString();
 }
 
 // M = 40: the number the rule gives is the one stored, in the ledger and in

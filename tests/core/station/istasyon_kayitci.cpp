@@ -3,12 +3,14 @@
 // [bagli | saat]. A busy database is waited for, as the screen's waiting state
 // does. Each action is a new second unless "saat" takes the real clock; a
 // barcode taken by the other station is then tried again, as an operator
-// would. KT_HAZIR names a file it writes just before the first roll. Prints:
-// recorded, busy answers, refusals, labels printed.
+// would. KT_HAZIR names a file it writes just before the first roll; with
+// KT_BASLA it then waits for that file, as a station already open waits for
+// its operator. Prints: recorded, busy answers, refusals, labels printed.
 
 #include "istasyonortami.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 #include <cstdio>
@@ -51,6 +53,12 @@ int main(int argc, char** argv) {
         QFile f(hazir);
         if (!f.open(QIODevice::WriteOnly))
             return 1;
+    }
+    if (const QString basla = qEnvironmentVariable("KT_BASLA"); !basla.isEmpty()) {
+        QElapsedTimer t;
+        t.start();
+        while (!QFile::exists(basla) && t.elapsed() < 20000)
+            QThread::msleep(1);
     }
     const int hedef = a[3].toInt();
     int kayit = 0;

@@ -1,18 +1,23 @@
 #include "core/config/ayarlar.h"
 #include "core/config/ayaryazici.h"
 #include "core/config/inidosya.h"
+#include "core/db/islem.h"
+#include "core/db/kayitisareti.h"
 #include "core/devices/tpzpl.h"
+#include "core/station/bekleyentopkuyrugu.h"
 #include "core/station/istasyonayarlari.h"
 #include "core/station/istasyondeposu.h"
 #include "core/station/topnumaralayici.h"
 #include "core/util/bildirim.h"
 #include "core/util/hatalog.h"
 #include "istasyonortami.h"
+#include "pythonokuyucu.h"
 #include "testortam.h"
 
 #include <QColor>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
@@ -207,20 +212,49 @@ TEST_F(IstasyonTest, RefusalsPrintAndRecordNothing) {
     EXPECT_EQ(sayi("select count(*) from Stok"), 2);
 }
 
-TEST_F(IstasyonTest, BusyWhileMarkerOrJournalIsThereAndFreeAfterwards) {
-    for (const char* dosya : {"Voskar.cfg", "KuponTakip.db-journal"}) {
-        DosyaYazTest(klasor.dosya(dosya), "");
+TEST_F(IstasyonTest, BusyWhileASaveOrAnotherWriterRunsAndFreeAfterwards) {
+    Veritabani baska;
+    ASSERT_TRUE(baska.sqliteAc(klasor.dosya("KuponTakip.db")));
+    std::unique_ptr<Islem> yazan;
+    const struct {
+        const char* ad;
+        std::function<void()> basla, bitir;
+    } durumlar[] = {
+        {"save marker", [&] { DosyaYazTest(klasor.dosya("Voskar.cfg"), ""); },
+         [&] { ASSERT_TRUE(QFile::remove(klasor.dosya("Voskar.cfg"))); }},
+        {"another station writing (its journal)",
+         [&] {
+             yazan = std::make_unique<Islem>(baska);
+             baska.calistir("INSERT INTO Stok (Barkod) VALUES ('0001')");
+             ASSERT_TRUE(QFile::exists(klasor.dosya("KuponTakip.db-journal")));
+         },
+         [&] { yazan.reset(); }},
+    };
+    for (const auto& d : durumlar) {
+        d.basla();
         YazdirIslemi& y = islem();
         const YazdirSonucu s = y.yazdir(girdi);
-        EXPECT_EQ(s.durum, Durum::Mesgul) << dosya;
+        EXPECT_EQ(s.durum, Durum::Mesgul) << d.ad;
         EXPECT_EQ(s.metin, "SEVK KAYIT IŞLEMEMI YAPILIYOR LUTFEN BEKLEYIN");
-        EXPECT_FALSE(y.beklemeBittiMi());
+        EXPECT_FALSE(y.beklemeBittiMi()) << d.ad;
         EXPECT_TRUE(yazici.etiketler.isEmpty());
-        ASSERT_TRUE(QFile::remove(klasor.dosya(dosya)));
-        EXPECT_TRUE(y.beklemeBittiMi());
+        d.bitir();
+        EXPECT_TRUE(y.beklemeBittiMi()) << d.ad;
     }
     EXPECT_EQ(sayi("select count(*) from Stok"), 0);
     EXPECT_EQ(islem().yazdir(girdi).durum, Durum::Kaydedildi);
+}
+
+// A journal that no writer holds any more (its writer died before the sync)
+// does not keep a running station waiting: the station removes it, logs it
+// and records.
+TEST_F(IstasyonTest, AJournalNoWriterHoldsIsRemovedAndLogged) {
+    DosyaYazTest(klasor.dosya("KuponTakip.db-journal"), QByteArray(512, '\0'));
+    YazdirIslemi& y = islem();
+    EXPECT_EQ(y.yazdir(girdi).durum, Durum::Kaydedildi);
+    EXPECT_FALSE(QFile::exists(klasor.dosya("KuponTakip.db-journal")));
+    EXPECT_TRUE(DosyaIcerigi(kt::HataLogDosyasi(klasor.yol(), QDate::currentDate()))
+                    .contains("Kalmış günlük dosyası silindi"));
 }
 
 // Another connection keeps the write lock past the busy wait: the roll waits,
@@ -238,6 +272,89 @@ TEST_F(IstasyonTest, AWriteLockHeldPastTheBusyWaitIsAWaitNotAFailure) {
     EXPECT_EQ(sayi("select count(*) from Stok"), 0);
     EXPECT_EQ(y.yazdir(girdi).durum, Durum::Kaydedildi);
     EXPECT_EQ(yazici.etiketler.size(), 1);
+}
+
+// Rolls asked for during another station's save run in their turn once it
+// ends, whatever the first of them comes to: a roll that is refused, fails or
+// is answered No holds none of the rolls behind it.
+TEST_F(IstasyonTest, WaitingRollsRunInTurnWhateverTheFirstComesTo) {
+    const struct {
+        const char* ad;
+        QString metre;                                    // the first roll's
+        std::function<void(Veritabani&, Ayarlar&)> sonra; // while it waits
+        Durum durum;
+    } durumlar[] = {
+        {"metre refused", "0.99", [](auto&, auto&) {}, Durum::MetrajHatali},
+        {"insert fails", "11.15",
+         [](Veritabani& vt, auto&) {
+             vt.calistir(
+                 "CREATE TRIGGER bozuk BEFORE INSERT ON Stok WHEN CAST(NEW.Metraj AS REAL)=11.1 "
+                 "BEGIN SELECT RAISE(ABORT, 'bozuk top'); END");
+         },
+         Durum::KayitHatasi},
+        {"barcode taken", "12.34", // machine 1 at 28.03 17:06:32, the clock's second
+         [](Veritabani& vt, auto&) {
+             vt.calistir("insert into Stok(Barkod,TopNo,Metraj) values('10328170632',7,'5.00')");
+         },
+         Durum::BarkodVar},
+        {"counter question answered No", "12.34", [](auto&, Ayarlar& a) { a.SayacVar = true; },
+         Durum::SayacOnayiGerekli},
+    };
+    const KayitIsareti isaret(klasor.yol());
+    const QDateTime baslangic = simdi;
+    for (const auto& d : durumlar) {
+        simdi = baslangic;
+        YazdirIslemi& y = islem();
+        BekleyenTopKuyrugu kuyruk(y);
+        std::vector<Durum> sonuclar;
+        QObject::connect(&kuyruk, &BekleyenTopKuyrugu::sonuc, [&](const YazdirSonucu& s) {
+            sonuclar.push_back(s.durum);
+            if (s.durum == Durum::SayacOnayiGerekli)
+                kuyruk.yanitla(false);
+        });
+        ASSERT_TRUE(isaret.yaz()) << d.ad; // a save of this process: running
+        YazdirGirdisi ilk = girdi;
+        ilk.metreGostergesi = d.metre;
+        YazdirGirdisi ikinci = girdi, ucuncu = girdi;
+        ikinci.metreGostergesi = "20.00";
+        ucuncu.metreGostergesi = "30.00";
+        ikinci.sayacPortuAcik = ucuncu.sayacPortuAcik = true;
+        kuyruk.iste(ilk, BekleyenTopKuyrugu::Kaynak::Dugme);
+        kuyruk.iste(ikinci, BekleyenTopKuyrugu::Kaynak::Sayac);
+        kuyruk.iste(ucuncu, BekleyenTopKuyrugu::Kaynak::Sayac);
+        kuyruk.iste(girdi, BekleyenTopKuyrugu::Kaynak::Dugme); // the waiting roll once more
+        EXPECT_TRUE(kuyruk.bekliyor()) << d.ad;
+        EXPECT_EQ(kuyruk.sayi(), 3) << d.ad;
+        d.sonra(vt, b.ayarlar);
+        kuyruk.ilerle();
+        EXPECT_EQ(kuyruk.sayi(), 3) << d.ad << ": the save still runs";
+
+        ASSERT_TRUE(isaret.sil());
+        // The queue's own wait test finds the database free, runs the first
+        // roll, and goes on by itself to the second.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sonuclar.size() == 2; }, 5000)) << d.ad;
+        EXPECT_FALSE(kuyruk.bekliyor()) << d.ad;
+        simdi = simdi.addSecs(1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sonuclar.size() == 3; }, 5000)) << d.ad;
+        QTest::qWait(kYoklukSuresiMs);
+        EXPECT_EQ(kuyruk.sayi(), 1) << d.ad << ": the third waits for the cool-down";
+        ms += YazdirIslemi::SogumaMs;
+        simdi = simdi.addSecs(1);
+        kuyruk.ilerle(); // as its timer does when the cool-down is over
+        EXPECT_EQ(kuyruk.sayi(), 0) << d.ad;
+
+        EXPECT_EQ(sonuclar, (std::vector<Durum>{Durum::Mesgul, d.durum, Durum::Kaydedildi,
+                                                Durum::Kaydedildi}))
+            << d.ad;
+        EXPECT_EQ(sayi("select count(*) from Stok where Metraj in (20, 30)"), 2) << d.ad;
+        EXPECT_EQ(yazici.etiketler.size(), 2) << d.ad;
+
+        vt.calistir("DROP TRIGGER IF EXISTS bozuk");
+        vt.calistir("delete from Stok");
+        yazici.etiketler.clear();
+        b.ayarlar.SayacVar = false;
+        ms += 10000;
+    }
 }
 
 TEST_F(IstasyonTest, RepeatWithinCoolDownPrintsNothingAndSaysSo) {
@@ -644,6 +761,83 @@ TEST_F(IstasyonTest, OverlappingRecordsWaitForTheLockAndLoseNoRoll) {
     }
     EXPECT_EQ(sayi("select count(*) from Stok"), 6);
     EXPECT_EQ(sayi("select count(distinct TopNo) from Stok"), 6);
+}
+
+// A writer killed inside its write, before or after its journal was synced
+// (a shipment PC that loses power mid-save), while a station process records
+// on the same folder without the program's start-up: the station waits while
+// the writer lives and records its roll within seconds of its death, and the
+// dead write is not in the file.
+TEST_F(IstasyonTest, AStationRecordsSoonAfterTheWriterItWaitedForDies) {
+    if (DerlenmisProgramKlasoru().isEmpty())
+        GTEST_SKIP() << kProgramKlasoruYok;
+    const QString python = PythonOkuyucu::yorumlayici(QStringLiteral("sqlite3"));
+    if (python.isEmpty())
+        GTEST_SKIP() << "no python3 with its sqlite3 module";
+    // Another program's writer, so that nothing of ours settles its journal.
+    static constexpr const char* Yazan = R"py(
+import sqlite3, sys, time
+c = sqlite3.connect(sys.argv[1], isolation_level=None)
+if sys.argv[3] == "tasan":
+    c.execute("PRAGMA cache_size=10")  # the cache spills: journal synced, file written
+c.execute("BEGIN IMMEDIATE")
+for i in range(3000 if sys.argv[3] == "tasan" else 1):
+    c.execute("insert into Stok(Barkod, Metraj) values(?, '1.00')", ("9%010d" % i,))
+open(sys.argv[2], "w").close()
+time.sleep(600)
+)py";
+    const struct {
+        const char* kip;
+        char ilkBayt; // of the journal: its magic number is written by the sync
+        const char* log;
+    } durumlar[] = {
+        {"senkronsuz", '\0', "Kalmış günlük dosyası silindi"},
+        {"tasan", '\xd9', "Kalmış günlük dosyası geri alındı"},
+    };
+    const QString gunluk = klasor.dosya("KuponTakip.db-journal");
+    for (const auto& d : durumlar) {
+        // The station is open before the writer starts, and asks once it writes.
+        QProcess istasyon;
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        ortam.insert("KT_HAZIR", klasor.dosya("acik"));
+        ortam.insert("KT_BASLA", klasor.dosya("basla"));
+        istasyon.setProcessEnvironment(ortam);
+        istasyon.start(DerlenmisProgramKlasoru() + "/istasyon_kayitci", {klasor.yol(), "1", "1"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(klasor.dosya("acik")); }, 20000))
+            << d.kip << istasyon.readAllStandardError().toStdString();
+        QProcess yazan;
+        yazan.start(python,
+                    {"-c", Yazan, klasor.dosya("KuponTakip.db"), klasor.dosya("yaziyor"), d.kip});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(klasor.dosya("yaziyor")); }, 20000))
+            << d.kip << yazan.readAllStandardError().toStdString();
+        const QByteArray baslik = DosyaIcerigi(gunluk);
+        ASSERT_FALSE(baslik.isEmpty()) << d.kip;
+        EXPECT_EQ(baslik.at(0), d.ilkBayt) << d.kip;
+        DosyaYazTest(klasor.dosya("basla"), "1");
+        EXPECT_FALSE(istasyon.waitForFinished(kYoklukSuresiMs)) << d.kip << ": the writer lives";
+        yazan.kill();
+        ASSERT_TRUE(yazan.waitForFinished());
+        const bool bitti = istasyon.waitForFinished(10000);
+        if (!bitti) {
+            istasyon.kill();
+            istasyon.waitForFinished();
+        }
+        ASSERT_TRUE(bitti) << d.kip << ": still waiting on the dead writer's journal";
+        EXPECT_EQ(istasyon.exitCode(), 0) << istasyon.readAllStandardError().toStdString();
+        const QStringList cikti =
+            QString::fromLatin1(istasyon.readAllStandardOutput()).split(' ', Qt::SkipEmptyParts);
+        ASSERT_EQ(cikti.size(), 4) << d.kip;
+        EXPECT_EQ(cikti[0], "1") << d.kip;
+        EXPECT_GT(cikti[1].toInt(), 0) << d.kip << ": it was told to wait";
+        EXPECT_FALSE(QFile::exists(gunluk)) << d.kip;
+        EXPECT_EQ(sayi("select count(*) from Stok"), 1) << d.kip << ": nothing of the dead write";
+        EXPECT_TRUE(
+            DosyaIcerigi(kt::HataLogDosyasi(klasor.yol(), QDate::currentDate())).contains(d.log))
+            << d.kip;
+        vt.calistir("delete from Stok");
+        for (const char* dosya : {"acik", "basla", "yaziyor"})
+            QFile::remove(klasor.dosya(dosya));
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // template files in a fresh program folder.
 #include "core/config/inidosya.h"
 #include "core/config/uygulamabaglami.h"
+#include "core/db/islem.h"
 #include "core/db/kayitisareti.h"
 #include "core/db/veritabani.h"
 #include "core/devices/etiketonizleyici.h"
@@ -335,6 +336,50 @@ TEST_F(FormMakinaTest, SayacinBekleyenTopuBeklemeBitinceKaydedilir) {
     ASSERT_EQ(stok().size(), 2);
     EXPECT_DOUBLE_EQ(stok().at(0).value("Metraj").toDouble(), 38.90);
     EXPECT_DOUBLE_EQ(stok().at(1).value("Metraj").toDouble(), 12.30);
+}
+
+// A station left open while a shipment save on the same folder is killed
+// inside its write: the counter's roll waits while the save lives and is
+// recorded after its death with nobody touching the station; the dead save
+// is rolled back. Nothing here reads the file meanwhile, which would roll the
+// journal back on the station's behalf.
+TEST_F(FormMakinaTest, AShipmentSaveKilledMidWriteHoldsTheStationOnlyWhileItLives) {
+    if (DerlenmisProgramKlasoru().isEmpty())
+        GTEST_SKIP() << kProgramKlasoruYok;
+    ac(QStringLiteral("HITECH"));
+    vt.calistir("insert into Musteri(Ad,BirimFiyat,Active) values('Akın Tekstil',12.5,1)");
+    vt.calistir("insert into Stok(Barkod,Metraj,A1) values('10000000001',30,0),"
+                "('10000000002',60,0)");
+    // A reader keeps the save's commit waiting, so the kill lands inside its write.
+    Veritabani okuyan;
+    ASSERT_TRUE(okuyan.sqliteAc(klasor.dosya("KuponTakip.db")));
+    auto okuma = std::make_unique<Islem>(okuyan);
+    okuyan.calistir("select count(*) from Sevk").next();
+    QProcess sevk;
+    sevk.start(DerlenmisProgramKlasoru() + "/sevk_kayitci",
+               {klasor.yol(), klasor.dosya("basla"), "Akın Tekstil", "10000000001", "10000000002"});
+    DosyaYazTest(klasor.dosya("basla"), "1");
+    const QString gunluk = klasor.dosya("KuponTakip.db-journal");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(gunluk); }, 20000));
+
+    sayac.yaz("DESENVARYANTENTAMBURPARTICELIK583ALTIN0038.9038.9021/09/202114:17\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->bekliyor(); }, 3000));
+    sevk.kill();
+    ASSERT_TRUE(sevk.waitForFinished());
+    okuma.reset();
+    okuyan.kapat();
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->bekliyor(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return etiket("lblKayitResmi")->isVisible(); }, 5000));
+    EXPECT_FALSE(QFile::exists(gunluk));
+    EXPECT_FALSE(KayitIsareti(klasor.yol()).varMi());
+    QStringList metreler;
+    for (const QSqlRecord& r : stok())
+        metreler << r.value("Metraj").toString();
+    EXPECT_EQ(metreler, (QStringList{"30", "60", "38.9"})) << "the dead save's rolls stay";
+    // Rolled back or removed, as far as the save had come: logged either way.
+    EXPECT_TRUE(DosyaIcerigi(kt::HataLogDosyasi(klasor.yol(), QDate::currentDate()))
+                    .contains("Kalmış günlük dosyası"));
 }
 
 // A live save's marker names its station on the status line; a marker whose
