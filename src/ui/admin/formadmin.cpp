@@ -352,7 +352,9 @@ void TForm_Admin::sunucuyaKopyala() {
     });
     const SunucuyaKopya::Sonuc s = kopya.calistir();
     if (!s.tamam)
-        kt::HataBildir(QStringLiteral("AKTARIM DURDU"), s.hata, s.hata);
+        kt::HataBildir(QStringLiteral("AKTARIM DURDU"), s.hata, s.hata + u'\r' + s.ozet());
+    else
+        kt::Bildirim::goster(QStringLiteral("IŞLEM BITI"), s.ozet(), Qt::yellow, 100);
     veri_->ilerleme(6, 6, 1, 1, QStringLiteral("IŞLEM BITI"));
     QTimer::singleShot(1000, this, [this] {
         veri_->ilerlemeGoster(false);
