@@ -484,6 +484,30 @@ TEST_F(SevkDetayEkraniTest, PdfExcelAndHtmlFiles) {
     ekran->disaAktar(TFormRDetay::DosyaTuru::Html);
     EXPECT_EQ(acilan.value(3), klasor.dosya("Temp/sayfa.html"));
 
+    // "sayfa" again, the web page is there: the file dialog never saw the
+    // name with its extension, so the screen asks; Enter keeps the file.
+    DosyaYazTest(acilan[3], "eski sayfa");
+    const auto sayfaUzerine = [&](bool evet) {
+        return ModalPencereIle([&] { ekran->disaAktar(TFormRDetay::DosyaTuru::Html); },
+                               [&](QWidget* w) {
+                                   auto* kutu = static_cast<QMessageBox*>(w);
+                                   EXPECT_EQ(kutu->text(), acilan[3] + " zaten var.\nÜzerine "
+                                                                       "yazılsın mı?");
+                                   if (evet)
+                                       kutu->button(QMessageBox::Yes)->click();
+                                   else
+                                       QTest::keyClick(kutu, Qt::Key_Return);
+                               },
+                               "QMessageBox", 10000);
+    };
+    ASSERT_TRUE(sayfaUzerine(false));
+    EXPECT_EQ(DosyaIcerigi(acilan[3]), "eski sayfa");
+    EXPECT_EQ(acilan.size(), 4);
+    ASSERT_TRUE(sayfaUzerine(true));
+    EXPECT_NE(DosyaIcerigi(acilan[3]), "eski sayfa");
+    ASSERT_EQ(acilan.size(), 5);
+    acilan.removeLast();
+
     // A blank name writes nothing.
     ad.clear();
     EXPECT_TRUE(ModalPencereIle([&] { ekran->pdfYaz(); },
