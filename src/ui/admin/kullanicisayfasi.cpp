@@ -3,9 +3,9 @@
 #include "core/admin/kullanicimodeli.h"
 #include "core/db/kayitdene.h"
 #include "core/db/veritabani.h"
-#include "core/util/bildirim.h"
 #include "formsdegis.h"
 #include "formydegis.h"
+#include "ui/widgets/retkutusu.h"
 #include "ui/widgets/saltokunurtablo.h"
 #include "ui/widgets/sescal.h"
 #include "ui/widgets/soru.h"
@@ -28,8 +28,8 @@ QPushButton* dugme(const QString& metin, const char* ad, QWidget* ust) {
     return d;
 }
 
-void sonAdminBildir(const QString& metin) {
-    kt::Bildirim::goster(QStringLiteral("HATA"), metin, Qt::red, 30);
+void sonAdminBildir(QWidget* ust, const QString& metin) {
+    kt::RetBildir(ust, QStringLiteral("HATA"), metin);
 }
 
 } // namespace
@@ -129,21 +129,18 @@ void KullaniciSayfasi::kayit() {
     case KullaniciDeposu::KayitSonucu::AdKullanimda:
         return;
     case KullaniciDeposu::KayitSonucu::SonAdmin:
-        sonAdminBildir(QStringLiteral("Son Admin kullanıcının Admin yetkisi kaldırılamaz."));
+        sonAdminBildir(this, QStringLiteral("Son Admin kullanıcının Admin yetkisi kaldırılamaz."));
         return;
     case KullaniciDeposu::KayitSonucu::YetkiYok:
-        kt::Bildirim::goster({}, QStringLiteral("Yetki Seçilmemis. KONTROL EDIN"), Qt::yellow);
+        kt::RetBildir(this, QString(), QStringLiteral("Yetki Seçilmemis. KONTROL EDIN"));
         return;
     case KullaniciDeposu::KayitSonucu::SifreKullanimda:
         sifre_->clear();
         sifre_->setFocus();
-        if (vt_.sqliteMi())
-            kt::Bildirim::goster(QStringLiteral("HATA"), QStringLiteral("Geçersiz Sifre"),
-                                 Qt::yellow);
-        else
-            kt::Bildirim::goster(QStringLiteral("HATA"),
-                                 QStringLiteral("ŞIFRE KULLANILMAKTA, LÜTFEN BAŞKA ŞIFRE GİRİN."),
-                                 Qt::yellow, 20);
+        kt::RetBildir(this, QStringLiteral("HATA"),
+                      vt_.sqliteMi()
+                          ? QStringLiteral("Geçersiz Sifre")
+                          : QStringLiteral("ŞIFRE KULLANILMAKTA, LÜTFEN BAŞKA ŞIFRE GİRİN."));
         return;
     case KullaniciDeposu::KayitSonucu::Eklendi:
     case KullaniciDeposu::KayitSonucu::Guncellendi:
@@ -174,7 +171,7 @@ void KullaniciSayfasi::sil() {
     if (!kt::KayitDene([&] { sonuc = depo_.sil(ad); }))
         return;
     if (sonuc == Sonuc::SonAdmin) {
-        sonAdminBildir(QStringLiteral("Son Admin kullanıcı silinemez."));
+        sonAdminBildir(this, QStringLiteral("Son Admin kullanıcı silinemez."));
         return;
     }
     if (sonuc == Sonuc::Silindi && !vt_.sqliteMi())
@@ -207,6 +204,6 @@ void KullaniciSayfasi::yetkiDegistir() {
     if (!yeni || !kt::KayitDene([&] { sonuc = depo_.yetkiDegistir(girdi.ad, *yeni); }))
         return;
     if (sonuc == Sonuc::SonAdmin)
-        sonAdminBildir(QStringLiteral("Son Admin kullanıcının Admin yetkisi kaldırılamaz."));
+        sonAdminBildir(this, QStringLiteral("Son Admin kullanıcının Admin yetkisi kaldırılamaz."));
     yenile();
 }

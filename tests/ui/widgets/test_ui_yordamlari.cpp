@@ -3,6 +3,8 @@
 #include "modalpencere.h"
 #include "testortam.h"
 #include "ui/widgets/dugmeler.h"
+#include "ui/widgets/qtcevirisi.h"
+#include "ui/widgets/retkutusu.h"
 #include "ui/widgets/sescal.h"
 #include "ui/widgets/soru.h"
 
@@ -139,6 +141,39 @@ TEST(Sor, OnlyTheYesButtonSaysYes) {
         EXPECT_EQ(sonuc, d.beklenen);
         EXPECT_EQ(metin, "Silinsin mi?\nEmin misiniz?");
     }
+}
+
+// The question's own buttons are Turkish even without Qt's translation; with
+// it, Qt's standard buttons and dialogs are Turkish too. A refusal waits for
+// the operator.
+TEST(TurkceArayuz, QuestionsQtsButtonsAndRefusalsSpeakTurkish) {
+    QStringList dugmeler;
+    ASSERT_TRUE(ModalPencereIle([] { kt::Sor(nullptr, "Başlık", "Silinsin mi?"); },
+                                [&](QWidget* w) {
+                                    auto* kutu = static_cast<QMessageBox*>(w);
+                                    dugmeler << kutu->button(QMessageBox::Yes)->text()
+                                             << kutu->button(QMessageBox::No)->text();
+                                    kutu->button(QMessageBox::No)->click();
+                                },
+                                "QMessageBox"));
+    EXPECT_EQ(dugmeler, QStringList({"&Evet", "&Hayır"}));
+
+    ASSERT_TRUE(kt::QtCevirisiniYukle()) << "qt6-translations-l10n";
+    QMessageBox kutu(QMessageBox::Warning, "Başlık", "Metin",
+                     QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(kutu.button(QMessageBox::Ok)->text(), "Tamam");
+    EXPECT_EQ(kutu.button(QMessageBox::Cancel)->text(), "İptal");
+
+    QString ret;
+    ASSERT_TRUE(ModalPencereIle([] { kt::RetBildir(nullptr, "HATA", "Silinemez.\rNeden"); },
+                                [&](QWidget* w) {
+                                    // A modal box that only its button closes.
+                                    auto* k = static_cast<QMessageBox*>(w);
+                                    ret = k->objectName() + "/" + k->text();
+                                    k->button(QMessageBox::Ok)->click();
+                                },
+                                "QMessageBox"));
+    EXPECT_EQ(ret, "msgRet/Silinemez.\nNeden");
 }
 
 } // namespace
