@@ -8,6 +8,7 @@
 #include "core/stock/stokgirisi.h"
 #include "stokaktarimortami.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -190,6 +191,32 @@ TEST(StokAktarim, EveryTransferIsKeptUnderANameOfItsOwn) {
     StokAktarimOrtami sevkiyatci;
     EXPECT_EQ(StokGirisi(sevkiyatci.vt).al(StokAktarimDosyasi::oku(ilkDosya)),
               (QList<Sonuc>{Sonuc::Eklendi, Sonuc::Eklendi}));
+}
+
+// A transfer whose kept name is taken (another of the same count in the same
+// second) gets "_2" and leaves the first record of rolls that left alone.
+TEST(StokAktarim, ATakenKeptNameGetsASuffixAndTheFirstFileStays) {
+    StokAktarimOrtami o;
+    const qint64 a = o.topEkle("B1", 1);
+    ASSERT_TRUE(QDir().mkpath(o.klasor.dosya("Data")));
+    // Every second the transfer may take its name in is taken already.
+    const QDateTime simdi = QDateTime::currentDateTime();
+    QStringList alinan;
+    for (int s = 0; s < 30; ++s) {
+        alinan << o.klasor.dosya("Data/Stok_" + simdi.addSecs(s).toString("yyyyMMdd_HHmmss") +
+                                 "_1.xml");
+        DosyaYazTest(alinan.back(), "ilk aktarim");
+    }
+    StokCikisi cikis(o.vt, o.stokXml());
+    ASSERT_EQ(cikis.aktar({a}), 1);
+    const QString ad = QFileInfo(cikis.saklananDosya()).fileName();
+    EXPECT_TRUE(ad.contains(QRegularExpression(R"(^Stok_\d{8}_\d{6}_1_2\.xml$)")))
+        << ad.toStdString();
+    EXPECT_TRUE(alinan.contains(QFileInfo(cikis.saklananDosya()).path() + "/" +
+                                ad.chopped(QStringLiteral("_2.xml").size()) + ".xml"));
+    for (const QString& dosya : alinan)
+        EXPECT_EQ(DosyaIcerigi(dosya), "ilk aktarim") << dosya.toStdString();
+    EXPECT_EQ(StokAktarimDosyasi::oku(cikis.saklananDosya()).size(), 1);
 }
 
 TEST(StokAktarim, IntakeCases) {
