@@ -5,7 +5,6 @@
 #include "core/db/veritabani.h"
 #include "formsdegis.h"
 #include "formydegis.h"
-#include "ui/widgets/retkutusu.h"
 #include "ui/widgets/saltokunurtablo.h"
 #include "ui/widgets/sescal.h"
 #include "ui/widgets/soru.h"
@@ -17,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 
@@ -28,8 +28,10 @@ QPushButton* dugme(const QString& metin, const char* ad, QWidget* ust) {
     return d;
 }
 
-void sonAdminBildir(QWidget* ust, const QString& metin) {
-    kt::RetBildir(ust, QStringLiteral("HATA"), metin);
+// A refused " K&ayıt" or " &Sil ": the reason stays until the operator closes
+// it, where a slide-up notice would be gone before it is read.
+void reddet(QWidget* ust, const QString& baslik, const QString& neden) {
+    QMessageBox::warning(ust, baslik, neden);
 }
 
 } // namespace
@@ -129,18 +131,18 @@ void KullaniciSayfasi::kayit() {
     case KullaniciDeposu::KayitSonucu::AdKullanimda:
         return;
     case KullaniciDeposu::KayitSonucu::SonAdmin:
-        sonAdminBildir(this, QStringLiteral("Son Admin kullanıcının Admin yetkisi kaldırılamaz."));
+        reddet(this, QStringLiteral("HATA"),
+               QStringLiteral("Son Admin kullanıcının Admin yetkisi kaldırılamaz."));
         return;
     case KullaniciDeposu::KayitSonucu::YetkiYok:
-        kt::RetBildir(this, QString(), QStringLiteral("Yetki Seçilmemis. KONTROL EDIN"));
+        reddet(this, QStringLiteral("HATA"), QStringLiteral("Yetki Seçilmemis. KONTROL EDIN"));
         return;
     case KullaniciDeposu::KayitSonucu::SifreKullanimda:
         sifre_->clear();
         sifre_->setFocus();
-        kt::RetBildir(this, QStringLiteral("HATA"),
-                      vt_.sqliteMi()
-                          ? QStringLiteral("Geçersiz Sifre")
-                          : QStringLiteral("ŞIFRE KULLANILMAKTA, LÜTFEN BAŞKA ŞIFRE GİRİN."));
+        reddet(this, QStringLiteral("HATA"),
+               vt_.sqliteMi() ? QStringLiteral("Geçersiz Sifre")
+                              : QStringLiteral("ŞIFRE KULLANILMAKTA, LÜTFEN BAŞKA ŞIFRE GİRİN."));
         return;
     case KullaniciDeposu::KayitSonucu::Eklendi:
     case KullaniciDeposu::KayitSonucu::Guncellendi:
@@ -171,7 +173,7 @@ void KullaniciSayfasi::sil() {
     if (!kt::KayitDene([&] { sonuc = depo_.sil(ad); }))
         return;
     if (sonuc == Sonuc::SonAdmin) {
-        sonAdminBildir(this, QStringLiteral("Son Admin kullanıcı silinemez."));
+        reddet(this, QStringLiteral("HATA"), QStringLiteral("Son Admin kullanıcı silinemez."));
         return;
     }
     if (sonuc == Sonuc::Silindi && !vt_.sqliteMi())
@@ -204,6 +206,7 @@ void KullaniciSayfasi::yetkiDegistir() {
     if (!yeni || !kt::KayitDene([&] { sonuc = depo_.yetkiDegistir(girdi.ad, *yeni); }))
         return;
     if (sonuc == Sonuc::SonAdmin)
-        sonAdminBildir(this, QStringLiteral("Son Admin kullanıcının Admin yetkisi kaldırılamaz."));
+        reddet(this, QStringLiteral("HATA"),
+               QStringLiteral("Son Admin kullanıcının Admin yetkisi kaldırılamaz."));
     yenile();
 }

@@ -9,7 +9,6 @@ list(APPEND KT_UI_SOURCES
     ui/widgets/izgarabasligi.h ui/widgets/izgarabasligi.cpp
     ui/widgets/okdlg.h ui/widgets/okdlg.cpp
     ui/widgets/qtcevirisi.h ui/widgets/qtcevirisi.cpp
-    ui/widgets/retkutusu.h ui/widgets/retkutusu.cpp
     ui/widgets/saltokunurtablo.h ui/widgets/saltokunurtablo.cpp
     ui/widgets/satiradi.h ui/widgets/satiradi.cpp
     ui/widgets/sescal.h ui/widgets/sescal.cpp

@@ -21,7 +21,8 @@
 namespace {
 
 // Runs eylem and answers every message box it opens, a question with "Evet",
-// a refusal with "Tamam"; returns each box as "<objectName>/<text>".
+// a refusal with its button; returns each box as "soru/<text>" or "ret/<text>",
+// a refusal being a warning box that stays until it is closed.
 QStringList KutularIle(const std::function<void()>& eylem) {
     QStringList kutular;
     QTimer yoklama;
@@ -30,7 +31,8 @@ QStringList KutularIle(const std::function<void()>& eylem) {
         auto* kutu = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!kutu || !kutu->isVisible())
             return;
-        kutular << kutu->objectName() + "/" + kutu->text();
+        const bool ret = kutu->icon() == QMessageBox::Warning && kutu->buttons().size() == 1;
+        kutular << (ret ? "ret/" : "soru/") + kutu->text();
         if (QAbstractButton* evet = kutu->button(QMessageBox::Yes))
             evet->click();
         else
@@ -70,7 +72,7 @@ TEST_F(KullaniciSayfasiTest, UserPageAddsSelectsChangesAndRemoves) {
     ad->setText("Can");
     sifre->setText("1234");
     EXPECT_EQ(KutularIle([&] { sayfa.findChild<QPushButton*>("btnKayit")->click(); }),
-              QStringList{"msgRet/Geçersiz Sifre"});
+              QStringList{"ret/Geçersiz Sifre"});
     EXPECT_TRUE(sifre->text().isEmpty());
     EXPECT_EQ(sayfa.model()->rowCount(), 1);
 
@@ -153,8 +155,8 @@ TEST_F(KullaniciSayfasiTest, OverwritingAsksAndTheLastAdminStays) {
 
     const QStringList kutular = KutularIle([&] { kaydet("Ali", "5678", false); });
     ASSERT_EQ(kutular.size(), 2);
-    EXPECT_TRUE(kutular[0].startsWith("msgSor/")) << kutular[0].toStdString();
-    EXPECT_EQ(kutular[1], "msgRet/Son Admin kullanıcının Admin yetkisi kaldırılamaz.");
+    EXPECT_TRUE(kutular[0].startsWith("soru/")) << kutular[0].toStdString();
+    EXPECT_EQ(kutular[1], "ret/Son Admin kullanıcının Admin yetkisi kaldırılamaz.");
     EXPECT_TRUE(depo.sifreyleBul("1234").has_value()) << "the last Admin keeps everything";
 
     ASSERT_TRUE(ModalPencereIle([&] { kaydet("Ali", "5678", true); },
@@ -164,7 +166,7 @@ TEST_F(KullaniciSayfasiTest, OverwritingAsksAndTheLastAdminStays) {
 
     sayfa.findChild<QTableView*>("tblKullanicilar")->setCurrentIndex(sayfa.model()->index(0, 1));
     EXPECT_EQ(KutularIle([&] { sayfa.findChild<QPushButton*>("btnSil")->click(); }).value(1),
-              "msgRet/Son Admin kullanıcı silinemez.");
+              "ret/Son Admin kullanıcı silinemez.");
     EXPECT_EQ(sayfa.model()->rowCount(), 1);
 }
 

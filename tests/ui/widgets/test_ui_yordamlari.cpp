@@ -4,7 +4,6 @@
 #include "testortam.h"
 #include "ui/widgets/dugmeler.h"
 #include "ui/widgets/qtcevirisi.h"
-#include "ui/widgets/retkutusu.h"
 #include "ui/widgets/sescal.h"
 #include "ui/widgets/soru.h"
 
@@ -144,8 +143,7 @@ TEST(Sor, OnlyTheYesButtonSaysYes) {
 }
 
 // The question's own buttons are Turkish even without Qt's translation; with
-// it, Qt's standard buttons and dialogs are Turkish too. A refusal waits for
-// the operator.
+// it, Qt's standard buttons and dialogs are Turkish too.
 TEST(TurkceArayuz, QuestionsQtsButtonsAndRefusalsSpeakTurkish) {
     QStringList dugmeler;
     ASSERT_TRUE(ModalPencereIle([] { kt::Sor(nullptr, "Başlık", "Silinsin mi?"); },
@@ -163,17 +161,6 @@ TEST(TurkceArayuz, QuestionsQtsButtonsAndRefusalsSpeakTurkish) {
                      QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_EQ(kutu.button(QMessageBox::Ok)->text(), "Tamam");
     EXPECT_EQ(kutu.button(QMessageBox::Cancel)->text(), "İptal");
-
-    QString ret;
-    ASSERT_TRUE(ModalPencereIle([] { kt::RetBildir(nullptr, "HATA", "Silinemez.\rNeden"); },
-                                [&](QWidget* w) {
-                                    // A modal box that only its button closes.
-                                    auto* k = static_cast<QMessageBox*>(w);
-                                    ret = k->objectName() + "/" + k->text();
-                                    k->button(QMessageBox::Ok)->click();
-                                },
-                                "QMessageBox"));
-    EXPECT_EQ(ret, "msgRet/Silinemez.\nNeden");
 }
 
 } // namespace
