@@ -16,10 +16,14 @@ public:
         return sunucuAcilir;
     }
     void udlYok() override { cagrilar << "udlYok"; }
-    void sqliteyeGec() override { cagrilar << "sqlite"; }
-    bool yedekAl() override {
+    SqliteGecisi sqliteyeGec(bool agdaOlustur) override {
+        cagrilar << (agdaOlustur ? "sqlite:olustur" : "sqlite");
+        return sqliteGecisi;
+    }
+    bool yedekAl(QString* hata) override {
         cagrilar << "yedek";
-        return true;
+        *hata = yedekHatasi;
+        return yedekHatasi.isEmpty();
     }
     void sesCal(const QString& ad) override { cagrilar << "ses:" + ad; }
     void tumVerileriSilVeKapat() override { cagrilar << "sil"; }
@@ -40,6 +44,8 @@ public:
 
     QStringList cagrilar;
     bool sunucuAcilir = true;
+    SqliteGecisi sqliteGecisi;
+    QString yedekHatasi;
     QString sunucuDosyasi;
     bool internet = false;
 };

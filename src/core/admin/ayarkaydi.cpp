@@ -11,7 +11,7 @@
 namespace {
 
 AyarKaydi::Sonuc red(AyarKaydi::Red neden, const QString& baslik, const QString& mesaj) {
-    return {neden, baslik, mesaj};
+    return {neden, baslik, mesaj, {}};
 }
 
 } // namespace
@@ -55,7 +55,7 @@ AyarKaydi::Sonuc AyarKaydi::denetle(const Ayarlar& yeni) const {
     return {};
 }
 
-AyarKaydi::Sonuc AyarKaydi::kaydet(const Ayarlar& yeni, bool sqlServer) {
+AyarKaydi::Sonuc AyarKaydi::kaydet(const Ayarlar& yeni, bool sqlServer, bool agdaOlustur) {
     // Every check that needs nothing but the screen's values comes first, so
     // that a refused save leaves the running program exactly as it was.
     if (Sonuc s = denetle(yeni); !s.tamam())
@@ -63,15 +63,17 @@ AyarKaydi::Sonuc AyarKaydi::kaydet(const Ayarlar& yeni, bool sqlServer) {
 
     ortam_.sesCal(QStringLiteral("Final"));
 
-    if (Sonuc s = veritabaniModu(yeni, sqlServer); !s.tamam())
+    if (Sonuc s = veritabaniModu(yeni, sqlServer, agdaOlustur); !s.tamam())
         return s;
 
-    yedekle(yeni);
+    const QString yedekHatasi = yedekle(yeni);
 
     if (!dosyayaYaz(yeni))
         return red(Red::DosyaYazilamadi, QStringLiteral("HATA"),
                    QStringLiteral("AYAR DOSYASI YAZILAMADI\r") + baglam_.ayarDosyasi());
-    return {};
+    Sonuc s;
+    s.yedekHatasi = yedekHatasi;
+    return s;
 }
 
 QString AyarKaydi::udlYokMesaji(const UygulamaBaglami& baglam) {
@@ -80,7 +82,7 @@ QString AyarKaydi::udlYokMesaji(const UygulamaBaglami& baglam) {
            QStringLiteral("   Dosyası Bulunamıyor Lütfen Kontrol Edin !");
 }
 
-AyarKaydi::Sonuc AyarKaydi::veritabaniModu(const Ayarlar& yeni, bool sqlServer) {
+AyarKaydi::Sonuc AyarKaydi::veritabaniModu(const Ayarlar& yeni, bool sqlServer, bool agdaOlustur) {
     if (sqlServer && baglam_.sqliteModu) {
         const QString udl = baglam_.klasorler().baglantiDosyasi();
         if (!QFile::exists(udl)) {
@@ -93,20 +95,30 @@ AyarKaydi::Sonuc AyarKaydi::veritabaniModu(const Ayarlar& yeni, bool sqlServer) 
         baglam_.sqliteModu = false;
     } else if (!sqlServer && !baglam_.sqliteModu) {
         // The SQLite file is opened in the folder just chosen.
+        const bool netBool = baglam_.ayarlar.NetBool;
+        const QString netYer = baglam_.ayarlar.NetYer;
         baglam_.ayarlar.NetBool = yeni.NetBool;
         baglam_.ayarlar.NetYer = yeni.NetYer;
+        const YonetimOrtami::SqliteGecisi g = ortam_.sqliteyeGec(agdaOlustur);
+        if (!g.acildi) {
+            baglam_.ayarlar.NetBool = netBool;
+            baglam_.ayarlar.NetYer = netYer;
+            return red(g.agVeritabaniYok ? Red::AgVeritabaniYok : Red::SqliteAcilamadi,
+                       QStringLiteral("HATA"), g.mesaj);
+        }
         baglam_.sqliteModu = true;
-        ortam_.sqliteyeGec();
     }
     return {};
 }
 
-void AyarKaydi::yedekle(const Ayarlar& yeni) {
+QString AyarKaydi::yedekle(const Ayarlar& yeni) {
     if (!baglam_.sqliteModu)
-        return;
+        return {};
     baglam_.ayarlar.Yedekleme = yeni.Yedekleme && !yeni.NetBool;
-    if (baglam_.ayarlar.Yedekleme)
-        ortam_.yedekAl();
+    QString hata;
+    if (baglam_.ayarlar.Yedekleme && !ortam_.yedekAl(&hata))
+        return hata.isEmpty() ? QStringLiteral("Yedek alınamadı.") : hata;
+    return {};
 }
 
 bool AyarKaydi::dosyayaYaz(const Ayarlar& y) {

@@ -22,18 +22,24 @@ public:
         PortCakisiyor,
         DosyaYazilamadi,
         MailAdresiHatali,
+        // Back to SQLite: the network folder's file is missing (mesaj asks
+        // whether to make it; kaydet again with agdaOlustur) or does not open.
+        AgVeritabaniYok,
+        SqliteAcilamadi,
     };
     struct Sonuc {
         Red red = Red::Yok;
         QString baslik;
         QString mesaj;
+        // The save went through but the backup it takes did not: why.
+        QString yedekHatasi;
         bool tamam() const { return red == Red::Yok; }
     };
 
     AyarKaydi(UygulamaBaglami& baglam, YonetimOrtami& ortam);
 
     // yeni: every value of the screen; sqlServer: "SQL SERVER" is ticked.
-    Sonuc kaydet(const Ayarlar& yeni, bool sqlServer);
+    Sonuc kaydet(const Ayarlar& yeni, bool sqlServer, bool agdaOlustur = false);
 
     // The mail page's own save: the [Mail] keys, the server and the
     // credentials scrambled. Refused when the sender address is not valid.
@@ -50,8 +56,8 @@ public:
 
 private:
     Sonuc denetle(const Ayarlar& yeni) const;
-    Sonuc veritabaniModu(const Ayarlar& yeni, bool sqlServer);
-    void yedekle(const Ayarlar& yeni);
+    Sonuc veritabaniModu(const Ayarlar& yeni, bool sqlServer, bool agdaOlustur);
+    QString yedekle(const Ayarlar& yeni);
     bool dosyayaYaz(const Ayarlar& yeni);
 
     UygulamaBaglami& baglam_;

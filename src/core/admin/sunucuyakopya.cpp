@@ -51,6 +51,16 @@ QVariant deger(const QSqlRecord& kayit, const QString& sutun) {
 SunucuyaKopya::SunucuyaKopya(const Veritabani& yerel, const Veritabani& sunucu)
     : yerel_(yerel), sunucu_(sunucu) {}
 
+QString SunucuyaKopya::Sonuc::ozet() const {
+    QStringList satirlar;
+    for (const TabloSonucu& t : tablolar)
+        satirlar << QStringLiteral("%1 : %2 kayıt kopyalandı, %3 kayıt zaten vardı")
+                        .arg(t.tablo)
+                        .arg(t.eklenen)
+                        .arg(t.mevcut);
+    return satirlar.join(u'\r');
+}
+
 QStringList SunucuyaKopya::tablolar() {
     QStringList l;
     for (const auto& [ad, okuma] : okumalar())
@@ -66,7 +76,11 @@ SunucuyaKopya::Sonuc SunucuyaKopya::calistir() {
         {QStringLiteral("Desen"),
          okumalar()[1].second,
          {QStringLiteral("MusteriAd"), QStringLiteral("Kod")}},
-        {QStringLiteral("DetaySevk"), okumalar()[2].second, {QStringLiteral("Barkod")}},
+        // One barcode stands in several shipments (bound mode reuses roll
+        // numbers, a returned roll is shipped again): a line is its shipment's.
+        {QStringLiteral("DetaySevk"),
+         okumalar()[2].second,
+         {QStringLiteral("SevkNo"), QStringLiteral("Barkod")}},
         {QStringLiteral("MCari"),
          okumalar()[3].second,
          {QStringLiteral("SevkNo"), QStringLiteral("FirmaAd"), QStringLiteral("Tarih_saat")}},
@@ -100,6 +114,8 @@ QStringList SunucuyaKopya::sutunlar(const QString& tablo) const {
 
 bool SunucuyaKopya::tabloyuKopyala(const Tablo& t, int sira, Sonuc& s) {
     Ilerleme il{t.ad, sira, int(okumalar().size()), 0, 0};
+    s.tablolar.push_back({t.ad, 0, 0});
+    TabloSonucu& sayac = s.tablolar.back();
     qint64 sonId = 0;
     try {
         const QStringList sutunlar = this->sutunlar(t.ad);
@@ -132,6 +148,9 @@ bool SunucuyaKopya::tabloyuKopyala(const Tablo& t, int sira, Sonuc& s) {
                     degerler << deger(kayit, c);
                 sunucu_.calistir(ekle, degerler);
                 ++s.eklenen;
+                ++sayac.eklenen;
+            } else {
+                ++sayac.mevcut;
             }
             ++il.satir;
             if (ilerleme_)

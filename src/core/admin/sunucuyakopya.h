@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 class Veritabani;
 
@@ -19,10 +20,18 @@ public:
         qint64 satir = 0; // rows looked at so far
         qint64 satirSayisi = 0;
     };
+    struct TabloSonucu {
+        QString tablo;
+        qint64 eklenen = 0;
+        qint64 mevcut = 0; // rows the server already held
+    };
     struct Sonuc {
         bool tamam = true;
         qint64 eklenen = 0;
-        QString hata; // names the table and the row
+        QString hata;                      // names the table and the row
+        std::vector<TabloSonucu> tablolar; // the tables reached, in order
+        // One line per table reached: what was copied and what was there.
+        QString ozet() const;
     };
 
     SunucuyaKopya(const Veritabani& yerel, const Veritabani& sunucu);

@@ -19,11 +19,18 @@ public:
     virtual bool sunucuAc(Veritabani& vt, QString* mesaj) = 0;
     // The data link file is missing: the status panel says the program works locally.
     virtual void udlYok() = 0;
-    // Back to the SQLite file of the context's database folder.
-    virtual void sqliteyeGec() = 0;
+    // Back to the SQLite file of the context's database folder. The file is
+    // tried first, so a failure leaves the server's connection as it was; a
+    // missing file in the network folder is made only with agdaOlustur.
+    struct SqliteGecisi {
+        bool acildi = true;
+        bool agVeritabaniYok = false; // then mesaj asks whether to make it
+        QString mesaj;                // for the operator when not acildi
+    };
+    virtual SqliteGecisi sqliteyeGec(bool agdaOlustur) = 0;
     // Copies the open SQLite database into today's backup folder now; false
-    // when the copy failed.
-    virtual bool yedekAl() = 0;
+    // with the reason when the copy failed.
+    virtual bool yedekAl(QString* hata) = 0;
     // One of the embedded sounds ("Final", "Ok", ...).
     virtual void sesCal(const QString& ad) = 0;
     virtual bool internetVar() = 0;

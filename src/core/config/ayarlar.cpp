@@ -70,6 +70,7 @@ Ayarlar Ayarlar::oku(const IniDosya& dosya, const QString& pk) {
     A::herAlan([&](const auto& alan) {
         alan.alan(a) = okunan(alan, dosya.deger(alan.bolum, alan.anahtar), pk);
     });
+    a.dosyaOkunamadi = dosya.okunamadi();
     return a;
 }
 

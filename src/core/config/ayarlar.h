@@ -144,5 +144,10 @@ struct Ayarlar {
     // Device path of a port name such as "Com3" or "LPT"; other names pass unchanged.
     QString portYolu(const QString& portAdi) const;
 
+    // Not a key: the file was there but could not be read when these values
+    // were taken, so they are the defaults; writing any key would put them
+    // over the real ones once the file can be read again.
+    bool dosyaOkunamadi = false;
+
     bool operator==(const Ayarlar&) const = default;
 };

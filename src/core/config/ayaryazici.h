@@ -11,6 +11,7 @@ struct Ayarlar;
 // to the settings file (other keys and comments stay) and the value goes into
 // the settings in memory, so that the screens and the file agree. Memory is
 // updated even when the file cannot be written; the write's result says so.
+// Settings taken while the file could not be read are never written.
 class AyarYazici {
 public:
     AyarYazici(Ayarlar& ayarlar, const QString& ayarDosyasi);
@@ -24,12 +25,13 @@ public:
     // Several keys in one write of the file: the writes after birlikte() wait
     // for kaydet(). Returns what kaydet() returned.
     void birlikte() { dosya_.ertele(); }
-    bool kaydet() { return sonuc(dosya_.kaydet()); }
+    bool kaydet() { return dosyayaYazilabilir() && sonuc(dosya_.kaydet()); }
 
     // False when any write since construction failed.
     bool tamam() const { return tamam_; }
 
 private:
+    bool dosyayaYazilabilir();
     bool sonuc(bool yazildi);
 
     Ayarlar& ayarlar_;

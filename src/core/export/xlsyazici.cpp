@@ -4,6 +4,7 @@
 #include "bilesikdosyayazici.h"
 #include "paylasilanmetinler.h"
 
+#include <QDate>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -27,6 +28,7 @@ enum Kayit : quint16 {
     Font = 0x0031,
     Xf = 0x00E0,
     Style = 0x0293,
+    Format = 0x041E,
     BoundSheet = 0x0085,
     ColInfo = 0x007D,
     Dimensions = 0x0200,
@@ -43,12 +45,20 @@ constexpr quint16 Utf16KodSayfasi = 1200;
 // BIFF, so the fifth FONT record, the bold one, is font 5.
 constexpr quint16 KalinYaziTipi = 5;
 // XF 0-14 are style XFs, XF 15 the default cell format, XF 16 ours for bold
-// cells, XF 17 numbers shown with two decimals (built-in format 2, "0.00").
+// cells; then one XF per look a grid gives its numbers: whole numbers
+// (built-in format 1, "0"), two decimals (built-in 2, "0.00"), three decimals
+// and dates (formats of our own, numbered from 164 as BIFF8 wants).
 constexpr quint16 StilXfSayisi = 15;
 constexpr quint16 OlaganHucreXf = 15;
 constexpr quint16 KalinHucreXf = 16;
-constexpr quint16 IkiOndalikXf = 17;
+constexpr quint16 TamsayiXf = 17;
+constexpr quint16 IkiOndalikXf = 18;
+constexpr quint16 UcOndalikXf = 19;
+constexpr quint16 TarihXf = 20;
+constexpr quint16 TamsayiBicimi = 1;
 constexpr quint16 IkiOndalikBicimi = 2;
+constexpr quint16 UcOndalikBicimi = 164;
+constexpr quint16 TarihBicimi = 165;
 
 constexpr qsizetype GenislikOrnegi = 200; // rows looked at to size the columns
 constexpr int EnDarSutun = 8;
@@ -125,6 +135,15 @@ void xfYaz(BiffYazici& biff, quint16 yaziTipi, quint16 tur, quint8 kullanilanlar
     biff.kayitBitir();
 }
 
+void sayiBicimiYaz(BiffYazici& biff, quint16 no, const QString& kod) {
+    biff.kayitBaslat(Format);
+    biff.u16(no);
+    biff.u16(quint16(kod.size()));
+    biff.u8(0); // 8-bit characters
+    biff.metin8(kod, 0, kod.size());
+    biff.kayitBitir();
+}
+
 void bicimleriYaz(BiffYazici& biff) {
     constexpr quint16 StilXf = 0xFFF5;
     constexpr quint16 HucreXf = 0x0001;
@@ -133,13 +152,16 @@ void bicimleriYaz(BiffYazici& biff) {
     for (int i = 0; i < 4; ++i)
         yaziTipiYaz(biff, false);
     yaziTipiYaz(biff, true);
+    sayiBicimiYaz(biff, UcOndalikBicimi, QStringLiteral("0.000"));
+    sayiBicimiYaz(biff, TarihBicimi, QStringLiteral("dd.mm.yyyy"));
     xfYaz(biff, 0, StilXf, 0);
     for (quint16 i = 1; i < StilXfSayisi; ++i)
         xfYaz(biff, i <= 2 ? 1 : i <= 4 ? 2 : 0, StilXf, YalnizYaziTipi);
     xfYaz(biff, 0, HucreXf, 0);
     xfYaz(biff, KalinYaziTipi, HucreXf, YaziTipiFarkli);
     constexpr quint8 BicimFarkli = 0x04; // in a cell XF: the number format differs
-    xfYaz(biff, 0, HucreXf, BicimFarkli, IkiOndalikBicimi);
+    for (quint16 bicim : {TamsayiBicimi, IkiOndalikBicimi, UcOndalikBicimi, TarihBicimi})
+        xfYaz(biff, 0, HucreXf, BicimFarkli, bicim);
     biff.kayitBaslat(Style);
     biff.u16(0x8000); // built-in style on XF 0
     biff.u8(0);       // "Normal"
@@ -300,13 +322,34 @@ void XlsYazici::sayfaYaz(BiffYazici& biff, PaylasilanMetinler& metinler,
     eofYaz(biff);
 }
 
-// A number the grid shows with two decimals ("40.00", "12,50") keeps that look.
+// A number keeps the look the grid gives it: a whole number ("12"), two
+// decimals ("40.00", "12,50") or three ("1.250"); other texts stay General.
 quint16 XlsYazici::sayiBicimi(const QString& gorunen, quint16 bicim) {
-    const qsizetype ayrac = gorunen.size() - 3;
-    if (ayrac >= 1 && (gorunen[ayrac] == u'.' || gorunen[ayrac] == u',') &&
-        gorunen[ayrac + 1].isDigit() && gorunen[ayrac + 2].isDigit())
+    static const QRegularExpression sekil(QStringLiteral(R"(^-?\d+(?:[.,](\d{2,3}))?$)"));
+    const QRegularExpressionMatch m = sekil.match(gorunen);
+    if (!m.hasMatch())
+        return bicim;
+    switch (m.capturedLength(1)) {
+    case 0:
+        return TamsayiXf;
+    case 2:
         return IkiOndalikXf;
-    return bicim;
+    default:
+        return UcOndalikXf;
+    }
+}
+
+// A text the grid shows as a date ("05.03.2024") goes in as a date, so that
+// the sheet sorts and counts with it.
+std::optional<double> XlsYazici::tarihSeriNo(const QString& metin) {
+    if (metin.size() != 10)
+        return std::nullopt;
+    const QDate gun = QDate::fromString(metin, QStringLiteral("dd.MM.yyyy"));
+    if (!gun.isValid() || gun < QDate(1900, 3, 1))
+        return std::nullopt;
+    // Day 0 of the 1900 date system as Excel counts it (its 29.02.1900 included).
+    static const QDate sifir(1899, 12, 30);
+    return double(sifir.daysTo(gun));
 }
 
 void XlsYazici::satirYaz(BiffYazici& biff, PaylasilanMetinler& metinler, quint16 satir,
@@ -318,6 +361,16 @@ void XlsYazici::satirYaz(BiffYazici& biff, PaylasilanMetinler& metinler, quint16
         case DisaAktarimTablosu::HucreTuru::Bos:
             break;
         case DisaAktarimTablosu::HucreTuru::Metin:
+            if (const std::optional<double> gun = tarihSeriNo(hucre.toString());
+                gun && bicim == OlaganHucreXf) {
+                biff.kayitBaslat(Number);
+                biff.u16(satir);
+                biff.u16(quint16(s));
+                biff.u16(TarihXf);
+                biff.f64(*gun);
+                biff.kayitBitir();
+                break;
+            }
             biff.kayitBaslat(LabelSst);
             biff.u16(satir);
             biff.u16(quint16(s));

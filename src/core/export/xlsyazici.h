@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace kt {
 
@@ -41,6 +42,7 @@ private:
                          const DisaAktarimTablosu& tablo, SayfaAraligi aralik,
                          const QList<quint16>& genislikler, bool etkin);
     static quint16 sayiBicimi(const QString& gorunen, quint16 bicim);
+    static std::optional<double> tarihSeriNo(const QString& metin);
     static void satirYaz(BiffYazici& biff, PaylasilanMetinler& metinler, quint16 satir,
                          const QVariantList& hucreler, quint16 bicim,
                          const QStringList& gorunen = {});

@@ -35,6 +35,13 @@ public:
         endResetModel();
     }
     const QList<Kayit>& kayitlar() const { return kayitlar_; }
+    // Replaces one record in place: filters, groups and footers follow.
+    void setKayit(int satir, Kayit kayit) {
+        if (satir < 0 || satir >= kayitlar_.size())
+            return;
+        kayitlar_[satir] = std::move(kayit);
+        emit dataChanged(index(satir, 0), index(satir, columnCount() - 1));
+    }
     // The record of a grid row; nothing for the empty row.
     const Kayit* kayit(int satir) const {
         return satir >= 0 && satir < kayitlar_.size() ? &kayitlar_[satir] : nullptr;

@@ -5,24 +5,28 @@
 #include "sevkarsivi.h"
 #include "sevkdeposu.h"
 
+#include <utility>
+
 namespace {
 
-// Removes the marker however the save ends.
+// Removes the marker however the save ends; kaldir() says whether it went.
 class IsaretBekcisi {
 public:
-    explicit IsaretBekcisi(const KayitIsareti* isaret) : isaret_(isaret) {
-        if (isaret_)
-            isaret_->yaz();
-    }
-    ~IsaretBekcisi() {
-        if (isaret_)
-            isaret_->sil();
-    }
+    explicit IsaretBekcisi(const KayitIsareti* isaret)
+        : isaret_(isaret), yazildi_(!isaret_ || isaret_->yaz()) {}
+    ~IsaretBekcisi() { kaldir(); }
     IsaretBekcisi(const IsaretBekcisi&) = delete;
     IsaretBekcisi& operator=(const IsaretBekcisi&) = delete;
 
+    bool yazildi() const { return yazildi_; }
+    bool kaldir() {
+        const KayitIsareti* i = std::exchange(isaret_, nullptr);
+        return !i || i->sil();
+    }
+
 private:
     const KayitIsareti* isaret_;
+    bool yazildi_;
 };
 
 } // namespace
@@ -35,7 +39,16 @@ SevkKayitSonucu SevkKaydi::kaydet(const SevkGirdisi& girdi) const {
         return s;
     }
     const KayitIsareti isaret(veritabaniKlasoru_);
-    const IsaretBekcisi bekci(vt_.sqliteMi() ? &isaret : nullptr);
+    IsaretBekcisi bekci(vt_.sqliteMi() ? &isaret : nullptr);
+    s = isaretAltinda(girdi);
+    s.isaretYazilamadi = !bekci.yazildi();
+    s.isaretSilinemedi = !bekci.kaldir();
+    return s;
+}
+
+SevkKayitSonucu SevkKaydi::isaretAltinda(const SevkGirdisi& girdi) const {
+    using Durum = SevkKayitSonucu::Durum;
+    SevkKayitSonucu s;
     try {
         Islem islem(vt_, Islem::Kip::YazmaKilidi);
         if (!islemIcinde(girdi, s)) {

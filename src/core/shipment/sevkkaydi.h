@@ -41,6 +41,10 @@ struct SevkKayitSonucu {
     qint64 sevkNo = 0;
     // Stored, but the archive copy did not take its name.
     bool arsivYerlesmedi = false;
+    // The save marker could not be written (other stations did not wait) or
+    // could not be removed (they wait on it): whatever the save's outcome.
+    bool isaretYazilamadi = false;
+    bool isaretSilinemedi = false;
     QStringList eksikBarkodlar;
     std::optional<VeritabaniHatasi> hata;
 };
@@ -59,6 +63,7 @@ public:
     SevkKayitSonucu kaydet(const SevkGirdisi& girdi) const;
 
 private:
+    SevkKayitSonucu isaretAltinda(const SevkGirdisi& girdi) const;
     // Inside the transaction: number, archive and rows; true when it may commit.
     bool islemIcinde(const SevkGirdisi& girdi, SevkKayitSonucu& s) const;
     // Writes everything; returns the barcodes no longer in stock.

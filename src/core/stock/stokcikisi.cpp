@@ -3,6 +3,7 @@
 #include "core/db/islem.h"
 #include "core/db/veritabani.h"
 #include "core/export/veripaketihatasi.h"
+#include "core/util/hatalog.h"
 #include "stokaktarimdeposu.h"
 #include "stokaktarimdosyasi.h"
 
@@ -19,14 +20,29 @@ QString StokCikisi::DosyaYolu(const QString& programKlasoru) {
 }
 
 int StokCikisi::aktar(const QList<qint64>& idler) {
+    saklanan_.clear();
+    // Nothing handed over leaves the receiving side's file as it is: it may be
+    // the only copy of the last transfer not yet taken to the other side.
+    if (idler.isEmpty())
+        return 0;
     // The receiving side's file always holds exactly this run's rolls, or is
     // absent; earlier runs stay in their kept files.
     if (QFile::exists(dosyaYolu_) && !QFile::remove(dosyaYolu_))
         throw VeriPaketiHatasi(QStringLiteral("Eski dosya silinemedi: ") + dosyaYolu_);
-    saklanan_.clear();
-    const int sayi = idler.isEmpty() ? 0 : aktarVeSil(idler);
-    StokAktarimDeposu(vt_).sikistir();
+    const int sayi = aktarVeSil(idler);
+    sikistir();
     return sayi;
+}
+
+// The transfer is committed by now: a file that cannot be compacted (another
+// station holds it, the temporary space is short) changes nothing of it.
+void StokCikisi::sikistir() {
+    try {
+        StokAktarimDeposu(vt_).sikistir();
+    } catch (const VeritabaniHatasi& h) {
+        kt::HataLogla(QStringLiteral("Stok çıkışı sonrası VACUUM yapılamadı: ") +
+                      QString::fromStdString(h.what()));
+    }
 }
 
 // "Stok_<date>_<time>_<count>.xml" beside the receiving side's file; a second

@@ -20,16 +20,18 @@ public:
     // The rolls of these rows, in this order, go into a fresh file; each row is
     // then removed by its Id. Files and removal succeed together or not at all:
     // a failure leaves the stock untouched and no file behind. The database is
-    // compacted afterwards. Returns the number of rolls handed over.
+    // compacted afterwards (a failed compaction is logged only). Nothing
+    // selected touches no file. Returns the number of rolls handed over.
     // Throws VeritabaniHatasi or VeriPaketiHatasi.
     int aktar(const QList<qint64>& idler);
 
-    // The kept file of the last transfer (empty when nothing was handed over).
+    // The kept file of this transfer (empty when nothing was handed over).
     // A later transfer never overwrites or deletes it.
     const QString& saklananDosya() const { return saklanan_; }
 
 private:
     int aktarVeSil(const QList<qint64>& idler);
+    void sikistir();
     QString yeniSaklamaYolu(qsizetype sayi) const;
     void dosyalariYaz(const QList<AktarimSatiri>& satirlar);
 

@@ -15,6 +15,7 @@
 #include "core/util/bildirim.h"
 #include "core/util/dosya.h"
 #include "core/util/hatabildirimi.h"
+#include "core/util/hatalog.h"
 #include "core/util/metin.h"
 #include "core/util/yardimkonulari.h"
 #include "formsifre.h"
@@ -168,8 +169,7 @@ void TForm_Admin::sifirlamaMenusunuKur() {
          [this] { herseyiSifirla(); });
     ekle(QStringLiteral("Tüm Verileri Sil"), QStringLiteral("actTumVerileriSil"),
          [this] { tumVerileriSil(); });
-    ekle(QStringLiteral("Data Ac"), QStringLiteral("actDataAc"),
-         [this] { KayitIsareti(baglam_.veritabaniKlasoru).sil(); });
+    ekle(QStringLiteral("Data Ac"), QStringLiteral("actDataAc"), [this] { kayitIsaretiniSil(); });
     ekle(QStringLiteral("Data Düzenle"), QStringLiteral("actDataDuzenle"), [this] {
         if (baglam_.veritabani && baglam_.sqliteModu)
             kt::KayitDene([this] { YonetimDeposu(*baglam_.veritabani).duzenle(); });
@@ -211,10 +211,26 @@ void TForm_Admin::kaydet() {
     genel_->oku(yeni);
     veri_->oku(yeni);
     mail_->oku(yeni);
-    const AyarKaydi::Sonuc s = AyarKaydi(baglam_, ortam_).kaydet(yeni, veri_->sqlServerSecili());
+    const bool sqlServer = veri_->sqlServerSecili();
+    AyarKaydi::Sonuc s = AyarKaydi(baglam_, ortam_).kaydet(yeni, sqlServer);
+    if (s.red == AyarKaydi::Red::AgVeritabaniYok) {
+        if (!kt::Sor(this, windowTitle(), s.mesaj))
+            return;
+        s = AyarKaydi(baglam_, ortam_).kaydet(yeni, sqlServer, true);
+    }
     if (!s.tamam()) {
         redGoster(s);
         return;
+    }
+    // The settings are saved; the backup this save takes is the operator's
+    // to try again from here.
+    if (!s.yedekHatasi.isEmpty()) {
+        QMessageBox kutu(QMessageBox::Warning, windowTitle(),
+                         QStringLiteral("Ayarlar kaydedildi, ancak yedek alınamadı:\n") +
+                             s.yedekHatasi,
+                         QMessageBox::Ok, this);
+        kutu.setObjectName(QStringLiteral("msgYedekHatasi"));
+        kutu.exec();
     }
     accept();
 }
@@ -233,6 +249,9 @@ void TForm_Admin::redGoster(const AyarKaydi::Sonuc& s) {
         break;
     case AyarKaydi::Red::PortCakisiyor:
         kt::Bildirim::goster(QString(), s.mesaj, Qt::red, 10);
+        return;
+    case AyarKaydi::Red::SqliteAcilamadi:
+        QMessageBox::warning(this, windowTitle(), QString(s.mesaj).replace(u'\r', u'\n'));
         return;
     default:
         break;
@@ -326,6 +345,17 @@ void TForm_Admin::stokEkrani(bool cikis) {
     }
 }
 
+void TForm_Admin::kayitIsaretiniSil() {
+    const KayitIsareti isaret(baglam_.veritabaniKlasoru);
+    if (isaret.sil())
+        return;
+    kt::HataLogla(QStringLiteral("save marker not removed: ") + isaret.yol());
+    QMessageBox::warning(this, windowTitle(),
+                         QStringLiteral("Kayıt işareti silinemedi:\n") + isaret.yol() +
+                             QStringLiteral("\nDosyanın izinlerini ve ağ bağlantısını kontrol "
+                                            "edin."));
+}
+
 void TForm_Admin::sunucuyaKopyala() {
     if (!veri_->kendiPc()) {
         bildir(QStringLiteral("HATA"), QStringLiteral("KENDI PC de Olmalı"));
@@ -353,7 +383,9 @@ void TForm_Admin::sunucuyaKopyala() {
     });
     const SunucuyaKopya::Sonuc s = kopya.calistir();
     if (!s.tamam)
-        kt::HataBildir(QStringLiteral("AKTARIM DURDU"), s.hata, s.hata);
+        kt::HataBildir(QStringLiteral("AKTARIM DURDU"), s.hata, s.hata + u'\r' + s.ozet());
+    else
+        kt::Bildirim::goster(QStringLiteral("IŞLEM BITI"), s.ozet(), Qt::yellow, 100);
     veri_->ilerleme(6, 6, 1, 1, QStringLiteral("IŞLEM BITI"));
     QTimer::singleShot(1000, this, [this] {
         veri_->ilerlemeGoster(false);

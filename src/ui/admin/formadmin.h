@@ -48,6 +48,7 @@ private:
     void tumVerileriSil();
     void stokEkrani(bool cikis);
     void sunucuyaKopyala();
+    void kayitIsaretiniSil();
     void simdiDenetle();
     void destek();
     void yardimIndir();

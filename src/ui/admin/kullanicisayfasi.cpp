@@ -3,7 +3,6 @@
 #include "core/admin/kullanicimodeli.h"
 #include "core/db/kayitdene.h"
 #include "core/db/veritabani.h"
-#include "core/util/bildirim.h"
 #include "formsdegis.h"
 #include "formydegis.h"
 #include "ui/widgets/saltokunurtablo.h"
@@ -17,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 
@@ -28,8 +28,10 @@ QPushButton* dugme(const QString& metin, const char* ad, QWidget* ust) {
     return d;
 }
 
-void sonAdminBildir(const QString& metin) {
-    kt::Bildirim::goster(QStringLiteral("HATA"), metin, Qt::red, 30);
+// A refused " K&ayıt" or " &Sil ": the reason stays until the operator closes
+// it, where a slide-up notice would be gone before it is read.
+void reddet(QWidget* ust, const QString& baslik, const QString& neden) {
+    QMessageBox::warning(ust, baslik, neden);
 }
 
 } // namespace
@@ -129,21 +131,18 @@ void KullaniciSayfasi::kayit() {
     case KullaniciDeposu::KayitSonucu::AdKullanimda:
         return;
     case KullaniciDeposu::KayitSonucu::SonAdmin:
-        sonAdminBildir(QStringLiteral("Son Admin kullanıcının Admin yetkisi kaldırılamaz."));
+        reddet(this, QStringLiteral("HATA"),
+               QStringLiteral("Son Admin kullanıcının Admin yetkisi kaldırılamaz."));
         return;
     case KullaniciDeposu::KayitSonucu::YetkiYok:
-        kt::Bildirim::goster({}, QStringLiteral("Yetki Seçilmemis. KONTROL EDIN"), Qt::yellow);
+        reddet(this, QStringLiteral("HATA"), QStringLiteral("Yetki Seçilmemis. KONTROL EDIN"));
         return;
     case KullaniciDeposu::KayitSonucu::SifreKullanimda:
         sifre_->clear();
         sifre_->setFocus();
-        if (vt_.sqliteMi())
-            kt::Bildirim::goster(QStringLiteral("HATA"), QStringLiteral("Geçersiz Sifre"),
-                                 Qt::yellow);
-        else
-            kt::Bildirim::goster(QStringLiteral("HATA"),
-                                 QStringLiteral("ŞIFRE KULLANILMAKTA, LÜTFEN BAŞKA ŞIFRE GİRİN."),
-                                 Qt::yellow, 20);
+        reddet(this, QStringLiteral("HATA"),
+               vt_.sqliteMi() ? QStringLiteral("Geçersiz Sifre")
+                              : QStringLiteral("ŞIFRE KULLANILMAKTA, LÜTFEN BAŞKA ŞIFRE GİRİN."));
         return;
     case KullaniciDeposu::KayitSonucu::Eklendi:
     case KullaniciDeposu::KayitSonucu::Guncellendi:
@@ -174,7 +173,7 @@ void KullaniciSayfasi::sil() {
     if (!kt::KayitDene([&] { sonuc = depo_.sil(ad); }))
         return;
     if (sonuc == Sonuc::SonAdmin) {
-        sonAdminBildir(QStringLiteral("Son Admin kullanıcı silinemez."));
+        reddet(this, QStringLiteral("HATA"), QStringLiteral("Son Admin kullanıcı silinemez."));
         return;
     }
     if (sonuc == Sonuc::Silindi && !vt_.sqliteMi())
@@ -207,6 +206,7 @@ void KullaniciSayfasi::yetkiDegistir() {
     if (!yeni || !kt::KayitDene([&] { sonuc = depo_.yetkiDegistir(girdi.ad, *yeni); }))
         return;
     if (sonuc == Sonuc::SonAdmin)
-        sonAdminBildir(QStringLiteral("Son Admin kullanıcının Admin yetkisi kaldırılamaz."));
+        reddet(this, QStringLiteral("HATA"),
+               QStringLiteral("Son Admin kullanıcının Admin yetkisi kaldırılamaz."));
     yenile();
 }

@@ -1,12 +1,14 @@
 #include "uygulama.h"
 
 #include "core/app/hataisleyici.h"
+#include "ui/widgets/qtcevirisi.h"
 
 #include <exception>
 
 Uygulama::Uygulama(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral(KT_PRODUCT_NAME));
     setApplicationVersion(QStringLiteral(KT_FILE_VERSION));
+    kt::QtCevirisiniYukle();
 }
 
 bool Uygulama::notify(QObject* alici, QEvent* olay) {

@@ -15,6 +15,8 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 
 YonetimBaglantisi::YonetimBaglantisi(UygulamaBaglami& baglam, Veritabani& vt, PanelYazici panel,
                                      SurumDenetleyici surum)
@@ -51,19 +53,41 @@ void YonetimBaglantisi::udlYok() {
     panel_(DurumMetni::yerel());
 }
 
-void YonetimBaglantisi::sqliteyeGec() {
-    baglam_.veritabaniKlasoru = baglam_.ayarlar.veritabaniKlasoru(baglam_.programKlasoru);
-    QString hata;
-    if (!vt_.sqliteAc(baglam_.veritabaniDosyasi(), &hata)) {
-        kt::HataLogla(baglam_.veritabaniDosyasi() + QStringLiteral(": ") + hata);
-        panel_(DurumMetni::acilamadi());
-        return;
+YonetimOrtami::SqliteGecisi YonetimBaglantisi::sqliteyeGec(bool agdaOlustur) {
+    const QString dosya = baglam_.klasorler().veritabaniDosyasi(
+        baglam_.ayarlar.veritabaniKlasoru(baglam_.programKlasoru));
+    // An unmounted share must not get this station a database of its own.
+    if (baglam_.ayarlar.NetBool && !QFileInfo::exists(dosya)) {
+        if (!agdaOlustur) {
+            kt::HataLogla(dosya + QStringLiteral(": missing, not created"));
+            return {false, true, VeritabaniAcici::agVeritabaniSorusu(dosya)};
+        }
+        QDir().mkpath(QFileInfo(dosya).absolutePath());
     }
+    QString hata;
+    {
+        Veritabani deneme;
+        if (!deneme.sqliteAc(dosya, &hata)) {
+            kt::HataLogla(dosya + QStringLiteral(": ") + hata);
+            return {false, false,
+                    VeritabaniAcici::acilamadiMesaji(
+                        dosya, VeritabaniAcici::acilamadiNedeni(dosya, hata))};
+        }
+    }
+    if (!vt_.sqliteAc(dosya, &hata)) {
+        kt::HataLogla(dosya + QStringLiteral(": ") + hata);
+        panel_(DurumMetni::acilamadi());
+        return {
+            false, false,
+            VeritabaniAcici::acilamadiMesaji(dosya, VeritabaniAcici::acilamadiNedeni(dosya, hata))};
+    }
+    baglam_.veritabaniKlasoru = baglam_.ayarlar.veritabaniKlasoru(baglam_.programKlasoru);
     panel_(baglam_.ayarlar.NetBool ? DurumMetni::sqlAg() : DurumMetni::sqlYerel());
+    return {};
 }
 
-bool YonetimBaglantisi::yedekAl() {
-    return GunlukYedek::simdiYap(baglam_, vt_, QDate::currentDate());
+bool YonetimBaglantisi::yedekAl(QString* hata) {
+    return GunlukYedek::simdiYap(baglam_, vt_, QDate::currentDate(), hata);
 }
 
 void YonetimBaglantisi::sesCal(const QString& ad) {

@@ -21,8 +21,8 @@ public:
     bool sunucuyaGec(QString* mesaj) override;
     bool sunucuAc(Veritabani& vt, QString* mesaj) override;
     void udlYok() override;
-    void sqliteyeGec() override;
-    bool yedekAl() override;
+    SqliteGecisi sqliteyeGec(bool agdaOlustur) override;
+    bool yedekAl(QString* hata) override;
     void sesCal(const QString& ad) override;
     bool internetVar() override;
     void surumDenetle(std::function<void(const QString& metin)> guncel) override;

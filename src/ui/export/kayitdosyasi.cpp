@@ -55,6 +55,13 @@ std::optional<QString> KayitDosyasiAl(QWidget* ekran, const DosyaSecici& secici,
     const QString dosya = UzantiIleAd(*secilen, istek.uzanti);
     if (!CalismaKitabiYazilabilir(ekran, dosya))
         return std::nullopt;
+    // The file dialog asked about the name it was given; the one with the
+    // extension added it never saw.
+    if (dosya != *secilen && !dosya.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive) &&
+        QFileInfo::exists(dosya) &&
+        !Sor(ekran, ekran->windowTitle(),
+             dosya + QStringLiteral(" zaten var.\nÜzerine yazılsın mı?")))
+        return std::nullopt;
     return dosya;
 }
 

@@ -37,7 +37,8 @@ QString UzantiIleAd(const QString& ad, const QString& uzanti);
 bool CalismaKitabiYazilabilir(QWidget* ekran, const QString& dosya);
 
 // The chosen file with its extension; nothing when cancelled or blank (blank
-// names tell the operator) or when an existing workbook is to stay.
+// names tell the operator) or when an existing file is to stay: a workbook is
+// always asked about, another file when its extension was added here.
 std::optional<QString> KayitDosyasiAl(QWidget* ekran, const DosyaSecici& secici,
                                       const KayitDosyasiIstegi& istek);
 

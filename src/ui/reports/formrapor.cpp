@@ -188,7 +188,24 @@ void TFormRapor::detayAc() {
     if (secili_.sevkNo.trimmed().isEmpty())
         return;
     detayAcici_(secili_);
+    satiriYenile(secili_.sevkNo);
     izgara_->setFocus();
+}
+
+// The detail screen may have taken rolls out of the shipment: its row shows
+// what the database now holds.
+void TFormRapor::satiriYenile(const QString& sevkNo) {
+    std::optional<SevkRaporSatiri> yeni;
+    if (!kt::KayitDene([&] { yeni = depo_->sevk(sevkNo); }) || !yeni)
+        return;
+    const QList<SevkRaporSatiri>& l = model_->kayitlar();
+    for (int i = 0; i < l.size(); ++i) {
+        if (l[i].id == yeni->id) {
+            model_->setKayit(i, *yeni);
+            if (secili_.id == yeni->id)
+                secili_ = *yeni;
+        }
+    }
 }
 
 void TFormRapor::silTiklandi() {

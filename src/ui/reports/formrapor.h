@@ -48,6 +48,7 @@ private:
     void listele(const std::function<QList<SevkRaporSatiri>()>& oku);
     void filtreVeGruplariKaldir();
     void gecerliSatirDegisti(int satir);
+    void satiriYenile(const QString& sevkNo);
 
     UygulamaBaglami& baglam_;
     std::unique_ptr<SevkRaporDeposu> depo_;

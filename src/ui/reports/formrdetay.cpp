@@ -103,10 +103,14 @@ void TFormRDetay::kur() {
     duzen->addLayout(bilgiKutusu());
     kt::SaltOkunurTabloKur(izgara_, QStringLiteral("izgaraToplar"), model_);
     izgara_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    silEylemi_->setObjectName(QStringLiteral("mnuTopSil"));
-    izgara_->addAction(silEylemi_);
     geriAlEylemi_->setObjectName(QStringLiteral("mnuStogaGeriAl"));
     izgara_->addAction(geriAlEylemi_);
+    // "Sil" loses the roll altogether: set apart from the return, at the end.
+    auto* ayrac = new QAction(this);
+    ayrac->setSeparator(true);
+    izgara_->addAction(ayrac);
+    silEylemi_->setObjectName(QStringLiteral("mnuTopSil"));
+    izgara_->addAction(silEylemi_);
     izgara_->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(izgara_, &QTableView::pressed, this,
             [this](const QModelIndex& hucre) { satirSecildi(hucre.row()); });
@@ -126,7 +130,7 @@ QLayout* TFormRDetay::bilgiKutusu() {
     auto* musteri = Deger("lblMusteri", this);
     topSayi_ = Deger("lblTopSayi", this);
     metraj_ = Deger("lblMetraj", this);
-    auto* kg = Deger("lblKg", this);
+    kg_ = Deger("lblKg", this);
     kupon_ = Deger("lblKupon", this);
     auto* tarih = Deger("lblTarih", this);
     adres_ = Deger("lblAdres", this);
@@ -135,7 +139,7 @@ QLayout* TFormRDetay::bilgiKutusu() {
     musteri->setText(sevk_.firma);
     topSayi_->setText(QString::number(sevk_.topSayi));
     metraj_->setText(QString::number(sevk_.metraj, 'f', 2));
-    kg->setText(QString::number(sevk_.kg, 'f', 2));
+    kg_->setText(QString::number(sevk_.kg, 'f', 2));
     kupon_->setText(QString::number(sevk_.kupon));
     tarih->setText(Tarih(sevk_.tarih) + QStringLiteral("  ") + sevk_.saat);
     sol->addRow(QStringLiteral("Sevk No :"), sevkNo);
@@ -144,7 +148,7 @@ QLayout* TFormRDetay::bilgiKutusu() {
     sol->addRow(QStringLiteral("SEVK Tarıhı :"), tarih);
     sag->addRow(QStringLiteral("Top Sayı :"), topSayi_);
     sag->addRow(QStringLiteral("Toplam Metraj :"), metraj_);
-    sag->addRow(QStringLiteral("Toplam Ağırlık :"), kg);
+    sag->addRow(QStringLiteral("Toplam Ağırlık :"), kg_);
     sag->addRow(QStringLiteral("Kupon Sayısı :"), kupon_);
     kutu->addLayout(sol, 2);
     kutu->addLayout(sag, 1);
@@ -224,11 +228,25 @@ void TFormRDetay::topSilTiklandi() {
         return;
     if (!kt::Sor(this, windowTitle(),
                  u'\'' + barkod + u'\'' +
-                     QStringLiteral(" Barkodlu TOP silmek istedigine emin misin?")))
+                     QStringLiteral(" barkodlu top sevkten silinir ve hiçbir kayıtta kalmaz: "
+                                    "stoğa geri alınmaz.\nStoğa dönecekse \"Stoğa Geri Al\" "
+                                    "seçin.\nTop silinsin mi?")))
         return;
     const QString no = sevk_.sevkNo;
     if (kt::KayitDene([&] { depo_->topSil(no, barkod); }))
-        yukle();
+        degisiklikSonrasiYukle();
+}
+
+// The header's weight and the papers printed from here read sevk_, which the
+// list handed over before the change.
+void TFormRDetay::degisiklikSonrasiYukle() {
+    std::optional<SevkRaporSatiri> satir;
+    const QString no = sevk_.sevkNo;
+    if (kt::KayitDene([&] { satir = depo_->sevk(no); }) && satir) {
+        sevk_ = *satir;
+        kg_->setText(QString::number(sevk_.kg, 'f', 2));
+    }
+    yukle();
 }
 
 void TFormRDetay::stogaGeriAlTiklandi() {
@@ -259,7 +277,7 @@ void TFormRDetay::stogaGeriAlTiklandi() {
                            : QStringLiteral(", sevkin cari borcu olmadığından alacak yazılmadı");
     kt::Bildirim::goster(QString(), QStringLiteral("%1 stoğa geri alındı%2.").arg(barkod, alacak),
                          Qt::green, 30);
-    yukle();
+    degisiklikSonrasiYukle();
 }
 
 std::optional<QString> TFormRDetay::dosyaAl(const QString& filtre, const QString& onerilen,

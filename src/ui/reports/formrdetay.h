@@ -74,6 +74,8 @@ private:
     void maliGonder(const QString& ekDosya);
     void mailBitti(bool gitti, const QString& hata, const QString& ayrinti);
     void cekiListesiBas();
+    // After a change: the shipment's row as the database now holds it.
+    void degisiklikSonrasiYukle();
 
     UygulamaBaglami& baglam_;
     SevkRaporSatiri sevk_;
@@ -89,6 +91,7 @@ private:
     QLabel* topSayi_ = nullptr;
     QLabel* metraj_ = nullptr;
     QLabel* kupon_ = nullptr;
+    QLabel* kg_ = nullptr;
     QString mail_;
     kt::DosyaSecici dosyaSecici_;
     kt::DosyaAcici dosyaAcici_;

@@ -2,6 +2,7 @@
 
 #include "core/config/uygulamabaglami.h"
 #include "core/db/kayitdene.h"
+#include "core/db/kayitisareti.h"
 #include "core/devices/cupsyazici.h"
 #include "core/devices/istasyonportlari.h"
 #include "core/devices/seriport.h"
@@ -51,6 +52,31 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The counters live in the settings file; the numbers themselves come from the
+// database, so the save stands. A file unreadable at start was reported then.
+void SayaclarYazilamadi(const UygulamaBaglami& b) {
+    if (b.ayarlar.dosyaOkunamadi)
+        return;
+    kt::HataBildir(QStringLiteral("SEVK SAYACI YAZILAMADI"),
+                   QStringLiteral("shipment counters not written: ") + b.ayarDosyasi(),
+                   QStringLiteral("Sevk sayaçları ayar dosyasına yazılamadı: ") + b.ayarDosyasi());
+}
+
+void IsaretHatalariniBildir(const SevkKayitSonucu& s, const QString& veritabaniKlasoru) {
+    const QString yol = KayitIsareti(veritabaniKlasoru).yol();
+    if (s.isaretYazilamadi)
+        kt::HataBildir(QStringLiteral("KAYIT IŞARETI YAZILAMADI"),
+                       QStringLiteral("save marker not written: ") + yol,
+                       QStringLiteral("Kayıt işareti yazılamadı: ") + yol +
+                           QStringLiteral("\nDiğer istasyonlar bu kayıt sırasında beklemedi."));
+    if (s.isaretSilinemedi)
+        kt::HataBildir(QStringLiteral("KAYIT IŞARETI SILINEMEDI"),
+                       QStringLiteral("save marker not removed: ") + yol,
+                       QStringLiteral("Kayıt işareti silinemedi: ") + yol +
+                           QStringLiteral("\nDiğer istasyonlar bekleyebilir; Genel Ayar'daki "
+                                          "\"Data Ac\" ile silin."));
+}
 
 const QString MusteriSecilmediBasligi = QStringLiteral("Müsteri Seçimi Yapilmamis");
 const QString MusteriSecilmediMetni = QStringLiteral(" Müsteri Seçin\rSonra Sevkiyat Yapin ..");
@@ -562,6 +588,7 @@ void TFormSevk::AdvGlowButton2Click() {
         const MesgulImleci imlec;
         return kayit.kaydet(g);
     }();
+    IsaretHatalariniBildir(s, baglam_.veritabaniKlasoru);
     using Durum = SevkKayitSonucu::Durum;
     switch (s.durum) {
     case Durum::Kaydedildi:
@@ -611,7 +638,8 @@ void TFormSevk::AdvGlowButton2Click() {
                            SevkArsivi::geciciYol(baglam_.programKlasoru, s.sevkNo),
                        QStringLiteral("Sevk kaydedildi, arşiv dosyası adını alamadı: ") +
                            SevkArsivi::geciciYol(baglam_.programKlasoru, s.sevkNo));
-    SevkSayaclari::kayittanSonra(baglam_, s.sevkNo, gunluk_);
+    if (!SevkSayaclari::kayittanSonra(baglam_, s.sevkNo, gunluk_))
+        SayaclarYazilamadi(baglam_);
     durum(6, QString::number(baglam_.siradakiSevkNo));
     durum(8, QString::number(gunluk_));
     sonOkunan_->setText(QStringLiteral("0"));
@@ -648,7 +676,8 @@ void TFormSevk::closeEvent(QCloseEvent* olay) {
     if (port_)
         port_->kapat();
     odak_.stop();
-    SevkSayaclari::kapanista(baglam_, QDate::currentDate());
+    if (!SevkSayaclari::kapanista(baglam_, QDate::currentDate()))
+        SayaclarYazilamadi(baglam_);
     olay->accept();
     done(oturum_.kaydedildiMi() ? QDialog::Accepted : QDialog::Rejected);
 }

@@ -2,6 +2,8 @@
 
 #include "core/shipment/sayfalirapor.h"
 #include "core/util/hatabildirimi.h"
+#include "core/util/hatalog.h"
+#include "ui/widgets/soru.h"
 
 #include <QGuiApplication>
 #include <QPrintPreviewDialog>
@@ -51,10 +53,21 @@ void onizle(const SayfaliRapor& rapor, QWidget* ust) {
 }
 
 void cikar(const SayfaliRapor& rapor, bool hemenYazdir, QWidget* ust) {
-    if (hemenYazdir)
-        yazdir(rapor);
-    else
+    if (!hemenYazdir) {
         onizle(rapor, ust);
+        return;
+    }
+    // Without a printer a print at once would end in the log alone: the
+    // operator hears it and may still look at the list.
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        kt::HataLogla(QStringLiteral("Çeki listesi yazdırılamadı: varsayılan yazıcı yok"));
+        if (kt::Sor(ust, QStringLiteral("YAZDIRILAMADI"),
+                    QStringLiteral("Varsayılan yazıcı yok, liste yazdırılamadı.\n"
+                                   "Önizleme açılsın mı?")))
+            onizle(rapor, ust);
+        return;
+    }
+    yazdir(rapor);
 }
 
 } // namespace RaporYazici

@@ -161,23 +161,28 @@ void TForm_StokOut::kayitTiklandi() {
         QMessageBox::information(this, windowTitle(), QStringLiteral("YANLIZ SQLLITE ÇALIŞIR"));
         return;
     }
+    const QList<qint64> idler = model_->seciliIdler();
+    if (idler.isEmpty()) {
+        // The receiving side's file may still be the only copy of the last
+        // transfer: nothing selected writes and deletes nothing.
+        QMessageBox::information(this, windowTitle(), QStringLiteral("SEÇİLİ TOP YOK"));
+        return;
+    }
     kayit_->setEnabled(false);
     durum_->setText(QStringLiteral("XML AKTARILIYOR.."));
     StokCikisi cikis(vt_, aktarimDosyasi());
-    const bool tamam = kt::AktarimDene([&] { cikis.aktar(model_->seciliIdler()); });
+    const bool tamam = kt::AktarimDene([&] { cikis.aktar(idler); });
     durum_->setText(tamam ? QStringLiteral("SQLDEN SILINDI..") : QString());
     yukle();
     kayit_->setEnabled(true);
-    if (!tamam)
-        return;
-    // An empty selection leaves the last kept file as the one to copy.
-    if (!cikis.saklananDosya().isEmpty())
-        saklananDosya_ = cikis.saklananDosya();
+    // "Tekrar Kopyala" offers this transfer's file and none other.
+    saklananDosya_ = cikis.saklananDosya();
     kopyala_->setEnabled(!saklananDosya_.isEmpty());
-    kopyala();
+    if (tamam)
+        kopyala();
 }
 
-// Offers a copy of the last transfer's kept file, e.g. on a removable drive;
+// Offers a copy of this transfer's kept file, e.g. on a removable drive;
 // "Tekrar Kopyala" offers it again after a cancelled or failed copy.
 void TForm_StokOut::kopyala() {
     const std::optional<QString> hedef =

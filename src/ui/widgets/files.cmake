@@ -8,6 +8,7 @@ list(APPEND KT_UI_SOURCES
     ui/widgets/form_dikkat.h ui/widgets/form_dikkat.cpp
     ui/widgets/izgarabasligi.h ui/widgets/izgarabasligi.cpp
     ui/widgets/okdlg.h ui/widgets/okdlg.cpp
+    ui/widgets/qtcevirisi.h ui/widgets/qtcevirisi.cpp
     ui/widgets/saltokunurtablo.h ui/widgets/saltokunurtablo.cpp
     ui/widgets/satiradi.h ui/widgets/satiradi.cpp
     ui/widgets/sescal.h ui/widgets/sescal.cpp

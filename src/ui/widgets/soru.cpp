@@ -1,6 +1,7 @@
 #include "soru.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace kt {
 
@@ -11,6 +12,9 @@ bool Sor(QWidget* ust, const QString& baslik, const QString& soru) {
     kutu.setObjectName(QStringLiteral("msgSor"));
     kutu.setDefaultButton(QMessageBox::No);
     kutu.setEscapeButton(QMessageBox::No);
+    // Turkish even where Qt's own translation is not installed.
+    kutu.button(QMessageBox::Yes)->setText(QStringLiteral("&Evet"));
+    kutu.button(QMessageBox::No)->setText(QStringLiteral("&Hayır"));
     return kutu.exec() == QMessageBox::Yes;
 }
 

@@ -6,9 +6,10 @@ class QWidget;
 
 namespace kt {
 
-// The yes/no question of every screen. "Hayır" is the default button, so an
-// Enter pressed by habit never deletes or discards anything. Carriage returns
-// in the text break lines as the older texts expect.
+// The yes/no question of every screen, its buttons "Evet" and "Hayır".
+// "Hayır" is the default button, so an Enter pressed by habit never deletes or
+// discards anything. Carriage returns in the text break lines as the older
+// texts expect.
 bool Sor(QWidget* ust, const QString& baslik, const QString& soru);
 
 } // namespace kt

@@ -188,6 +188,45 @@ TEST_F(AyarKaydiTest, BackupOnlyLocallyAndModeSwitchIsWritten) {
     EXPECT_TRUE(Ayarlar::oku(IniDosya(baglam.ayarDosyasi()), klasor.yol()).VeriTabaniGenel);
 }
 
+// Back from the server: a network folder's missing file is asked about (the
+// save stops, the server stays), then made on the answer. A backup that fails
+// does not stop the save but is named in its result.
+TEST_F(AyarKaydiTest, SwitchBackAsksForAMissingNetworkFileAndAFailedBackupIsNamed) {
+    ASSERT_TRUE(QDir(klasor.yol()).mkpath("ag"));
+    DosyaYazTest(klasor.dosya("ag/KuponTakip"), "");
+    baglam.sqliteModu = false;
+    const QByteArray onceki = DosyaIcerigi(baglam.ayarDosyasi());
+    const Ayarlar ilk = baglam.ayarlar;
+    Ayarlar a = yeniAyarlar();
+    a.NetBool = true;
+    a.NetYer = klasor.dosya("ag");
+    ortam.sqliteGecisi = {false, true, "AĞ VERİTABANI BULUNAMADI"};
+    AyarKaydi::Sonuc s = AyarKaydi(baglam, ortam).kaydet(a, false);
+    EXPECT_EQ(s.red, AyarKaydi::Red::AgVeritabaniYok);
+    EXPECT_EQ(s.mesaj, "AĞ VERİTABANI BULUNAMADI");
+    EXPECT_EQ(ortam.cagrilar, (QStringList{"ses:Final", "sqlite"}));
+    EXPECT_FALSE(baglam.sqliteModu);
+    EXPECT_TRUE(baglam.ayarlar == ilk);
+    EXPECT_EQ(DosyaIcerigi(baglam.ayarDosyasi()), onceki);
+
+    ortam = KayitOrtami{};
+    s = AyarKaydi(baglam, ortam).kaydet(a, false, true);
+    ASSERT_TRUE(s.tamam()) << s.mesaj.toStdString();
+    EXPECT_EQ(ortam.cagrilar, (QStringList{"ses:Final", "sqlite:olustur"}));
+    EXPECT_TRUE(baglam.sqliteModu);
+
+    // Own PC with backups on: the copy fails, the settings are still written.
+    ortam = KayitOrtami{};
+    ortam.yedekHatasi = "Yedek klasörü açılamadı";
+    a.NetBool = false;
+    a.Yedekleme = true;
+    s = AyarKaydi(baglam, ortam).kaydet(a, false);
+    ASSERT_TRUE(s.tamam());
+    EXPECT_EQ(s.yedekHatasi, "Yedek klasörü açılamadı");
+    EXPECT_EQ(ortam.cagrilar, (QStringList{"ses:Final", "yedek"}));
+    EXPECT_EQ(Ayarlar::oku(IniDosya(baglam.ayarDosyasi()), klasor.yol()).MakinaNo, 8);
+}
+
 class YonetimDeposuTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -25,8 +25,8 @@ public:
         return vt.sqliteAc(sunucuDosyasi, mesaj);
     }
     void udlYok() override {}
-    void sqliteyeGec() override {}
-    bool yedekAl() override { return true; }
+    SqliteGecisi sqliteyeGec(bool) override { return {}; }
+    bool yedekAl(QString*) override { return true; }
     void sesCal(const QString&) override {}
     bool internetVar() override { return false; }
     void surumDenetle(std::function<void(const QString&)>) override {}

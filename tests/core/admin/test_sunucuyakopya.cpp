@@ -106,6 +106,31 @@ TEST_F(SunucuyaKopyaTest, FailingRowStopsNamingTableAndRowAndARerunResumes) {
     EXPECT_EQ(sayi(sunucu, "Musteri"), 1);
 }
 
+// One barcode in two shipments: each shipment's line reaches the server, and
+// the end names per table what was copied and what the server already held.
+TEST_F(SunucuyaKopyaTest, ALineOfEveryShipmentArrivesThoughItsBarcodeIsThere) {
+    yerel.calistir("INSERT INTO DetaySevk (No, SevkNo, Metraj, Barkod) VALUES "
+                   "(1, 13, 12.5, 'B0'), (2, 13, 20, 'B1')");
+    sunucu.calistir(
+        "INSERT INTO DetaySevk (No, SevkNo, Metraj, Barkod) VALUES (1, 12, 12.5, 'B0')");
+    const SunucuyaKopya::Sonuc s = SunucuyaKopya(yerel, sunucu).calistir();
+    ASSERT_TRUE(s.tamam) << s.hata.toStdString();
+    QSqlQuery q = sunucu.calistir("SELECT SevkNo, Barkod FROM DetaySevk ORDER BY SevkNo, Barkod");
+    std::vector<std::pair<int, QString>> satirlar;
+    while (q.next())
+        satirlar.emplace_back(q.value(0).toInt(), q.value(1).toString());
+    const std::vector<std::pair<int, QString>> beklenen{{12, "B0"}, {13, "B0"}, {13, "B1"}};
+    EXPECT_EQ(satirlar, beklenen);
+
+    ASSERT_EQ(s.tablolar.size(), 6u);
+    EXPECT_EQ(s.tablolar[2].tablo, "DetaySevk");
+    EXPECT_EQ(s.tablolar[2].eklenen, 2);
+    EXPECT_EQ(s.tablolar[2].mevcut, 1);
+    EXPECT_TRUE(s.ozet().contains("DetaySevk : 2 kayıt kopyalandı, 1 kayıt zaten vardı"))
+        << s.ozet().toStdString();
+    EXPECT_TRUE(s.ozet().contains("Stok : 2 kayıt kopyalandı, 0 kayıt zaten vardı"));
+}
+
 // Every column of every copied table, each with a value of its own.
 TEST(SunucuyaKopyaSutunlar, EveryColumnBothTablesHaveArrivesWithItsValue) {
     TestProgramKlasoru klasor;

@@ -2,9 +2,11 @@
 #include "core/app/baslangic.h"
 #include "core/app/dagitimdosyalari.h"
 #include "core/app/gunlukyedek.h"
+#include "core/config/ayaryazici.h"
 #include "core/config/inidosya.h"
 #include "core/config/uygulamabaglami.h"
 #include "core/db/veritabani.h"
+#include "core/shipment/sevksayaclari.h"
 #include "core/util/bildirim.h"
 #include "pythonokuyucu.h"
 #include "testortam.h"
@@ -387,6 +389,18 @@ TEST_F(BaslangicTest, AnUnreadableSettingsFileIsNeverWritten) {
     EXPECT_EQ(SifreOzeti::anahtarCoz(baglam.ayarlar.GirisAnahtari).size(), 32);
     EXPECT_FALSE(IniDosya(ini).yaz("Ayar", "BarPort", "USB"));
     EXPECT_TRUE(Baslangic::ayarDosyasiOkunamadiMesaji(ini).contains(ini));
+
+    // The share is back: the defaults of this run still stay out of the file,
+    // the shipment counters of a save and of the closing among them.
+    ASSERT_TRUE(QFile::remove(ini));
+    const QByteArray gercek = "[Sayac]\r\nSevkNo=512\r\nSevkSay=7\r\n";
+    DosyaYazTest(ini, gercek);
+    int gunluk = 0;
+    EXPECT_FALSE(SevkSayaclari::kayittanSonra(baglam, 41, gunluk));
+    EXPECT_FALSE(SevkSayaclari::kapanista(baglam, kBugun));
+    EXPECT_FALSE(AyarYazici(baglam.ayarlar, ini).yaz(AyarAlanlari::MakinaNo, 3));
+    EXPECT_EQ(DosyaIcerigi(ini), gercek);
+    EXPECT_EQ(baglam.ayarlar.MakinaNo, 3) << "memory follows";
 }
 
 } // namespace

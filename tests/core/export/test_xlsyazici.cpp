@@ -129,6 +129,36 @@ TEST_F(XlsYaziciTest, HucrelerTurleriVeKalinSatirlarlaGeriOkunur) {
     EXPECT_EQ(sayfaFarklari(sayfalar[0]["rows"].toArray(), beklenen), QStringList());
 }
 
+// Each number keeps the look the grid shows it with, a date text becomes a
+// date; a text that only resembles one stays text.
+TEST_F(XlsYaziciTest, NumbersAndDatesTakeTheFormatTheGridShows) {
+    DisaAktarimTablosu tablo;
+    tablo.basliklar = {"Top no", "Metraj", "Kg", "Tarih", "Oran", "Not"};
+    tablo.satirlar = {{qlonglong(7), 40.0, 1.25, "05.03.2024", 0.5, "31.02.2024"},
+                      {-3.0, 12.5, 0.0, "29.02.2024", 2.0, "5.3.2024"}};
+    tablo.gorunenSayilar = {{"7", "40.00", "1.250", "", "%50", ""},
+                            {"-3", "12,50", "0,000", "", "", ""}};
+    const QString yol = dosya("bicim.xls");
+    XlsYazici yazici;
+    ASSERT_TRUE(yazici.yaz(tablo, yol)) << yazici.hata().toStdString();
+    QString hata;
+    const auto okunan = PythonOkuyucu::oku(PythonOkuyucu::XlsBetigi, yol, "xlrd", hata);
+    ASSERT_TRUE(okunan) << hata.toStdString();
+    QList<QStringList> satirlar;
+    for (const QJsonValue& satir : okunan->value("rows").toArray()) {
+        QStringList hucreler;
+        // xlrd gives a cell of a date format as a date: its day number.
+        for (const QJsonValue& h : satir.toArray())
+            hucreler << (h.isDouble() ? "tarih:" + QString::number(h.toDouble()) : h.toString());
+        satirlar << hucreler;
+    }
+    ASSERT_EQ(satirlar.size(), 3);
+    EXPECT_EQ(satirlar[1], QStringList({"#7|0", "#40|0.00", "#1.25|0.000", "tarih:45356",
+                                        "#0.5|General", "31.02.2024"}));
+    EXPECT_EQ(satirlar[2], QStringList({"#-3|0", "#12.5|0.00", "#0|0.000", "tarih:45351",
+                                        "#2|General", "5.3.2024"}));
+}
+
 struct SayfalamaDurumu {
     qsizetype veriSatiri;
     bool altBilgi;

@@ -157,6 +157,22 @@ TEST_F(SevkKaydiTest, WorkedExampleStoresHeaderDebitDetailsAndRemovesStock) {
     EXPECT_EQ(Kaydet(g).sevkNo, 3);
 }
 
+// The marker's place is taken by a folder: it can be neither written nor
+// removed, and the result says both; the shipment itself is stored.
+TEST_F(SevkKaydiTest, AMarkerThatCannotBeWrittenOrRemovedIsInTheResult) {
+    ASSERT_TRUE(QDir().mkpath(KayitIsareti(klasor.yol()).yol() + "/dolu"));
+    const SevkKayitSonucu s = Kaydet(Girdi());
+    EXPECT_EQ(s.durum, Durum::Kaydedildi);
+    EXPECT_TRUE(s.isaretYazilamadi);
+    EXPECT_TRUE(s.isaretSilinemedi);
+
+    ASSERT_TRUE(QDir(KayitIsareti(klasor.yol()).yol()).removeRecursively());
+    const SevkKayitSonucu iyi = Kaydet(Girdi());
+    EXPECT_FALSE(iyi.isaretYazilamadi);
+    EXPECT_FALSE(iyi.isaretSilinemedi);
+    EXPECT_FALSE(KayitIsareti(klasor.yol()).varMi());
+}
+
 TEST_F(SevkKaydiTest, NoLedgerRowWithoutPriceCouponsOrKnownCustomer) {
     MusteriEkle(vt, "Sıfır Fiyat", 0);
     MusteriEkle(vt, "Boş Fiyat", QVariant());

@@ -8,6 +8,7 @@
 #include "core/stock/stokgirisi.h"
 #include "stokaktarimortami.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -95,13 +96,37 @@ TEST(StokAktarim, RoundTripBetweenTwoInstallations) {
     EXPECT_EQ(sevkiyatci.sayi(), 3);
 }
 
-TEST(StokAktarim, ExportWithNothingSelectedWritesNoFileAndRemovesNothing) {
+// The receiving side's file may be the only copy of the last transfer.
+TEST(StokAktarim, ExportWithNothingSelectedTouchesNoFileAndRemovesNothing) {
     StokAktarimOrtami o;
     o.topEkle("B1", 1);
     DosyaYazTest(o.stokXml(), "eski");
-    EXPECT_EQ(StokCikisi(o.vt, o.stokXml()).aktar({}), 0);
-    EXPECT_FALSE(QFile::exists(o.stokXml()));
+    StokCikisi cikis(o.vt, o.stokXml());
+    EXPECT_EQ(cikis.aktar({}), 0);
+    EXPECT_EQ(DosyaIcerigi(o.stokXml()), "eski");
+    EXPECT_TRUE(cikis.saklananDosya().isEmpty());
     EXPECT_EQ(o.sayi(), 1);
+}
+
+// The compaction after the commit cannot run (a statement of the connection is
+// still reading, as when another station holds the file): the transfer stands.
+TEST(StokAktarim, FailedCompactionAfterTheCommitLeavesTheTransferDone) {
+    StokAktarimOrtami o;
+    const qint64 a = o.topEkle("B1", 1);
+    o.topEkle("B2", 2);
+    o.topEkle("B3", 3);
+    QSqlQuery okuyan = o.vt.calistir("SELECT Id FROM Stok ORDER BY Id");
+    ASSERT_TRUE(okuyan.next());
+    ASSERT_ANY_THROW(o.vt.calistir("VACUUM")); // the fixture does what it says
+    StokCikisi cikis(o.vt, o.stokXml());
+    int sayi = -1;
+    EXPECT_NO_THROW(sayi = cikis.aktar({a}));
+    okuyan.finish();
+    EXPECT_EQ(sayi, 1);
+    EXPECT_EQ(o.sayi(), 2);
+    ASSERT_FALSE(cikis.saklananDosya().isEmpty());
+    EXPECT_EQ(DosyaIcerigi(cikis.saklananDosya()), DosyaIcerigi(o.stokXml()));
+    EXPECT_EQ(StokAktarimDosyasi::oku(o.stokXml()).size(), 1);
 }
 
 // Nothing leaves stock unless the file holding exactly those rolls was written.
@@ -162,13 +187,36 @@ TEST(StokAktarim, EveryTransferIsKeptUnderANameOfItsOwn) {
     EXPECT_NE(ikinci.saklananDosya(), ilkDosya);
     EXPECT_EQ(DosyaIcerigi(ilkDosya), ilkIcerik);
     EXPECT_EQ(DosyaIcerigi(ikinci.saklananDosya()), DosyaIcerigi(o.stokXml()));
-    // Nothing selected: the receiving side's file goes, the kept ones stay.
-    EXPECT_EQ(StokCikisi(o.vt, o.stokXml()).aktar({}), 0);
-    EXPECT_EQ(DosyaIcerigi(ilkDosya), ilkIcerik);
 
     StokAktarimOrtami sevkiyatci;
     EXPECT_EQ(StokGirisi(sevkiyatci.vt).al(StokAktarimDosyasi::oku(ilkDosya)),
               (QList<Sonuc>{Sonuc::Eklendi, Sonuc::Eklendi}));
+}
+
+// A transfer whose kept name is taken (another of the same count in the same
+// second) gets "_2" and leaves the first record of rolls that left alone.
+TEST(StokAktarim, ATakenKeptNameGetsASuffixAndTheFirstFileStays) {
+    StokAktarimOrtami o;
+    const qint64 a = o.topEkle("B1", 1);
+    ASSERT_TRUE(QDir().mkpath(o.klasor.dosya("Data")));
+    // Every second the transfer may take its name in is taken already.
+    const QDateTime simdi = QDateTime::currentDateTime();
+    QStringList alinan;
+    for (int s = 0; s < 30; ++s) {
+        alinan << o.klasor.dosya("Data/Stok_" + simdi.addSecs(s).toString("yyyyMMdd_HHmmss") +
+                                 "_1.xml");
+        DosyaYazTest(alinan.back(), "ilk aktarim");
+    }
+    StokCikisi cikis(o.vt, o.stokXml());
+    ASSERT_EQ(cikis.aktar({a}), 1);
+    const QString ad = QFileInfo(cikis.saklananDosya()).fileName();
+    EXPECT_TRUE(ad.contains(QRegularExpression(R"(^Stok_\d{8}_\d{6}_1_2\.xml$)")))
+        << ad.toStdString();
+    EXPECT_TRUE(alinan.contains(QFileInfo(cikis.saklananDosya()).path() + "/" +
+                                ad.chopped(QStringLiteral("_2.xml").size()) + ".xml"));
+    for (const QString& dosya : alinan)
+        EXPECT_EQ(DosyaIcerigi(dosya), "ilk aktarim") << dosya.toStdString();
+    EXPECT_EQ(StokAktarimDosyasi::oku(cikis.saklananDosya()).size(), 1);
 }
 
 TEST(StokAktarim, IntakeCases) {

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -218,6 +219,61 @@ TEST_F(FormAdminTest, AcceptedSaveWritesThePagesAndCloses) {
     EXPECT_EQ(baglam.ayarlar.MetrePort, "Com3");
 }
 
+// The settings are saved, the backup the save takes is not: the screen says
+// why before it closes.
+TEST_F(FormAdminTest, AFailedBackupOfTheSaveIsToldBeforeClosing) {
+    ortam.yedekHatasi = "Yedek klasörü açılamadı";
+    TForm_Admin form(baglam, ortam);
+    form.show();
+    QString mesaj;
+    ASSERT_TRUE(ModalPencereIle([&] { parca<QPushButton>(form, "btnKayit")->click(); },
+                                [&](QWidget* w) {
+                                    mesaj = w->objectName() + "/" +
+                                            static_cast<QMessageBox*>(w)->text();
+                                    w->close();
+                                },
+                                "QMessageBox"));
+    EXPECT_EQ(mesaj, "msgYedekHatasi/Ayarlar kaydedildi, ancak yedek alınamadı:\n"
+                     "Yedek klasörü açılamadı");
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(ortam.cagrilar, (QStringList{"ses:Final", "yedek"}));
+}
+
+// Back from the server to a network folder whose file is missing: the screen
+// asks; "Hayır" keeps the server and the screen, "Evet" makes the file.
+TEST_F(FormAdminTest, SwitchingBackToAMissingNetworkFileAsksFirst) {
+    ASSERT_TRUE(QDir(klasor.yol()).mkpath("ag"));
+    DosyaYazTest(klasor.dosya("ag/KuponTakip"), "");
+    baglam.sqliteModu = false;
+    TForm_Admin form(baglam, ortam);
+    form.show();
+    ASSERT_TRUE(ModalPencereIle(
+        [&] { parca<QRadioButton>(form, "rbDataKapali")->setChecked(true); }, Evet, "QMessageBox"));
+    ASSERT_TRUE(ModalPencereIle([&] { parca<QCheckBox>(form, "chkKendiPc")->setChecked(false); },
+                                Evet, "QMessageBox"));
+    parca<QLineEdit>(form, "edtNetYer")->setText(klasor.dosya("ag"));
+    ortam.sqliteGecisi = {false, true, "AĞ VERİTABANI BULUNAMADI"};
+    QString soru;
+    const auto cevapla = [&](bool evet) {
+        return ModalPencereIle([&] { parca<QPushButton>(form, "btnKayit")->click(); },
+                               [&](QWidget* w) {
+                                   soru = static_cast<QMessageBox*>(w)->text();
+                                   (evet ? Evet : Hayir)(w);
+                               },
+                               "QMessageBox");
+    };
+    ASSERT_TRUE(cevapla(false));
+    EXPECT_EQ(soru, "AĞ VERİTABANI BULUNAMADI");
+    EXPECT_EQ(ortam.cagrilar, (QStringList{"ses:Final", "sqlite"}));
+    EXPECT_FALSE(baglam.sqliteModu);
+    EXPECT_NE(form.result(), QDialog::Accepted);
+
+    ortam.cagrilar.clear();
+    ASSERT_TRUE(cevapla(true));
+    EXPECT_EQ(ortam.cagrilar.mid(0, 4),
+              (QStringList{"ses:Final", "sqlite", "ses:Final", "sqlite:olustur"}));
+}
+
 // The unique barcode holds one digit of machine number: the box takes 0..9 only.
 TEST_F(FormAdminTest, MachineNumberTakesOneDigit) {
     TForm_Admin form(baglam, ortam);
@@ -350,6 +406,21 @@ TEST_F(SifirlamaTest, OpenDataRemovesTheSaveMarker) {
     doldur();
     eylem(form, "actDataDuzenle")->trigger();
     EXPECT_EQ(sayi("Stok"), 1);
+}
+
+// A marker that cannot be removed stays: "Data Ac" says so and where.
+TEST_F(SifirlamaTest, OpenDataSaysWhenTheMarkerStays) {
+    ASSERT_TRUE(QDir().mkpath(klasor.dosya("Voskar.cfg/dolu")));
+    TForm_Admin form(baglam, ortam);
+    QString mesaj;
+    ASSERT_TRUE(ModalPencereIle([&] { eylem(form, "actDataAc")->trigger(); },
+                                [&](QWidget* w) {
+                                    mesaj = static_cast<QMessageBox*>(w)->text();
+                                    w->close();
+                                },
+                                "QMessageBox"));
+    EXPECT_TRUE(mesaj.startsWith("Kayıt işareti silinemedi:\n" + klasor.dosya("Voskar.cfg")))
+        << mesaj.toStdString();
 }
 
 TEST_F(SifirlamaTest, ServerModeRefusesTheResets) {

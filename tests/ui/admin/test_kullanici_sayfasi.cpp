@@ -3,20 +3,45 @@
 #include "core/admin/kullanicideposu.h"
 #include "core/admin/kullanicimodeli.h"
 #include "core/db/veritabani.h"
-#include "core/util/bildirim.h"
 #include "modalpencere.h"
 #include "testortam.h"
 #include "ui/admin/kullanicisayfasi.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
+
+// Runs eylem and answers every message box it opens, a question with "Evet",
+// a refusal with its button; returns each box as "soru/<text>" or "ret/<text>",
+// a refusal being a warning box that stays until it is closed.
+QStringList KutularIle(const std::function<void()>& eylem) {
+    QStringList kutular;
+    QTimer yoklama;
+    yoklama.setInterval(5);
+    QObject::connect(&yoklama, &QTimer::timeout, [&] {
+        auto* kutu = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!kutu || !kutu->isVisible())
+            return;
+        const bool ret = kutu->icon() == QMessageBox::Warning && kutu->buttons().size() == 1;
+        kutular << (ret ? "ret/" : "soru/") + kutu->text();
+        if (QAbstractButton* evet = kutu->button(QMessageBox::Yes))
+            evet->click();
+        else
+            kutu->accept();
+    });
+    yoklama.start();
+    eylem();
+    return kutular;
+}
 
 class KullaniciSayfasiTest : public ::testing::Test {
 protected:
@@ -42,17 +67,12 @@ TEST_F(KullaniciSayfasiTest, UserPageAddsSelectsChangesAndRemoves) {
     ASSERT_EQ(sayfa.model()->rowCount(), 1);
     EXPECT_TRUE(ad->text().isEmpty());
 
-    // The same password for someone else is refused with the page's notice.
-    QStringList bildirimler;
-    QObject::connect(&kt::Bildirim::merkez(), &kt::Bildirim::bildirimIstendi, &sayfa,
-                     [&](const QString& b, const QString& m, const QColor&, int) {
-                         bildirimler << b + "/" + m;
-                     });
+    // The same password for someone else is refused; the reason stays until
+    // the operator closes it.
     ad->setText("Can");
     sifre->setText("1234");
-    sayfa.findChild<QPushButton*>("btnKayit")->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !bildirimler.isEmpty(); }, 2000));
-    EXPECT_EQ(bildirimler, QStringList{"HATA/Geçersiz Sifre"});
+    EXPECT_EQ(KutularIle([&] { sayfa.findChild<QPushButton*>("btnKayit")->click(); }),
+              QStringList{"ret/Geçersiz Sifre"});
     EXPECT_TRUE(sifre->text().isEmpty());
     EXPECT_EQ(sayfa.model()->rowCount(), 1);
 
@@ -122,11 +142,6 @@ TEST_F(KullaniciSayfasiTest, OverwritingAsksAndTheLastAdminStays) {
             kutu->button(cevap)->click();
         };
     };
-    QStringList bildirimler;
-    QObject::connect(&kt::Bildirim::merkez(), &kt::Bildirim::bildirimIstendi, &sayfa,
-                     [&](const QString& b, const QString& m, const QColor&, int) {
-                         bildirimler << b + "/" + m;
-                     });
     kaydet("Ali", "1234", true);
     const KullaniciDeposu depo(vt);
     ASSERT_TRUE(depo.sifreyleBul("1234").has_value());
@@ -138,11 +153,10 @@ TEST_F(KullaniciSayfasiTest, OverwritingAsksAndTheLastAdminStays) {
     EXPECT_TRUE(depo.sifreyleBul("1234").has_value()) << "No keeps the user as it was";
     EXPECT_EQ(ad->text(), "Ali") << "what was typed stays";
 
-    ASSERT_TRUE(ModalPencereIle([&] { kaydet("Ali", "5678", false); },
-                                cevapla(QMessageBox::Yes, &soru), "QMessageBox"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !bildirimler.isEmpty(); }, 2000));
-    EXPECT_EQ(bildirimler, QStringList{QStringLiteral(
-                               "HATA/Son Admin kullanıcının Admin yetkisi kaldırılamaz.")});
+    const QStringList kutular = KutularIle([&] { kaydet("Ali", "5678", false); });
+    ASSERT_EQ(kutular.size(), 2);
+    EXPECT_TRUE(kutular[0].startsWith("soru/")) << kutular[0].toStdString();
+    EXPECT_EQ(kutular[1], "ret/Son Admin kullanıcının Admin yetkisi kaldırılamaz.");
     EXPECT_TRUE(depo.sifreyleBul("1234").has_value()) << "the last Admin keeps everything";
 
     ASSERT_TRUE(ModalPencereIle([&] { kaydet("Ali", "5678", true); },
@@ -150,12 +164,9 @@ TEST_F(KullaniciSayfasiTest, OverwritingAsksAndTheLastAdminStays) {
     EXPECT_TRUE(depo.sifreyleBul("5678").has_value());
     ASSERT_EQ(sayfa.model()->rowCount(), 1);
 
-    bildirimler.clear();
     sayfa.findChild<QTableView*>("tblKullanicilar")->setCurrentIndex(sayfa.model()->index(0, 1));
-    ASSERT_TRUE(ModalPencereIle([&] { sayfa.findChild<QPushButton*>("btnSil")->click(); },
-                                cevapla(QMessageBox::Yes, &soru), "QMessageBox"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !bildirimler.isEmpty(); }, 2000));
-    EXPECT_EQ(bildirimler, QStringList{QStringLiteral("HATA/Son Admin kullanıcı silinemez.")});
+    EXPECT_EQ(KutularIle([&] { sayfa.findChild<QPushButton*>("btnSil")->click(); }).value(1),
+              "ret/Son Admin kullanıcı silinemez.");
     EXPECT_EQ(sayfa.model()->rowCount(), 1);
 }
 

@@ -1,5 +1,6 @@
 #include "acilisortami.h"
 #include "core/app/durummetinleri.h"
+#include "core/config/uygulamabaglami.h"
 #include "core/db/veritabani.h"
 #include "core/util/bildirim.h"
 #include "core/util/programklasoru.h"
@@ -8,6 +9,7 @@
 #include "ui/app/anaekran.h"
 #include "ui/app/form1.h"
 #include "ui/app/girisdenetleyici.h"
+#include "ui/app/yonetimbaglantisi.h"
 
 #include <QApplication>
 #include <QFile>
@@ -106,6 +108,36 @@ TEST(Form1Veritabani, AFileThatDoesNotOpenIsShownAndLoginSaysWhy) {
     EXPECT_EQ(bildirim.first().at(1).toString(), "VERİTABANI AÇILAMADI");
     EXPECT_EQ(giris.durBildirimi(), nullptr) << "not counted as a wrong password";
     EXPECT_EQ(giris.yonetici().hataSayisi(), 0);
+}
+
+// Back to SQLite with the network folder's file missing: nothing is created
+// and the open connection is left as it was until the operator agrees.
+TEST(YonetimBaglantisi, SwitchBackMakesNoNetworkFileUnasked) {
+    TestProgramKlasoru klasor;
+    UygulamaBaglami baglam;
+    baglam.programKlasoru = klasor.yol();
+    baglam.programAdi = "KuponTakip";
+    baglam.ayarlar.NetBool = true;
+    baglam.ayarlar.NetYer = klasor.dosya("ag");
+    Veritabani vt;
+    ASSERT_TRUE(vt.sqliteAc(klasor.dosya("onceki.db")));
+    vt.calistir("CREATE TABLE Onceki (x INTEGER)");
+    QStringList paneller;
+    YonetimBaglantisi ortam(baglam, vt, [&](const QString& p) { paneller << p; });
+    const QString dosya = klasor.dosya("ag/KuponTakip.db");
+
+    const YonetimOrtami::SqliteGecisi g = ortam.sqliteyeGec(false);
+    EXPECT_FALSE(g.acildi);
+    EXPECT_TRUE(g.agVeritabaniYok);
+    EXPECT_TRUE(g.mesaj.contains(dosya)) << g.mesaj.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dosya));
+    EXPECT_TRUE(vt.calistir("SELECT COUNT(*) FROM Onceki").next()) << "still the old file";
+    EXPECT_TRUE(paneller.isEmpty());
+
+    ASSERT_TRUE(ortam.sqliteyeGec(true).acildi);
+    EXPECT_TRUE(QFileInfo::exists(dosya));
+    EXPECT_EQ(paneller, QStringList{DurumMetni::sqlAg()});
+    EXPECT_EQ(baglam.veritabaniDosyasi(), dosya);
 }
 
 } // namespace

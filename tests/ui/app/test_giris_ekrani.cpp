@@ -197,4 +197,24 @@ TEST_F(GirisEkraniTest, EmptyDatabaseOffersTheFirstUserWithEveryRight) {
     EXPECT_EQ(acik(), (QList<bool>{true, true, true, true, true}));
 }
 
+// The first user's password takes as many characters as the login box, twelve,
+// and no more: typed longer it is kept at twelve, and those twelve log in.
+TEST_F(GirisEkraniTest, FirstUsersPasswordIsCutAtTwelveCharacters) {
+    ASSERT_TRUE(ModalPencereIle([&] { giris->ilkKullaniciyiSor(); },
+                                [](QWidget* w) {
+                                    w->findChild<QLineEdit*>("edtAd")->setText("Patron");
+                                    for (const char* ad : {"edtSifre", "edtTekrar"})
+                                        QTest::keyClicks(w->findChild<QLineEdit*>(ad),
+                                                         "abcdefghijklmnop");
+                                    w->findChild<QPushButton*>("btnKayit")->click();
+                                },
+                                "TFormIlkKullanici"));
+    KullaniciDeposu depo(vt);
+    ASSERT_EQ(depo.liste().size(), 1);
+    EXPECT_TRUE(depo.sifreyleBul("abcdefghijkl").has_value());
+    EXPECT_FALSE(depo.sifreyleBul("abcdefghijklm").has_value());
+    yaz("abcdefghijkl");
+    EXPECT_EQ(acik(), (QList<bool>{true, true, true, true, true}));
+}
+
 } // namespace

@@ -321,6 +321,54 @@ TEST_F(SevkDetayEkraniTest, TakingARollBackAsksThenStocksItAndCreditsTheCustomer
     EXPECT_EQ(sayi("select ATutar from MCari where SevkNo=12 and GC=1"), 20);
     // The same barcode in another shipment stays there.
     EXPECT_EQ(sayi("select count(*) from DetaySevk where SevkNo=13 and Barkod='B2'"), 1);
+
+    // The weight of the header, the packing list and the PDF is the stored
+    // one after the return, not the one the list handed over.
+    QSqlQuery kg = vt.calistir("select Kg from Sevk where SevkNo=12");
+    ASSERT_TRUE(kg.next());
+    ASSERT_DOUBLE_EQ(kg.value(0).toDouble(), 2.25);
+    EXPECT_EQ(metin(ekran.get(), "lblKg"), "2.25");
+    QString agirlik;
+    ekran->setRaporCikarici(
+        [&](const SayfaliRapor& r, bool) { agirlik = dynamic_cast<const TNData&>(r).agirlik; });
+    ekran->yazdirTiklandi();
+    EXPECT_EQ(agirlik, "2.25 Kg.");
+    QString pdf;
+    ekran->setDosyaAcici([&](const QString& y) { pdf = y; });
+    ekran->setDosyaSecici([&](QWidget*, const QString&, const QString&, const QString&) {
+        return std::optional(klasor.dosya("iade.pdf"));
+    });
+    ekran->pdfYaz();
+    ASSERT_FALSE(pdf.isEmpty());
+    const QList<PdfKelime> kelimeler = PdfKelimeleri(pdf);
+    EXPECT_EQ(PdfKelimeBul(kelimeler, "3,25", 1), nullptr);
+    EXPECT_EQ(PdfKelimeBul(kelimeler, "3.25", 1), nullptr);
+}
+
+// Back from the detail screen, the list's row of that shipment shows what the
+// database holds now; the footers follow.
+TEST_F(SevkRaporEkraniTest, ListRowFollowsWhatTheDetailScreenChanged) {
+    const QDate bugun = QDate::currentDate();
+    sevk(2, "AYŞE", bugun, 89.3, 39.55, 3, 7);
+    sevk(3, "Bora", bugun, 50.25, 0, 2, 1);
+    TFormRapor ekran(baglam);
+    ekran.show();
+    auto* izgara = bul<VeriIzgarasi>(&ekran, "izgaraSevk");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return izgara->gruplar()->rowCount() == 2; }, 5000));
+    ekran.setDetayAcici([&](const SevkRaporSatiri&) {
+        vt.calistir("update Sevk set TopSayi=2, Kupon=5, Metraj=86.8, Kg=27.55 where SevkNo=2");
+    });
+    izgara->setGecerliSatir(0);
+    bul<QPushButton>(&ekran, "btnDetay")->click();
+    const auto hucre = [&](int sutun) {
+        return izgara->gruplar()->index(0, sutun).data().toString();
+    };
+    EXPECT_EQ(hucre(SevkRaporModeli::TopSayi), "2");
+    EXPECT_EQ(hucre(SevkRaporModeli::Kupon), "5");
+    EXPECT_EQ(hucre(SevkRaporModeli::Metraj), "86.80");
+    EXPECT_EQ(hucre(SevkRaporModeli::Kg), "27.55");
+    EXPECT_EQ(izgara->altToplam(SevkRaporModeli::Kupon), "6");
+    EXPECT_EQ(izgara->altToplam(SevkRaporModeli::Kg), "27.55 Kg.");
 }
 
 TEST_F(SevkDetayEkraniTest, RemovingARollAsksAndLeavesOtherShipmentsAlone) {
@@ -329,12 +377,21 @@ TEST_F(SevkDetayEkraniTest, RemovingARollAsksAndLeavesOtherShipmentsAlone) {
     auto* sil = bul<QAction>(ekran.get(), "mnuTopSil");
     izgara->setCurrentIndex(izgara->model()->index(1, 2));
     EXPECT_EQ(sil->text(), "Sil ==> B2");
+    // Last in the menu, a separator away from "Stoğa Geri Al".
+    const QList<QAction*> menu = izgara->actions();
+    ASSERT_EQ(menu.size(), 3);
+    EXPECT_EQ(menu[0]->objectName(), "mnuStogaGeriAl");
+    EXPECT_TRUE(menu[1]->isSeparator());
+    EXPECT_EQ(menu[2], sil);
     auto soru = [&](QMessageBox::StandardButton cevap) {
         return ModalPencereIle([&] { sil->trigger(); },
                                [&](QWidget* w) {
                                    auto* kutu = static_cast<QMessageBox*>(w);
                                    EXPECT_EQ(kutu->text(),
-                                             "'B2' Barkodlu TOP silmek istedigine emin misin?");
+                                             "'B2' barkodlu top sevkten silinir ve hiçbir kayıtta "
+                                             "kalmaz: stoğa geri alınmaz.\nStoğa dönecekse "
+                                             "\"Stoğa Geri Al\" seçin.\nTop silinsin mi?");
+                                   EXPECT_EQ(kutu->defaultButton(), kutu->button(QMessageBox::No));
                                    kutu->button(cevap)->click();
                                },
                                "QMessageBox", 10000);
@@ -426,6 +483,30 @@ TEST_F(SevkDetayEkraniTest, PdfExcelAndHtmlFiles) {
     ad = "sayfa";
     ekran->disaAktar(TFormRDetay::DosyaTuru::Html);
     EXPECT_EQ(acilan.value(3), klasor.dosya("Temp/sayfa.html"));
+
+    // "sayfa" again, the web page is there: the file dialog never saw the
+    // name with its extension, so the screen asks; Enter keeps the file.
+    DosyaYazTest(acilan[3], "eski sayfa");
+    const auto sayfaUzerine = [&](bool evet) {
+        return ModalPencereIle([&] { ekran->disaAktar(TFormRDetay::DosyaTuru::Html); },
+                               [&](QWidget* w) {
+                                   auto* kutu = static_cast<QMessageBox*>(w);
+                                   EXPECT_EQ(kutu->text(), acilan[3] + " zaten var.\nÜzerine "
+                                                                       "yazılsın mı?");
+                                   if (evet)
+                                       kutu->button(QMessageBox::Yes)->click();
+                                   else
+                                       QTest::keyClick(kutu, Qt::Key_Return);
+                               },
+                               "QMessageBox", 10000);
+    };
+    ASSERT_TRUE(sayfaUzerine(false));
+    EXPECT_EQ(DosyaIcerigi(acilan[3]), "eski sayfa");
+    EXPECT_EQ(acilan.size(), 4);
+    ASSERT_TRUE(sayfaUzerine(true));
+    EXPECT_NE(DosyaIcerigi(acilan[3]), "eski sayfa");
+    ASSERT_EQ(acilan.size(), 5);
+    acilan.removeLast();
 
     // A blank name writes nothing.
     ad.clear();

@@ -5,11 +5,14 @@
 #include "core/devices/cupsyazici.h"
 #include "core/shipment/standartceki.h"
 #include "core/shipment/tndata.h"
+#include "modalpencere.h"
 #include "ozelcups.h"
 #include "pdfkelimeleri.h"
 #include "ui/shipment/raporyazici.h"
 #include "ui/shipment/tdlgx.h"
 
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -124,4 +127,39 @@ TEST_F(CekiYazdir, EachDocumentReachesTheDefaultPrinterAsAPdf) {
     EXPECT_EQ(Sayfalar(2), 1);
     EXPECT_TRUE(Var(QStringLiteral("Desen6")));
     EXPECT_EQ(IsAdlari(), QStringList(3, SayfaliRapor::isAdi()));
+}
+
+// Printing at once with no printer at all: the operator is told and may look
+// at the list instead (No, the default, leaves it).
+TEST(CekiYazicisiz, SaysSoAndOffersThePreview) {
+    OzelCups cups;
+    QString hata;
+    if (!cups.Baslat(hata))
+        GTEST_SKIP() << hata.toStdString();
+    TNData rapor;
+    ASSERT_TRUE(
+        StandartCeki::doldur({{QStringLiteral("12.50"), QStringLiteral("3"), QStringLiteral("D1"),
+                               QStringLiteral("Mavi"), QStringLiteral("4.00")}},
+                             rapor));
+    const auto soru = [&](QMessageBox::StandardButton cevap, bool& onizlendi) {
+        return ModalPencereIle(
+            [&] {
+                onizlendi =
+                    ModalPencereIle([&] { RaporYazici::cikar(rapor, true, nullptr); },
+                                    [](QWidget* w) { w->close(); }, "QPrintPreviewDialog", 10000);
+            },
+            [&](QWidget* w) {
+                auto* kutu = static_cast<QMessageBox*>(w);
+                EXPECT_TRUE(kutu->text().startsWith("Varsayılan yazıcı yok"))
+                    << kutu->text().toStdString();
+                EXPECT_EQ(kutu->defaultButton(), kutu->button(QMessageBox::No));
+                kutu->button(cevap)->click();
+            },
+            "QMessageBox", 10000);
+    };
+    bool onizlendi = true;
+    ASSERT_TRUE(soru(QMessageBox::No, onizlendi));
+    EXPECT_FALSE(onizlendi);
+    ASSERT_TRUE(soru(QMessageBox::Yes, onizlendi));
+    EXPECT_TRUE(onizlendi);
 }

@@ -1,4 +1,5 @@
 #include "core/config/uygulamabaglami.h"
+#include "core/db/kayitisareti.h"
 #include "core/devices/ptycifti.h"
 #include "core/shipment/sevkortami.h"
 #include "core/shipment/tn2data.h"
@@ -13,6 +14,7 @@
 #include "ui/widgets/vos_dialog.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,6 +102,27 @@ TEST_F(SevkEkrani, SerialReaderScansThreeRollsAndTheSaveStoresThem) {
     EXPECT_EQ(c.value(1).toString(), "2 - göre Borç");
     EXPECT_EQ(b.siradakiSevkNo, 3);
     EXPECT_EQ(form->gunlukSayi(), 1);
+}
+
+// The shipment is stored, but neither the settings file (counters after the
+// save and at closing) nor the save marker could be written: each is told.
+TEST_F(SevkEkrani, CountersAndMarkerThatCannotBeWrittenAreTold) {
+    ASSERT_TRUE(QDir().mkpath(b.ayarDosyasi() + "/dolu"));
+    ASSERT_TRUE(QDir().mkpath(KayitIsareti(klasor.yol()).yol() + "/dolu"));
+    Ac();
+    Musteri()->setEditText("Akın Tekstil");
+    Okut("10000000001\r\n");
+    Kayit()->click();
+    EXPECT_EQ(SatirSayisi(vt, "Sevk"), 1);
+    const auto baslik = [this](const QString& b) {
+        return std::count_if(bildirimler.begin(), bildirimler.end(),
+                             [&](const QString& n) { return n.startsWith(b + u'|'); });
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bildirimler.size() >= 4; }, 5000))
+        << bildirimler.join(u'\n').toStdString();
+    EXPECT_EQ(baslik("SEVK SAYACI YAZILAMADI"), 2) << "after the save and at closing";
+    EXPECT_EQ(baslik("KAYIT IŞARETI YAZILAMADI"), 1);
+    EXPECT_EQ(baslik("KAYIT IŞARETI SILINEMEDI"), 1);
 }
 
 TEST_F(SevkEkrani, ReaderChunksReplaceTheFieldAndOnlyAWholeChunkAdds) {

@@ -1,5 +1,6 @@
 #include "core/stock/stokaktarimdosyasi.h"
 #include "core/stock/stokaktarimortami.h"
+#include "core/util/bildirim.h"
 #include "modalpencere.h"
 #include "ui/stock/form_stokal.h"
 #include "ui/stock/form_stokout.h"
@@ -11,6 +12,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -109,6 +112,62 @@ TEST(StokAktarimEkrani, FailedCopySaysWhyAndWhereAndCanBeRetried) {
     ASSERT_TRUE(tekrar->isEnabled());
     tekrar->click();
     EXPECT_EQ(DosyaIcerigi(hedef), DosyaIcerigi(saklanan));
+}
+
+// The compaction after the commit fails: the transfer is still reported as
+// done and its copy offered. "Tekrar Kopyala" then offers this transfer's file
+// only: nothing selected touches no file, a failed transfer offers none.
+TEST(StokAktarimEkrani, TransferStandsByItsCommitAndOffersOnlyItsOwnFile) {
+    StokAktarimOrtami o;
+    o.topEkle("B1", 1);
+    o.topEkle("B2", 2, "2024-03-05", "Başka");
+    o.topEkle("B3", 3, "2024-03-05", "Üçüncü");
+    TForm_StokOut form(o.vt, Basliklar, o.klasor.yol());
+    QStringList sorulan;
+    form.setDosyaSecici([&](QWidget*, const QString&, const QString&, const QString&) {
+        sorulan << form.saklananDosya();
+        return std::optional<QString>();
+    });
+    form.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.model()->rowCount() == 3; }, 5000));
+    QSignalSpy bildirimler(&kt::Bildirim::merkez(), &kt::Bildirim::bildirimIstendi);
+
+    form.model()->musteriyeGoreSec("Akın Tekstil");
+    {
+        QSqlQuery okuyan = o.vt.calistir("SELECT Id FROM Stok ORDER BY Id");
+        ASSERT_TRUE(okuyan.next()); // VACUUM cannot run while it reads
+        Bul<QPushButton>(&form, "btnKayit")->click();
+    }
+    EXPECT_EQ(o.sayi(), 2);
+    const QString ilk = form.saklananDosya();
+    ASSERT_FALSE(ilk.isEmpty());
+    EXPECT_EQ(sorulan, QStringList({ilk}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bildirimler.count(), 0) << "no failure reported";
+    const QByteArray alici = DosyaIcerigi(form.aktarimDosyasi());
+    EXPECT_EQ(alici, DosyaIcerigi(ilk));
+
+    // "Kayıt" again with nothing selected: said, and the file stays.
+    QString mesaj;
+    ASSERT_TRUE(ModalPencereIle([&] { Bul<QPushButton>(&form, "btnKayit")->click(); },
+                                [&](QWidget* w) {
+                                    mesaj = static_cast<QMessageBox*>(w)->text();
+                                    w->close();
+                                },
+                                "QMessageBox", 10000));
+    EXPECT_EQ(mesaj, "SEÇİLİ TOP YOK");
+    EXPECT_EQ(DosyaIcerigi(form.aktarimDosyasi()), alici);
+    EXPECT_EQ(sorulan.size(), 1);
+
+    // A transfer that fails offers no earlier file to copy.
+    o.vt.calistir("CREATE TRIGGER dur BEFORE DELETE ON Stok "
+                  "BEGIN SELECT RAISE(ABORT, 'reddedildi'); END");
+    form.model()->musteriyeGoreSec("Başka");
+    Bul<QPushButton>(&form, "btnKayit")->click();
+    EXPECT_EQ(o.sayi(), 2);
+    EXPECT_TRUE(form.saklananDosya().isEmpty());
+    EXPECT_FALSE(Bul<QPushButton>(&form, "btnKopyala")->isEnabled());
+    EXPECT_EQ(sorulan.size(), 1);
 }
 
 class StokAlTest : public ::testing::Test {

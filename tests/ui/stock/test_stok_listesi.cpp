@@ -181,8 +181,9 @@ QList<QStringList> Satirlar(const QJsonObject& okunan) {
     QList<QStringList> satirlar;
     for (const QJsonValue& satir : okunan.value("rows").toArray()) {
         QStringList hucreler;
+        // xlrd gives a cell of a date format as a date: its day number.
         for (const QJsonValue& h : satir.toArray())
-            hucreler << h.toString();
+            hucreler << (h.isDouble() ? "tarih:" + QString::number(h.toDouble()) : h.toString());
         satirlar << hucreler;
     }
     return satirlar;
@@ -234,8 +235,9 @@ TEST_F(StokListesiTest, ExportsTheShownRowsColumnsAndTotals) {
         EXPECT_EQ(satirlar[0], beklenenBaslik[0]);
         EXPECT_EQ(satirlar[1][1], "1000000002");
         EXPECT_EQ(satirlar[1][2], d.metraj);
-        EXPECT_EQ(satirlar[1][5], d.tur == TFormStok::DosyaTuru::Xls ? "#2|General" : "2");
-        EXPECT_EQ(satirlar[1][6], "05.03.2024");
+        const bool xls = d.tur == TFormStok::DosyaTuru::Xls;
+        EXPECT_EQ(satirlar[1][5], xls ? "#2|0" : "2");
+        EXPECT_EQ(satirlar[1][6], xls ? "tarih:45356" : "05.03.2024");
         EXPECT_EQ(satirlar[1][7], "Kırmızı");
         EXPECT_EQ(satirlar[2][7], "Yeşil");
         EXPECT_EQ(satirlar[3][0], "Kayıt :");

@@ -3,6 +3,7 @@
 #include "modalpencere.h"
 #include "testortam.h"
 #include "ui/widgets/dugmeler.h"
+#include "ui/widgets/qtcevirisi.h"
 #include "ui/widgets/sescal.h"
 #include "ui/widgets/soru.h"
 
@@ -139,6 +140,27 @@ TEST(Sor, OnlyTheYesButtonSaysYes) {
         EXPECT_EQ(sonuc, d.beklenen);
         EXPECT_EQ(metin, "Silinsin mi?\nEmin misiniz?");
     }
+}
+
+// The question's own buttons are Turkish even without Qt's translation; with
+// it, Qt's standard buttons and dialogs are Turkish too.
+TEST(TurkceArayuz, QuestionsQtsButtonsAndRefusalsSpeakTurkish) {
+    QStringList dugmeler;
+    ASSERT_TRUE(ModalPencereIle([] { kt::Sor(nullptr, "Başlık", "Silinsin mi?"); },
+                                [&](QWidget* w) {
+                                    auto* kutu = static_cast<QMessageBox*>(w);
+                                    dugmeler << kutu->button(QMessageBox::Yes)->text()
+                                             << kutu->button(QMessageBox::No)->text();
+                                    kutu->button(QMessageBox::No)->click();
+                                },
+                                "QMessageBox"));
+    EXPECT_EQ(dugmeler, QStringList({"&Evet", "&Hayır"}));
+
+    ASSERT_TRUE(kt::QtCevirisiniYukle()) << "qt6-translations-l10n";
+    QMessageBox kutu(QMessageBox::Warning, "Başlık", "Metin",
+                     QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(kutu.button(QMessageBox::Ok)->text(), "Tamam");
+    EXPECT_EQ(kutu.button(QMessageBox::Cancel)->text(), "İptal");
 }
 
 } // namespace
