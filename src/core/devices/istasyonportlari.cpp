@@ -94,10 +94,6 @@ void IstasyonPortlari::yaziciyiAc(const Ayarlar& ayarlar) {
     SeriPort* port = yazici_->ZplComPort;
     if (port && port->acikMi())
         port->kapat();
-    if (ayarlar.Dil == 1)
-        yazici_->YazilimDili = TPZpl::stZPL;
-    else if (ayarlar.Dil == 2)
-        yazici_->YazilimDili = TPZpl::stEPL;
     yazici_->LptYolu = ayarlar.portYolu(QStringLiteral("LPT"));
 
     if (ayarlar.YaziciPort == QLatin1String("USB") || ayarlar.YaziciPort == QLatin1String("LPT")) {

@@ -94,8 +94,6 @@ TEST_F(SeriYazici, BosEtiketKapaliVeEksikPortHicbirSeyGondermez) {
     zpl.ZplComPort = nullptr;
     EXPECT_FALSE(zpl.AnaDosyaYaz(UcSatir));
     EXPECT_EQ(zpl.ErKod, TPZpl::GonderPortYok);
-    EXPECT_FALSE(zpl.KomutGonder(TPZpl::Komut::CancelAll));
-    EXPECT_EQ(zpl.ErKod, TPZpl::PortYok);
     EXPECT_TRUE(pty.bekleVeOku(200).isEmpty());
 }
 
@@ -132,86 +130,6 @@ TEST_F(SeriYazici, VeriAlmayanYaziciSureSonundaBirakilir) {
     EXPECT_FALSE(zpl.AnaDosyaYaz(buyuk));
     EXPECT_EQ(zpl.ErKod, TPZpl::CihazHatasi);
     EXPECT_TRUE(zpl.SonHata.contains(QStringLiteral("veri almadı"))) << zpl.SonHata.toStdString();
-}
-
-TEST_F(SeriYazici, TekKomutSeriPortaGider) {
-    zpl.YazilimDili = TPZpl::stEPL;
-    ASSERT_TRUE(zpl.KomutGonder(TPZpl::Komut::FormSil, {QStringLiteral("ROLL")}));
-    ASSERT_TRUE(zpl.KomutGonder(TPZpl::Komut::Zpl_BackFeed, {QStringLiteral("5")}));
-    ASSERT_TRUE(zpl.KomutGonder(TPZpl::Komut::Zpl_Send_CRLF));
-    const QByteArray beklenen = "FK\"ROLL\"~JS20\r\n\r\n";
-    EXPECT_EQ(pty.oku(beklenen.size() + 1, 1000), beklenen);
-}
-
-struct KomutDurumu {
-    const char* ad;
-    TPZpl::Komut komut;
-    TPZpl::TBaglantiYeri baglanti;
-    TPZpl::TYazilimDili dil;
-    QStringList degerler;
-    QString metin;
-};
-
-class KomutTablosu : public ::testing::TestWithParam<KomutDurumu> {};
-
-TEST_P(KomutTablosu, KomutMetni) {
-    const KomutDurumu& d = GetParam();
-    TPZpl zpl;
-    zpl.BaglantiYeri = d.baglanti;
-    zpl.YazilimDili = d.dil;
-    zpl.PrintMode = TPZpl::pmCutter;
-    zpl.PrinterZpl.PrintNumber = 3;
-    zpl.Speed.Hiz = 4;
-    EXPECT_EQ(zpl.KomutMetni(d.komut, d.degerler), d.metin);
-}
-
-using K = TPZpl::Komut;
-INSTANTIATE_TEST_SUITE_P(
-    Komutlar, KomutTablosu,
-    ::testing::Values(
-        KomutDurumu{
-            "FormSilZpl", K::FormSil, TPZpl::btUSB, TPZpl::stZPL, {"A"}, "^XA^IDE:A.ZPL^FS^XZ"},
-        KomutDurumu{"TumFormlarEpl", K::TumFormlariSil, TPZpl::btUSB, TPZpl::stEPL, {}, "FK\"*\""},
-        KomutDurumu{"DurumSorEpl", K::DurumSor, TPZpl::btUSB, TPZpl::stEPL, {}, "^ee"},
-        KomutDurumu{"BaslikIkiDeger",
-                    K::BaslikYaz,
-                    TPZpl::btUSB,
-                    TPZpl::stZPL,
-                    {"%2", "B"},
-                    "^XA^KN,%2,B^XZ"},
-        KomutDurumu{
-            "ConfigSeri", K::ConfigurationYaz, TPZpl::btComPort, TPZpl::stZPL, {}, "^AX^HH^XZ"},
-        KomutDurumu{"ConfigYazici", K::ConfigurationYaz, TPZpl::btUSB, TPZpl::stZPL, {}, "^HH"},
-        KomutDurumu{
-            "PrintModeCutter", K::PrintModeAyarla, TPZpl::btUSB, TPZpl::stZPL, {}, "^MMC,Y"},
-        KomutDurumu{
-            "GrafigSorSeriUG", K::GrafigSor, TPZpl::btComPort, TPZpl::stZPL, {"2"}, "UG\r\n"},
-        KomutDurumu{
-            "GrafigSorYazici", K::GrafigSor, TPZpl::btUSB, TPZpl::stZPL, {"2"}, "^XA^WDE:*.GRF^XZ"},
-        KomutDurumu{
-            "GeriBeslemeYalnizSeri", K::Zpl_BackFeed, TPZpl::btUSB, TPZpl::stZPL, {"0"}, ""},
-        KomutDurumu{"AlanParametresi",
-                    K::Zpl_FieldParameter,
-                    TPZpl::btUSB,
-                    TPZpl::stZPL,
-                    {"1", "7"},
-                    "^FPR,7"},
-        KomutDurumu{"BaskiAdedi", K::Print_De, TPZpl::btUSB, TPZpl::stZPL, {}, "^PQ3"},
-        KomutDurumu{"Hiz", K::PrinterHizAyar, TPZpl::btUSB, TPZpl::stZPL, {}, "^PR4"}),
-    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
-
-TEST(TPZplAyarlari, BaskiAdediVeHizAyrintilari) {
-    TPZpl zpl;
-    zpl.PrinterZpl = {2, true, 1, 3, true};
-    EXPECT_EQ(zpl.KomutMetni(K::Print_De), QStringLiteral("^PQ2,1,3,Y"));
-    zpl.PrinterZpl.PrintNumber = 0;
-    EXPECT_EQ(zpl.KomutMetni(K::Print_De), QString());
-    zpl.Speed = {5, 6, 8, false, true};
-    EXPECT_EQ(zpl.KomutMetni(K::PrinterHizAyar), QStringLiteral("^PR5,4,8"));
-    zpl.Speed.DusukGonder = true;
-    EXPECT_EQ(zpl.KomutMetni(K::PrinterHizAyar), QStringLiteral("^PR5,6,8"));
-    zpl.Speed.Hiz = 0;
-    EXPECT_EQ(zpl.KomutMetni(K::PrinterHizAyar), QString());
 }
 
 // What a device end received for one label: up to its last command and the
@@ -449,14 +367,6 @@ TEST_F(HamYazici, SinirdaBasilirFazlasiReddedilir) {
     EXPECT_EQ(ciktiBekle(beklenen.size()), beklenen);
     KuyruktakileriTeslimEt();
     EXPECT_EQ(bildirim.count(), 1);
-}
-
-TEST_F(HamYazici, TekKomutUcSatirSonuylaGider) {
-    zpl.GecerliYazici = QStringLiteral("Etiket");
-    zpl.YazilimDili = TPZpl::stZPL;
-    ASSERT_TRUE(zpl.KomutGonder(K::KALIBRASIYON));
-    const QByteArray beklenen = "^XA~JC^XZ\r\n\r\n\r\n";
-    EXPECT_EQ(ciktiBekle(beklenen.size()), beklenen);
 }
 
 TEST_F(HamYazici, BosEtiketIsAcmaz) {

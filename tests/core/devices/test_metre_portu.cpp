@@ -301,11 +301,9 @@ TEST_F(IstasyonPortlariTest, OlenYaziciPortuKirmiziBeklerGeriGelinceYesil) {
 TEST_F(IstasyonPortlariTest, YaziciPortuSecimi) {
     ayar.Com[6] = yaziciPty.yol();
     ayar.YaziciPort = QStringLiteral("Com7");
-    ayar.Dil = 1;
     QSignalSpy panel(&portlar, &IstasyonPortlari::yaziciPaneli);
     portlar.portBak(ayar);
     EXPECT_EQ(zpl.BaglantiYeri, TPZpl::btComPort);
-    EXPECT_EQ(zpl.YazilimDili, TPZpl::stZPL);
     EXPECT_TRUE(yaziciPort.acikMi());
     EXPECT_EQ(yaziciPort.cihaz(), yaziciPty.yol());
     ASSERT_EQ(panel.count(), 1);
@@ -315,11 +313,9 @@ TEST_F(IstasyonPortlariTest, YaziciPortuSecimi) {
     // Capitals name no port: the device stays, the port is reopened on it.
     ayar.YaziciPort = QStringLiteral("COM7");
     ayar.Com[6] = klasor.filePath(QStringLiteral("baska"));
-    ayar.Dil = 3; // no language: unchanged
     portlar.portBak(ayar);
     EXPECT_EQ(yaziciPort.cihaz(), yaziciPty.yol());
     EXPECT_TRUE(yaziciPort.acikMi());
-    EXPECT_EQ(zpl.YazilimDili, TPZpl::stZPL);
 
     ayar.YaziciPort = QStringLiteral("USB");
     portlar.portBak(ayar);
