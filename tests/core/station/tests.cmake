@@ -7,5 +7,5 @@ kt_add_test(NAME test_istasyon COST 20 SOURCES
 add_executable(istasyon_kayitci ${CMAKE_CURRENT_LIST_DIR}/istasyon_kayitci.cpp)
 set_target_properties(istasyon_kayitci PROPERTIES AUTOMOC OFF)
 target_link_libraries(istasyon_kayitci PRIVATE kt_core)
-target_include_directories(istasyon_kayitci PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+target_include_directories(istasyon_kayitci PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_SOURCE_DIR}/tests)
 add_dependencies(test_istasyon istasyon_kayitci)

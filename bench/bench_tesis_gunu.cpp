@@ -1,0 +1,42 @@
+// A plant's day under faults (bench/tesis): machine stations, shipping
+// stations and the office as processes on one database, killed at random from
+// a printed seed, with the invariants checked after each restart and at the
+// end. Prints the rolls per second, the longest station wait and the
+// invariants' result; exits 1 when an invariant broke.
+//
+// The full day:   bench_tesis_gunu --istasyon 10 --sevk-istasyonu 4 --top 3000 --sevk 100
+//                                  --sure 1800 --kesme-araligi 3000
+// Again a seed:   the same with --tohum <seed>
+
+#include "tesis/tesisgunu.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QString hata;
+    const std::optional<TesisAyarlari> ayarlar = TesisAyarlari::oku(app.arguments(), &hata);
+    if (!ayarlar) {
+        std::fprintf(stderr, "%s\n%s\n", qPrintable(hata), qPrintable(TesisAyarlari::kullanim()));
+        return 2;
+    }
+    TesisGunu gun(*ayarlar);
+    const std::optional<TesisGunu::Sonuc> s = gun.calistir();
+    if (!s)
+        return 2;
+    std::printf("tohum %llu: %d top, %d sevk, %d öldürme, %.1f s\n",
+                static_cast<unsigned long long>(ayarlar->tohum), s->toplar, s->sevkler,
+                s->oldurmeler, s->saniye);
+    std::printf("saniyede top: %.2f\n", s->saniye > 0 ? s->toplar / s->saniye : 0.0);
+    std::printf("en uzun istasyon beklemesi: %lld ms\n",
+                static_cast<long long>(s->enUzunBeklemeMs));
+    std::printf("değişmezler: %s (%lld ihlal, kapalı denetimlerde %lld açık hata)\n",
+                s->ihlaller.isEmpty() ? "tamam" : "BOZUK",
+                static_cast<long long>(s->ihlaller.size()),
+                static_cast<long long>(s->acikHatalar.size()));
+    if (!s->ihlaller.isEmpty())
+        std::printf("tekrar: %s --tohum %llu\n", qPrintable(app.arguments().join(u' ')),
+                    static_cast<unsigned long long>(ayarlar->tohum));
+    return s->ihlaller.isEmpty() ? 0 : 1;
+}
