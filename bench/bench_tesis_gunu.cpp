@@ -4,9 +4,11 @@
 // end. Prints the rolls per second, the longest station wait and the
 // invariants' result; exits 1 when an invariant broke.
 //
-// The full day:   bench_tesis_gunu --istasyon 10 --sevk-istasyonu 4 --top 3000 --sevk 100
-//                                  --sure 1800 --kesme-araligi 3000
-// Again a seed:   the same with --tohum <seed>
+// The full day (10 stations, 4 shipping stations, 3,000 rolls, 100
+// shipments, a fault every 1.5 to 4.5 s) is the default: bench_tesis_gunu.
+// The test suite's short day: --istasyon 4 --sevk-istasyonu 2 --top 0
+// --sevk 0 --sure 45 --kesme-araligi 2500. A failing day again: the same
+// options with --tohum <the printed seed>.
 
 #include "tesis/tesisgunu.h"
 

@@ -8,7 +8,8 @@
 //            subcontractor's file of new rolls, barcodes "9" + 11 digits)
 // Prints one line per stored change once it is committed (ODEME, IADE
 // <barcode>, CIKIS <barcodes>, GIRIS <barcodes>) and HATA <task> (<ms>): <message>
-// for a refusal, after which it goes on. KT_ACILIS: see surecortami.h.
+// for a refusal, after which it goes on. KT_ACILIS: see surecortami.h;
+// KT_YAVAS_DISK: yavasdisk.h.
 
 #include "core/customers/carideposu.h"
 #include "core/db/veritabani.h"
@@ -20,6 +21,7 @@
 #include "core/stock/stokgirisi.h"
 #include "core/stock/topiadesi.h"
 #include "surecortami.h"
+#include "yavasdisk.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -137,6 +139,7 @@ private:
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    YavasDiskKur();
     const QStringList a = app.arguments();
     if (a.size() < 5)
         return 2;

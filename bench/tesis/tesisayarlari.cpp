@@ -32,6 +32,11 @@ std::optional<TesisAyarlari> TesisAyarlari::oku(const QStringList& a, QString* h
             t.acikHataDenetimleri = true;
             continue;
         }
+        // tools/bench.sh hands every benchmark the table size of the others.
+        bool sayi = false;
+        (void)ad.toLongLong(&sayi);
+        if (sayi)
+            continue;
         if (i + 1 >= a.size()) {
             *hata = ad + QStringLiteral(": değer yok");
             return std::nullopt;

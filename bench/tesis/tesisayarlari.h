@@ -4,7 +4,8 @@
 #include <QStringList>
 #include <optional>
 
-// What one simulated plant day runs and checks, from its command line.
+// What one simulated plant day runs and checks, from its command line. The
+// defaults are the full day of the benchmark.
 struct TesisAyarlari {
     // The database the plant shares. Only the SQLite file exists yet; the
     // server mode is the second value of this choice.

@@ -127,7 +127,7 @@ void TesisGunu::istasyonlariKur() {
                   dosya(QStringLiteral("Etiket/istasyon%1.txt").arg(no)),
               QStringLiteral("KT_YAZICI_DUR=") + dosya(QStringLiteral("yazici%1.dur").arg(no)),
               QStringLiteral("KT_DUR=") + dosya(QStringLiteral("dur")),
-              QStringLiteral("KT_ARALIK_MS=%1").arg(a_.istasyonAraligiMs)}});
+              QStringLiteral("KT_ARALIK_MS=%1").arg(a_.istasyonAraligiMs), yavasDisk()}});
         istasyonlar_.push_back(std::move(i));
     }
     for (Istasyon& i : istasyonlar_) {
@@ -150,7 +150,7 @@ void TesisGunu::ofisiKur() {
                      program("ofis_kayitci"),
                      {klasor_, g, QString::number(a_.tohum + quint64(ofis_.size())),
                       dosya(QStringLiteral("dur"))},
-                     {}});
+                     {yavasDisk()}});
         TesisSureci* p = s.get();
         s->setSatirAlici([this](const QString& satir) { ofisSatiri(satir); });
         s->setBitisAlici([this, p](int kod, bool olduruldu) { bitti(*p, kod, olduruldu); });
@@ -272,7 +272,8 @@ void TesisGunu::sevkBaslat(int no) {
     }
     const QString hazir = dosya(QStringLiteral("sevk%1.hazir").arg(no + 1));
     QFile::remove(hazir);
-    QStringList ortam{QStringLiteral("SEVK_TARAMA=1"), QStringLiteral("KT_HAZIR=") + hazir};
+    QStringList ortam{QStringLiteral("SEVK_TARAMA=1"), QStringLiteral("KT_HAZIR=") + hazir,
+                      yavasDisk()};
     if (tekil)
         ortam << QStringLiteral("SEVK_TEKIL=1");
     if (s.yenidenAcilis)
@@ -377,8 +378,10 @@ void TesisGunu::ariza() {
         oldur(*adaylar[size_t(aralik(0, int(adaylar.size()) - 1))]);
     } else if (r < 0.75 && !sevkIstasyonlari_.empty()) {
         sevkIstasyonlari_[size_t(aralik(0, int(sevkIstasyonlari_.size()) - 1))].oldurulecek = true;
-    } else if (r < 0.9) {
+    } else if (r < 0.82) {
         yaziciyiDurdur();
+    } else if (r < 0.92) {
+        diskiYavaslat();
     } else {
         sessizlikBaslat();
     }
@@ -393,6 +396,23 @@ void TesisGunu::yaziciyiDurdur() {
     f.close();
     gunluk(QStringLiteral("istasyon %1 yazıcısı durdu").arg(no));
     QTimer::singleShot(aralik(1000, 3000), zamanlayici_.get(), [isaret] { QFile::remove(isaret); });
+}
+
+QString TesisGunu::yavasDisk() const {
+    return QStringLiteral("KT_YAVAS_DISK=") + dosya(QStringLiteral("yavas.disk"));
+}
+
+void TesisGunu::diskiYavaslat() {
+    const QString isaret = dosya(QStringLiteral("yavas.disk"));
+    QFile f(isaret);
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    f.close();
+    gunluk(QStringLiteral("disk yavaşladı"));
+    QTimer::singleShot(aralik(2000, 5000), zamanlayici_.get(), [this, isaret] {
+        QFile::remove(isaret);
+        gunluk(QStringLiteral("disk hızlandı"));
+    });
 }
 
 void TesisGunu::sessizlikBaslat() {
@@ -495,6 +515,7 @@ void TesisGunu::bitir() {
         dur.close();
     for (const QString& ad : QDir(klasor_).entryList({QStringLiteral("yazici*.dur")}))
         QFile::remove(dosya(ad));
+    QFile::remove(dosya(QStringLiteral("yavas.disk")));
     std::vector<TesisSureci*> hepsi;
     for (Istasyon& i : istasyonlar_)
         hepsi.push_back(i.surec.get());

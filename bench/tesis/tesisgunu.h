@@ -79,6 +79,9 @@ private:
     void oldur(TesisSureci& s);
     void yenidenBaslat(TesisSureci* s);
     void yaziciyiDurdur();
+    // Every write and sync of the processes sleeps for a few seconds.
+    void diskiYavaslat();
+    QString yavasDisk() const;
     void sessizlikBaslat();
     bool sessiz() const { return simdi() < sessizlikBitis_; }
 

@@ -8,7 +8,7 @@
 // stock is left out, coupons by the [Kopun] bounds, SEVK_TEKIL=1 for unique
 // barcodes) and saves the rolls found with their totals; with none found it
 // prints "BOS". Otherwise each roll is 30 m, 1 kg, 1 coupon. KT_ACILIS: see
-// surecortami.h.
+// surecortami.h; KT_YAVAS_DISK: yavasdisk.h.
 
 #include "core/config/ayarlar.h"
 #include "core/shipment/sevkdeposu.h"
@@ -16,6 +16,7 @@
 #include "core/shipment/sevkoturumu.h"
 #include "core/shipment/topekleyici.h"
 #include "surecortami.h"
+#include "yavasdisk.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -57,6 +58,7 @@ SevkGirdisi TaranmisListe(const Veritabani& vt, const QString& musteri,
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    YavasDiskKur();
     const QStringList a = app.arguments();
     if (a.size() < 5)
         return 2;

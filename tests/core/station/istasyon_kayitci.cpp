@@ -14,10 +14,11 @@
 // KT_DUR names exists; KT_OLAYLAR=1 prints a line per event as it happens
 // (KAYIT <barcode>, ETIKETSIZ <barcode>, BEKLE, DEVAM <ms waited>); KT_ARALIK_MS
 // is the mean pause after a roll, the machine folding the next. KT_ACILIS:
-// see surecortami.h.
+// see surecortami.h; KT_YAVAS_DISK: yavasdisk.h.
 
 #include "istasyonortami.h"
 #include "surecortami.h"
+#include "yavasdisk.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -67,6 +68,7 @@ bool Durdurulsun() {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    YavasDiskKur();
     const QStringList a = app.arguments();
     if (a.size() < 4)
         return 2;
