@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
                 static_cast<long long>(s->ihlaller.size()),
                 static_cast<long long>(s->acikHatalar.size()));
     if (!s->ihlaller.isEmpty())
-        std::printf("tekrar: %s --tohum %llu\n", qPrintable(app.arguments().join(u' ')),
-                    static_cast<unsigned long long>(ayarlar->tohum));
+        std::printf("tekrar: %s\n",
+                    qPrintable(TesisAyarlari::tekrarKomutu(app.arguments(), ayarlar->tohum)));
     return s->ihlaller.isEmpty() ? 0 : 1;
 }

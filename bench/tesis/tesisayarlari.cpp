@@ -76,3 +76,20 @@ std::optional<TesisAyarlari> TesisAyarlari::oku(const QStringList& a, QString* h
     }
     return t;
 }
+
+QString TesisAyarlari::tekrarKomutu(const QStringList& argumanlar, quint64 tohum) {
+    QStringList a;
+    for (qsizetype i = 0; i < argumanlar.size(); ++i) {
+        if (argumanlar[i] == QLatin1String("--tohum")) {
+            ++i;
+            continue;
+        }
+        // A given folder is full now: a new one is made.
+        if (argumanlar[i] == QLatin1String("--klasor")) {
+            ++i;
+            continue;
+        }
+        a << argumanlar[i];
+    }
+    return (a + QStringList{QStringLiteral("--tohum"), QString::number(tohum)}).join(u' ');
+}

@@ -31,4 +31,6 @@ struct TesisAyarlari {
     // Nothing when the line cannot be read; hata says why.
     static std::optional<TesisAyarlari> oku(const QStringList& argumanlar, QString* hata);
     static QString kullanim();
+    // The command line that runs the day again with this seed.
+    static QString tekrarKomutu(const QStringList& argumanlar, quint64 tohum);
 };

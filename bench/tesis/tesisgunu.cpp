@@ -466,16 +466,18 @@ void TesisGunu::beklemeleriDenetle() {
 void TesisGunu::araDenetim(const QString& neden) {
     try {
         ihlalleriEkle(TesisDenetimi(vt_, klasor_).denetle(TesisDenetimi::Kapsam::Ara, bilinen_),
-                      neden);
+                      neden, Tekrar::AdBirKez);
     } catch (const VeritabaniHatasi&) {
         // Another writer held the database past the busy timeout: the next
         // restart checks again.
     }
 }
 
-void TesisGunu::ihlalleriEkle(const QList<Ihlal>& yeni, const QString& ne) {
+void TesisGunu::ihlalleriEkle(const QList<Ihlal>& yeni, const QString& ne, Tekrar tekrar) {
     for (const Ihlal& i : yeni) {
-        const QString anahtar = i.ad + u'\n' + i.satirlar.join(u'\n');
+        const QString anahtar = tekrar == Tekrar::AdBirKez  ? i.ad
+                                : tekrar == Tekrar::GunSonu ? QStringLiteral("gün sonu ") + i.ad
+                                                            : i.ad + u'\n' + i.satirlar.join(u'\n');
         if (gorulenIhlaller_.contains(anahtar))
             continue;
         gorulenIhlaller_.insert(anahtar);
@@ -553,7 +555,7 @@ void TesisGunu::sonDenetim() {
     sabah.calistir(klasor_, QStringLiteral("KuponTakip"), QDate::currentDate(), false,
                    [](const QString&) { return true; });
     ihlalleriEkle(TesisDenetimi(vt_, klasor_).denetle(TesisDenetimi::Kapsam::Son, bilinen_),
-                  QStringLiteral("gün sonu"));
+                  QStringLiteral("gün sonu"), Tekrar::GunSonu);
 }
 
 std::optional<TesisGunu::Sonuc> TesisGunu::calistir() {

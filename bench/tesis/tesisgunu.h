@@ -89,7 +89,14 @@ private:
     void gunluk(const QString& olay);
     void beklemeleriDenetle();
     void araDenetim(const QString& neden);
-    void ihlalleriEkle(const QList<Ihlal>& yeni, const QString& ne);
+    // How often the same broken invariant is told.
+    enum class Tekrar {
+        Satirlariyla, // again whenever its rows differ
+        AdBirKez,     // once while the day runs
+        GunSonu,      // once at the end
+    };
+    void ihlalleriEkle(const QList<Ihlal>& yeni, const QString& ne,
+                       Tekrar tekrar = Tekrar::Satirlariyla);
     bool bitmeliMi() const;
     void bitir();
     void sonDenetim();

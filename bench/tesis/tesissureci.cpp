@@ -2,8 +2,11 @@
 
 #include <QProcessEnvironment>
 #include <csignal>
+#include <sys/prctl.h>
 
 TesisSureci::TesisSureci(QObject* parent) : QObject(parent) {
+    // A simulator that is killed or times out takes its plant with it.
+    surec_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     connect(&surec_, &QProcess::readyReadStandardOutput, this, &TesisSureci::oku);
     connect(&surec_, &QProcess::readyReadStandardError, this,
             [this] { hataCiktisi_ += QString::fromUtf8(surec_.readAllStandardError()); });
