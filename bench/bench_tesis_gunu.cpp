@@ -33,6 +33,12 @@ int main(int argc, char** argv) {
     std::printf("saniyede top: %.2f\n", s->saniye > 0 ? s->toplar / s->saniye : 0.0);
     std::printf("en uzun istasyon beklemesi: %lld ms\n",
                 static_cast<long long>(s->enUzunBeklemeMs));
+    QStringList ofis;
+    for (auto i = s->ofisIsleri.cbegin(); i != s->ofisIsleri.cend(); ++i)
+        ofis << QStringLiteral("%1 %2").arg(i.key()).arg(i.value());
+    for (auto i = s->ofisRetleri.cbegin(); i != s->ofisRetleri.cend(); ++i)
+        ofis << QStringLiteral("%1 reddedildi %2").arg(i.key()).arg(i.value());
+    std::printf("ofis: %s\n", qPrintable(ofis.join(QStringLiteral(", "))));
     std::printf("değişmezler: %s (%lld ihlal, kapalı denetimlerde %lld açık hata)\n",
                 s->ihlaller.isEmpty() ? "tamam" : "BOZUK",
                 static_cast<long long>(s->ihlaller.size()),

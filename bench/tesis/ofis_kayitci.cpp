@@ -36,9 +36,6 @@
 
 namespace {
 
-const QStringList Musteriler{QStringLiteral("Akın Tekstil"), QStringLiteral("Bora Örme"),
-                             QStringLiteral("Çınar Boya")};
-
 void Yaz(const char* olay, const QString& deger = {}) {
     std::printf("%s %s\n", olay, qPrintable(deger));
     std::fflush(stdout);
@@ -59,8 +56,12 @@ public:
     }
 
     void odeme() {
+        // The customers of the ledger screen's selector.
+        const QStringList musteriler = CariDeposu(vt_).musteriAdlari();
+        if (musteriler.isEmpty())
+            return;
         Odeme o;
-        o.firmaAd = Musteriler[aralik(0, int(Musteriler.size()) - 1)];
+        o.firmaAd = musteriler[aralik(0, int(musteriler.size()) - 1)];
         o.tur = aralik(0, 3) == 0 ? Odeme::Tur::ParaVer : Odeme::Tur::ParaAl;
         o.tutar = QString::number(aralik(1, 500));
         o.aciklama = QStringLiteral("simülasyon");

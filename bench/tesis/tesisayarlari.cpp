@@ -20,7 +20,7 @@ QString TesisAyarlari::kullanim() {
         "bench_tesis_gunu [--tohum N] [--istasyon N] [--sevk-istasyonu N] [--top N] "
         "[--sevk N] [--sure SN] [--kesme-araligi MS] [--istasyon-araligi MS] "
         "[--bekleme-siniri MS] [--klasor YOL] "
-        "[--veritabani sqlite|postgresql] [--acik-hata-denetimleri]");
+        "[--veritabani sqlite|postgresql] [--sorun38-denetimleri] [--yeni-bulgu-denetimleri]");
 }
 
 std::optional<TesisAyarlari> TesisAyarlari::oku(const QStringList& a, QString* hata) {
@@ -28,8 +28,12 @@ std::optional<TesisAyarlari> TesisAyarlari::oku(const QStringList& a, QString* h
     t.tohum = QRandomGenerator::system()->generate64() % 1000000000;
     for (qsizetype i = 1; i < a.size(); ++i) {
         const QString& ad = a[i];
-        if (ad == QLatin1String("--acik-hata-denetimleri")) {
-            t.acikHataDenetimleri = true;
+        if (ad == QLatin1String("--sorun38-denetimleri")) {
+            t.sorun38Denetimleri = true;
+            continue;
+        }
+        if (ad == QLatin1String("--yeni-bulgu-denetimleri")) {
+            t.yeniBulguDenetimleri = true;
             continue;
         }
         // tools/bench.sh hands every benchmark the table size of the others.

@@ -12,21 +12,25 @@ struct TesisAyarlari {
     enum class Veritabani { SQLite, PostgreSQL };
 
     quint64 tohum = 0;
-    int istasyonlar = 4;       // machine stations; past 5 they record in bound mode
-    int sevkIstasyonlari = 2;  // shipping stations
-    int hedefTop = 0;          // stop once this many rolls were recorded (0: no limit)
-    int hedefSevk = 0;         // ... and this many shipments stored
-    int sureSn = 60;           // stop after this long at the latest
-    int kesmeAraligiMs = 3000; // mean time between two kills
-    int beklemeSiniriMs = 10000;
+    int istasyonlar = 10;        // machine stations; the even ones record in bound mode
+    int sevkIstasyonlari = 4;    // shipping stations
+    int hedefTop = 3000;         // stop once this many rolls were recorded (0: no limit)
+    int hedefSevk = 100;         // ... and this many shipments stored
+    int sureSn = 1800;           // stop after this long at the latest
+    int kesmeAraligiMs = 3000;   // mean time between two faults
+    int beklemeSiniriMs = 10000; // longest a station may wait after the last kill
     int istasyonAraligiMs = 200; // mean time a station folds a roll
     QString klasor;              // the program folder; a fresh temporary one when empty
     Veritabani veritabani = Veritabani::SQLite;
-    // Invariants that an open fault of the station and its recovery breaks
-    // today (the station waiting on a dead writer's journal, the "no label"
-    // mark kept in memory only, orphan archive files); off until those are
-    // mended.
-    bool acikHataDenetimleri = false;
+    // Invariants that the open faults of issue 38 break today: a running
+    // station waits on a dead writer's journal, the "no label" mark lives in
+    // memory only, a crashed save leaves Sevk/<n>.csv.yaziliyor. Reported
+    // either way; counted only when on.
+    bool sorun38Denetimleri = false;
+    // Invariants that faults this simulator found, not yet mended, break: a
+    // stock transfer killed between its files and its commit, a barcode handed
+    // over in a transfer file given again to the next roll of its lot.
+    bool yeniBulguDenetimleri = false;
 
     // Nothing when the line cannot be read; hata says why.
     static std::optional<TesisAyarlari> oku(const QStringList& argumanlar, QString* hata);

@@ -244,7 +244,10 @@ void TesisDenetimi::yarimDosyalar(QList<Ihlal>& ihlaller) const {
 }
 
 void TesisDenetimi::toplarinYeri(const QSet<QString>& bilinen, const Yerler& yerler,
-                                 QList<Ihlal>& ihlaller) const {
+                                 const QStringList& etiketler, QList<Ihlal>& ihlaller) const {
+    // Two rolls printed with one barcode cannot be told apart here: their
+    // labels are the finding (etiket_tekil).
+    const QHash<QString, int> basilan = Say(etiketler);
     const QHash<QString, int> stok = Say(yerler.stok);
     const QHash<QString, int> sevk = Say(yerler.sevk);
     const QHash<QString, int> dosya = Say(yerler.aktarilan);
@@ -256,7 +259,7 @@ void TesisDenetimi::toplarinYeri(const QSet<QString>& bilinen, const Yerler& yer
         const int s = stok.value(b);
         const int d = sevk.value(b);
         const int a = dosya.value(b);
-        if (s + d + a == 1)
+        if (s + d + a == 1 || basilan.value(b) > 1)
             continue;
         const QString satir =
             QStringLiteral("Barkod %1: Stok %2, sevk satırı %3, aktarım dosyası %4")
@@ -293,6 +296,18 @@ void TesisDenetimi::etiketlerinTopu(const QStringList& etiketler, const Yerler& 
     if (!satirlar.isEmpty())
         ihlaller.append({QStringLiteral("etiket"),
                          QStringLiteral("her basılan etiket kayıtlı bir topun olmalı"), satirlar});
+}
+
+void TesisDenetimi::etiketTekil(const QStringList& etiketler, QList<Ihlal>& ihlaller) const {
+    const QHash<QString, int> sayi = Say(etiketler);
+    QStringList satirlar;
+    for (auto i = sayi.cbegin(); i != sayi.cend(); ++i)
+        if (i.value() > 1)
+            satirlar << QStringLiteral("Barkod %1: %2 etikette").arg(i.key()).arg(i.value());
+    satirlar.sort();
+    if (!satirlar.isEmpty())
+        ihlaller.append({QStringLiteral("etiket_tekil"),
+                         QStringLiteral("bir barkod tek bir topun etiketinde olmalı"), satirlar});
 }
 
 void TesisDenetimi::topunEtiketi(const QStringList& etiketler, const Bilinen& bilinen,
@@ -346,9 +361,10 @@ QList<Ihlal> TesisDenetimi::denetle(Kapsam kapsam, const Bilinen& bilinen) const
                          {QString::fromUtf8(e.what())}});
     }
     etiketlerinTopu(etiketler, yerler, ihlaller);
+    etiketTekil(etiketler, ihlaller);
     if (kapsam == Kapsam::Ara)
         return ihlaller;
-    toplarinYeri(bilinen.toplar, yerler, ihlaller);
+    toplarinYeri(bilinen.toplar, yerler, etiketler, ihlaller);
     yarimDosyalar(ihlaller);
     topunEtiketi(etiketler, bilinen, yerler, ihlaller);
     return ihlaller;

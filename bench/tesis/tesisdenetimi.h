@@ -54,7 +54,8 @@ private:
         QStringList hepsi() const { return stok + sevk + aktarilan; }
     };
     void toplarinYeri(const QSet<QString>& bilinen, const Yerler& yerler,
-                      QList<Ihlal>& ihlaller) const;
+                      const QStringList& etiketler, QList<Ihlal>& ihlaller) const;
+    void etiketTekil(const QStringList& etiketler, QList<Ihlal>& ihlaller) const;
     void etiketlerinTopu(const QStringList& etiketler, const Yerler& yerler,
                          QList<Ihlal>& ihlaller) const;
     void topunEtiketi(const QStringList& etiketler, const Bilinen& bilinen, const Yerler& yerler,

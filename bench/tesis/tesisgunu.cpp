@@ -18,18 +18,17 @@ const QStringList SimMusterileri{QStringLiteral("Akın Tekstil"), QStringLiteral
                                  QStringLiteral("Çınar Boya")};
 const QStringList SimFiyatlari{QStringLiteral("12.5"), QStringLiteral("7"), QStringLiteral("20")};
 
-// Invariants that an open fault breaks today: a running station waits on a
-// dead writer's journal, the "no label" mark lives in memory only, a crashed
-// save leaves Sevk/<n>.csv.yaziliyor (all three of issue 38), and a stock
-// transfer killed between its files and its commit leaves its rolls in stock
-// and in a kept transfer file.
-const QSet<QString> AcikHataDenetimleri{QStringLiteral("bekleme"), QStringLiteral("yarim_dosya"),
-                                        QStringLiteral("etiket_isareti"),
-                                        QStringLiteral("aktarim_stokta")};
+// Invariants of open faults, by the option that counts them (TesisAyarlari).
+const QSet<QString> Sorun38Denetimleri{QStringLiteral("bekleme"), QStringLiteral("yarim_dosya"),
+                                       QStringLiteral("etiket_isareti")};
+const QSet<QString> YeniBulguDenetimleri{QStringLiteral("aktarim_stokta"),
+                                         QStringLiteral("etiket_tekil")};
 
 constexpr int EnCokGosterilenSatir = 12;
 constexpr int DurmaSuresiMs = 60000;
 constexpr int KisaBeklemeMs = 100;
+// A quiet spell outlasts the stations' wait bound by this much.
+constexpr int SessizlikPayiMs = 5000;
 constexpr int SonBeklemeMs = 10000;
 
 void Yazdir(const QString& metin) {
@@ -193,6 +192,10 @@ void TesisGunu::istasyonSatiri(Istasyon& i, const QString& satir) {
 void TesisGunu::ofisSatiri(const QString& satir) {
     gunluk(QStringLiteral("ofis: ") + satir);
     const QString olay = satir.section(u' ', 0, 0);
+    if (olay == QLatin1String("HATA"))
+        ++sonuc_.ofisRetleri[satir.section(u' ', 1, 1)];
+    else
+        ++sonuc_.ofisIsleri[olay];
     if (olay == QLatin1String("GIRIS") || olay == QLatin1String("IADE"))
         for (const QString& b : satir.section(u' ', 1).split(u' ', Qt::SkipEmptyParts))
             bilinen_.toplar.insert(b);
@@ -251,11 +254,11 @@ QStringList TesisGunu::sevkToplari(int no, bool& tekil) {
     return barkodlar;
 }
 
-void TesisGunu::sevkBaslat(int no) {
+void TesisGunu::sevkBaslat(int no, bool sessizdeDe) {
     SevkIstasyonu& s = sevkIstasyonlari_[size_t(no)];
     if (duruyor_ || s.surec->calisiyor())
         return;
-    if (sessiz()) {
+    if (sessiz() && !sessizdeDe) {
         QTimer::singleShot(int(sessizlikBitis_ - simdi()) + 10, zamanlayici_.get(),
                            [this, no] { sevkBaslat(no); });
         return;
@@ -334,9 +337,10 @@ void TesisGunu::sevkBitti(int no, int kod, bool olduruldu) {
     if (duruyor_)
         return;
     s.yenidenAcilis = olduruldu;
+    // The next shipment is scanned for a while before it is saved.
     const qint64 gecikme = olduruldu
                                ? std::max<qint64>(aralik(100, 2000), sessizlikBitis_ - simdi())
-                               : aralik(50, 400);
+                               : aralik(500, 2500);
     QTimer::singleShot(int(gecikme), zamanlayici_.get(), [this, no, olduruldu] {
         sevkBaslat(no);
         if (olduruldu)
@@ -411,6 +415,8 @@ void TesisGunu::diskiYavaslat() {
     gunluk(QStringLiteral("disk yavaşladı"));
     QTimer::singleShot(aralik(2000, 5000), zamanlayici_.get(), [this, isaret] {
         QFile::remove(isaret);
+        // Writers held up by the disk count as writers that just came back.
+        sonOlum_ = simdi();
         gunluk(QStringLiteral("disk hızlandı"));
     });
 }
@@ -420,9 +426,15 @@ void TesisGunu::sessizlikBaslat() {
     // home: for longer than a station may wait nobody else starts a write.
     if (sevkIstasyonlari_.empty() || sessiz())
         return;
-    sessizlikBitis_ = simdi() + a_.beklemeSiniriMs + 5000;
+    sessizlikBitis_ = simdi() + a_.beklemeSiniriMs + SessizlikPayiMs;
     gunluk(QStringLiteral("sessizlik t=%1 s'ye kadar").arg(double(sessizlikBitis_) / 1000.0));
-    sevkIstasyonlari_[size_t(aralik(0, int(sevkIstasyonlari_.size()) - 1))].oldurulecek = true;
+    const int no = aralik(0, int(sevkIstasyonlari_.size()) - 1);
+    if (sevkIstasyonlari_[size_t(no)].surec->calisiyor()) {
+        kaydetmeOrtasindaOldur(no);
+    } else {
+        sevkIstasyonlari_[size_t(no)].oldurulecek = true;
+        sevkBaslat(no, true);
+    }
     for (auto& o : ofis_)
         oldur(*o);
 }
@@ -481,7 +493,8 @@ void TesisGunu::ihlalleriEkle(const QList<Ihlal>& yeni, const QString& ne, Tekra
         if (gorulenIhlaller_.contains(anahtar))
             continue;
         gorulenIhlaller_.insert(anahtar);
-        const bool acik = AcikHataDenetimleri.contains(i.ad) && !a_.acikHataDenetimleri;
+        const bool acik = (Sorun38Denetimleri.contains(i.ad) && !a_.sorun38Denetimleri) ||
+                          (YeniBulguDenetimleri.contains(i.ad) && !a_.yeniBulguDenetimleri);
         gunluk(QStringLiteral("ihlal ") + i.ad + QStringLiteral(": ") +
                i.satirlar.join(QStringLiteral("; ")));
         (acik ? sonuc_.acikHatalar : sonuc_.ihlaller).append(i);

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -31,6 +32,9 @@ public:
         int oldurmeler = 0;
         double saniye = 0;
         qint64 enUzunBeklemeMs = 0;
+        // Office work stored and refused (HATA), by task.
+        QMap<QString, int> ofisIsleri;
+        QMap<QString, int> ofisRetleri;
         QList<Ihlal> ihlaller;    // counted: the run fails
         QList<Ihlal> acikHatalar; // seen, but their check is off
     };
@@ -69,7 +73,8 @@ private:
     void ofisSatiri(const QString& satir);
     void bitti(TesisSureci& s, int kod, bool olduruldu);
 
-    void sevkBaslat(int no);
+    // sessizdeDe: also in a quiet spell (the save the spell starts with).
+    void sevkBaslat(int no, bool sessizdeDe = false);
     QStringList sevkToplari(int no, bool& tekil);
     void sevkBitti(int no, int kod, bool olduruldu);
     void kaydetmeOrtasindaOldur(int no);
@@ -116,6 +121,8 @@ private:
     TesisDenetimi::Bilinen bilinen_;
     Sonuc sonuc_;
     QSet<QString> gorulenIhlaller_;
+    // The last kill, or the end of a slow disk: the stations' wait bound runs
+    // from here.
     qint64 sonOlum_ = 0;
     qint64 sessizlikBitis_ = 0;
     bool duruyor_ = false;

@@ -96,6 +96,8 @@ TEST(TesisDenetimi, EachDamageIsNamedByItsInvariant) {
         {"an archive left half-written",
          [](OrnekGun& g) { DosyaYazTest(g.klasor.dosya("Sevk/3.csv.yaziliyor"), "x"); },
          "yarim_dosya"},
+        {"one barcode on two rolls' labels", [](OrnekGun& g) { g.etiketBas("10000000001"); },
+         "etiket_tekil"},
         {"a label of no stored roll", [](OrnekGun& g) { g.etiketBas("10000000009"); }, "etiket"},
         {"a stored roll without label or mark", [](OrnekGun& g) { g.stogaEkle("10000000008"); },
          "etiket_isareti"},
