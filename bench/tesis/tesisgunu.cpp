@@ -590,8 +590,8 @@ std::optional<TesisGunu::Sonuc> TesisGunu::calistir() {
     while (!bitti_)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 200);
     gunluk_.reset();
-    // A folder with a finding stays for a look.
-    if (sonuc_.ihlaller.isEmpty() && sonuc_.acikHatalar.isEmpty() && geciciKlasor_)
+    // A folder with a broken invariant stays for a look.
+    if (sonuc_.ihlaller.isEmpty() && geciciKlasor_)
         geciciKlasor_->remove();
     return sonuc_;
 }
