@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -117,14 +118,14 @@ void TesisGunu::istasyonlariKur() {
         else
             arg << QStringLiteral("bagli")
                 << (++bagli % 3 == 2 ? QStringLiteral("5000") : QStringLiteral("4711"));
+        i.yazici =
+            std::make_unique<TesisYazicisi>(dosya(QStringLiteral("Etiket/istasyon%1.txt").arg(no)));
+        i.yazici->tak();
         i.surec->setTanim(
             {QStringLiteral("istasyon %1").arg(no),
              program("istasyon_kayitci"),
              arg,
-             {QStringLiteral("KT_OLAYLAR=1"),
-              QStringLiteral("KT_ETIKETLER=") +
-                  dosya(QStringLiteral("Etiket/istasyon%1.txt").arg(no)),
-              QStringLiteral("KT_YAZICI_DUR=") + dosya(QStringLiteral("yazici%1.dur").arg(no)),
+             {QStringLiteral("KT_OLAYLAR=1"), QStringLiteral("KT_YAZICI_PORT=") + i.yazici->yol(),
               QStringLiteral("KT_DUR=") + dosya(QStringLiteral("dur")),
               QStringLiteral("KT_ARALIK_MS=%1").arg(a_.istasyonAraligiMs), yavasDisk()}});
         istasyonlar_.push_back(std::move(i));
@@ -383,7 +384,7 @@ void TesisGunu::ariza() {
     } else if (r < 0.75 && !sevkIstasyonlari_.empty()) {
         sevkIstasyonlari_[size_t(aralik(0, int(sevkIstasyonlari_.size()) - 1))].oldurulecek = true;
     } else if (r < 0.82) {
-        yaziciyiDurdur();
+        yaziciyiCikar();
     } else if (r < 0.92) {
         diskiYavaslat();
     } else {
@@ -391,15 +392,25 @@ void TesisGunu::ariza() {
     }
 }
 
-void TesisGunu::yaziciyiDurdur() {
+void TesisGunu::yaziciyiCikar() {
     const int no = aralik(1, a_.istasyonlar);
-    const QString isaret = dosya(QStringLiteral("yazici%1.dur").arg(no));
-    QFile f(isaret);
-    if (!f.open(QIODevice::WriteOnly))
-        return;
-    f.close();
-    gunluk(QStringLiteral("istasyon %1 yazıcısı durdu").arg(no));
-    QTimer::singleShot(aralik(1000, 3000), zamanlayici_.get(), [isaret] { QFile::remove(isaret); });
+    istasyonlar_[size_t(no - 1)].yazici->cikar();
+    gunluk(QStringLiteral("istasyon %1 yazıcısı çıkarıldı").arg(no));
+    QTimer::singleShot(aralik(1000, 3000), zamanlayici_.get(), [this, no] {
+        Istasyon& i = istasyonlar_[size_t(no - 1)];
+        if (duruyor_ || !i.yazici->tak())
+            return;
+        TesisSureci::Tanim t = i.surec->tanim();
+        t.ortam.erase(std::remove_if(t.ortam.begin(), t.ortam.end(),
+                                     [](const QString& d) {
+                                         return d.startsWith(QLatin1String("KT_YAZICI_PORT="));
+                                     }),
+                      t.ortam.end());
+        t.ortam << QStringLiteral("KT_YAZICI_PORT=") + i.yazici->yol();
+        i.surec->setTanim(t);
+        gunluk(QStringLiteral("istasyon %1 yazıcısı takıldı, program yeniden açılıyor").arg(no));
+        oldur(*i.surec);
+    });
 }
 
 QString TesisGunu::yavasDisk() const {
@@ -528,8 +539,6 @@ void TesisGunu::bitir() {
     QFile dur(dosya(QStringLiteral("dur")));
     if (dur.open(QIODevice::WriteOnly))
         dur.close();
-    for (const QString& ad : QDir(klasor_).entryList({QStringLiteral("yazici*.dur")}))
-        QFile::remove(dosya(ad));
     QFile::remove(dosya(QStringLiteral("yavas.disk")));
     std::vector<TesisSureci*> hepsi;
     for (Istasyon& i : istasyonlar_)

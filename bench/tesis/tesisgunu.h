@@ -4,6 +4,7 @@
 #include "tesisayarlari.h"
 #include "tesisdenetimi.h"
 #include "tesissureci.h"
+#include "tesisyazicisi.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -55,6 +56,7 @@ private:
     };
     struct Istasyon {
         std::unique_ptr<TesisSureci> surec;
+        std::unique_ptr<TesisYazicisi> yazici;
         qint64 beklemeBasi = -1; // since when it waits, -1 when it does not
         bool beklemeBildirildi = false;
     };
@@ -83,7 +85,9 @@ private:
     void ariza();
     void oldur(TesisSureci& s);
     void yenidenBaslat(TesisSureci* s);
-    void yaziciyiDurdur();
+    // A station's printer is unplugged; plugged in again a little later, and
+    // the station's program started again on it.
+    void yaziciyiCikar();
     // Every write and sync of the processes sleeps for a few seconds.
     void diskiYavaslat();
     QString yavasDisk() const;

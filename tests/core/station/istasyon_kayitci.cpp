@@ -9,13 +9,17 @@
 //
 // For the plant-day simulator, which kills and restarts it: KT_ETIKETLER names
 // a file each label the printer takes is appended to (one line a label, its
-// lines joined by '|'); while the file KT_YAZICI_DUR names exists the printer
-// takes no bytes; the station stops after its current roll once the file
-// KT_DUR names exists; KT_OLAYLAR=1 prints a line per event as it happens
-// (KAYIT <barcode>, ETIKETSIZ <barcode>, BEKLE, DEVAM <ms waited>); KT_ARALIK_MS
-// is the mean pause after a roll, the machine folding the next. KT_ACILIS:
-// see surecortami.h; KT_YAVAS_DISK: yavasdisk.h.
+// lines joined by '|'), and while the file KT_YAZICI_DUR names exists that
+// printer takes no bytes; KT_YAZICI_PORT names a serial port the station
+// prints to instead, through its own serial printer output. The station stops
+// after its current roll once the file KT_DUR names exists; KT_OLAYLAR=1
+// prints a line per event as it happens (KAYIT <barcode>, ETIKETSIZ <barcode>,
+// BEKLE, DEVAM <ms waited>); KT_ARALIK_MS is the mean pause after a roll, the
+// machine folding the next. KT_ACILIS: see surecortami.h; KT_YAVAS_DISK:
+// yavasdisk.h.
 
+#include "core/devices/seriport.h"
+#include "core/devices/tpzpl.h"
 #include "istasyonortami.h"
 #include "surecortami.h"
 #include "yavasdisk.h"
@@ -87,9 +91,23 @@ int main(int argc, char** argv) {
         b.ayarlar.BarkodTekil = false;
         b.ayarlar.BarIndexStr = QStringLiteral("Parti No");
     }
-    DosyayaYazanYazici yazici;
-    yazici.dosya = qEnvironmentVariable("KT_ETIKETLER");
-    yazici.durIsareti = qEnvironmentVariable("KT_YAZICI_DUR");
+    DosyayaYazanYazici dosyaYazici;
+    dosyaYazici.dosya = qEnvironmentVariable("KT_ETIKETLER");
+    dosyaYazici.durIsareti = qEnvironmentVariable("KT_YAZICI_DUR");
+    // The station's own serial printer output on the port KT_YAZICI_PORT names.
+    SeriPort port;
+    TPZpl zpl;
+    TPZplEtiketYazici seriYazici(zpl);
+    const QString yaziciPortu = qEnvironmentVariable("KT_YAZICI_PORT");
+    if (!yaziciPortu.isEmpty()) {
+        port.setCihaz(yaziciPortu);
+        if (!port.ac())
+            std::fprintf(stderr, "printer port: %s\n", qPrintable(port.sonHata()));
+        zpl.ZplComPort = &port;
+        zpl.BaglantiYeri = TPZpl::btComPort;
+    }
+    EtiketYazici& yazici =
+        yaziciPortu.isEmpty() ? static_cast<EtiketYazici&>(dosyaYazici) : seriYazici;
     // Every action is seconds after the last: no cool-down between rolls.
     qint64 ms = 0;
     const QDateTime baslangic = QDateTime::currentDateTime();
@@ -143,6 +161,6 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::printf("%d %d %d %d\n", kayit, mesgul, red, int(yazici.etiketler.size()));
+    std::printf("%d %d %d %d\n", kayit, mesgul, red, int(dosyaYazici.etiketler.size()));
     return 0;
 }
