@@ -39,6 +39,13 @@ void EtiketsizToplar::oku() {
     }
 }
 
+QStringList EtiketsizToplar::barkodlar() const {
+    QStringList sonuc;
+    for (const Isaret& i : isaretler_)
+        sonuc << i.barkod;
+    return sonuc;
+}
+
 void EtiketsizToplar::yaz() {
     QByteArray icerik;
     for (auto it = isaretler_.cbegin(); it != isaretler_.cend(); ++it)
@@ -54,12 +61,18 @@ void EtiketsizToplar::yaz() {
 }
 
 void EtiketsizToplar::isaretle(qint64 id, const QString& barkod, const QString& neden) {
+    // Read again first: another station's program in the same folder may have
+    // marked or cleared rolls since, and the file is replaced whole.
+    isaretler_.clear();
+    oku();
     isaretler_.insert(id, {barkod, neden});
     yaz();
     emit degisti();
 }
 
 void EtiketsizToplar::kaldir(qint64 id) {
+    isaretler_.clear();
+    oku();
     if (!isaretler_.remove(id))
         return;
     yaz();

@@ -22,6 +22,8 @@ public:
     // The reason the roll has no label; empty when it is not marked.
     QString neden(qint64 id, const QString& barkod) const;
     int sayi() const { return int(isaretler_.size()); }
+    // The barcodes of the marked rolls.
+    QStringList barkodlar() const;
 
 signals:
     void degisti();
