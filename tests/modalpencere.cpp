@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -52,4 +53,31 @@ bool ModalPencereIle(const std::function<void()>& eylem, const std::function<voi
     eylem();
     yoklama.stop();
     return islendi;
+}
+
+bool SiraylaModal(const std::function<void()>& eylem,
+                  const std::vector<std::function<void(QWidget*)>>& isleyiciler) {
+    std::size_t sira = 0;
+    // A window already handled is active again when the one it opened
+    // closes; a window on the stack may come at the address of a gone one.
+    QList<QPointer<QWidget>> islenenler;
+    const QDeadlineTimer bitis(20000);
+    QTimer yoklama;
+    yoklama.setInterval(5);
+    QObject::connect(&yoklama, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (bitis.hasExpired()) {
+            if (w)
+                w->close();
+            return;
+        }
+        if (!w || !w->isVisible() || islenenler.contains(w) || sira >= isleyiciler.size())
+            return;
+        islenenler << w;
+        isleyiciler[sira++](w);
+    });
+    yoklama.start();
+    eylem();
+    yoklama.stop();
+    return sira == isleyiciler.size();
 }

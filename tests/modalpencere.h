@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -13,3 +14,10 @@ class QWidget;
 [[nodiscard]] bool ModalPencereIle(const std::function<void()>& eylem,
                                    const std::function<void(QWidget*)>& isle,
                                    const char* tur = nullptr, int zamanAsimiMs = 20000);
+// Handles the modal windows eylem opens one after the other, in order, each
+// with the next handler and each window once; true when every handler ran. A
+// handler runs inside a timer: what it clicks that opens a further window
+// goes through the event loop (QTimer::singleShot). After 20 s the window
+// open then is closed, so that eylem returns.
+[[nodiscard]] bool SiraylaModal(const std::function<void()>& eylem,
+                                const std::vector<std::function<void(QWidget*)>>& isleyiciler);

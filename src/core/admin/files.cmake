@@ -7,6 +7,8 @@ list(APPEND KT_CORE_SOURCES
     core/admin/sifreozeti.h core/admin/sifreozeti.cpp
     core/admin/sunucuyakopya.h core/admin/sunucuyakopya.cpp
     core/admin/wavbasligi.h core/admin/wavbasligi.cpp
+    core/admin/yedekgeriyukleme.h core/admin/yedekgeriyukleme.cpp
+    core/admin/yedekgunumodeli.h core/admin/yedekgunumodeli.cpp
     core/admin/yonetimdeposu.h core/admin/yonetimdeposu.cpp
     core/admin/yonetimortami.h
 )

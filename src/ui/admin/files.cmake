@@ -13,4 +13,5 @@ list(APPEND KT_UI_SOURCES
     ui/admin/sesform.h ui/admin/sesform.cpp
     ui/admin/seskaydedici.h ui/admin/seskaydedici.cpp
     ui/admin/verisayfasi.h ui/admin/verisayfasi.cpp
+    ui/admin/yedekgeriyuklemeekrani.h ui/admin/yedekgeriyuklemeekrani.cpp
 )

@@ -33,6 +33,7 @@
 #include "ui/widgets/vos_dialog.h"
 #include "ui/widgets/yardim.h"
 #include "verisayfasi.h"
+#include "yedekgeriyuklemeekrani.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -124,6 +125,8 @@ void TForm_Admin::dugmeleriBagla() {
     connect(genel_, &GenelSayfa::yardimIndir, this, &TForm_Admin::yardimIndir);
     connect(genel_, &GenelSayfa::sesKayit, this, &TForm_Admin::sesKayit);
     connect(veri_, &VeriSayfasi::sunucuyaKopyala, this, &TForm_Admin::sunucuyaKopyala);
+    connect(veri_, &VeriSayfasi::yedektenGeriYukle, this,
+            [this] { YedekGeriYuklemeEkrani::ac(baglam_, this); });
     genel_->dugme(QStringLiteral("btnYardimIndir"))->setVisible(!kt::YardimVar());
     connect(genel_, &GenelSayfa::programHakkinda, this, [this] {
         QMessageBox::about(this, baglam_.urunAdi,

@@ -46,6 +46,10 @@ VeriSayfasi::VeriSayfasi(const QString& programAdi, QMenu* sifirlamaMenusu, QWid
     duzen->addLayout(ust);
     duzen->addWidget(sqlite_);
     duzen->addWidget(sunucu_);
+    auto* geriYukle = kt::AdliDugme(QStringLiteral("Yedekten Geri Yükle"),
+                                    QStringLiteral("btnYedektenGeriYukle"), this);
+    connect(geriYukle, &QPushButton::clicked, this, &VeriSayfasi::yedektenGeriYukle);
+    duzen->addWidget(geriYukle, 0, Qt::AlignLeft);
     duzen->addWidget(tabloCubugu_);
     duzen->addWidget(satirCubugu_);
     duzen->addWidget(ilerlemeSatiri_);

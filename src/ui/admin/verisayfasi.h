@@ -35,6 +35,7 @@ signals:
     void sunucuyaKopyala();
     void stokCikis();
     void stokGiris();
+    void yedektenGeriYukle();
 
 private:
     QGroupBox* sqliteKutusu();

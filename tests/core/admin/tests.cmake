@@ -4,4 +4,5 @@ kt_add_test(NAME test_kullanicilar SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_kullan
     ${CMAKE_CURRENT_LIST_DIR}/test_sunucuyakopya.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_seskayit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_sifreozeti.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_yedekgeriyukleme.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../devices/ptycifti.cpp)

@@ -35,32 +35,6 @@
 
 namespace {
 
-// Handles the modal windows eylem opens one after the other, in order.
-bool SiraylaModal(const std::function<void()>& eylem,
-                  const std::vector<std::function<void(QWidget*)>>& isleyiciler) {
-    std::size_t sira = 0;
-    QWidget* son = nullptr;
-    const QDeadlineTimer bitis(20000);
-    QTimer yoklama;
-    yoklama.setInterval(5);
-    QObject::connect(&yoklama, &QTimer::timeout, [&] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (bitis.hasExpired()) {
-            if (w)
-                w->close();
-            return;
-        }
-        if (!w || !w->isVisible() || w == son || sira >= isleyiciler.size())
-            return;
-        son = w;
-        isleyiciler[sira++](w);
-    });
-    yoklama.start();
-    eylem();
-    yoklama.stop();
-    return sira == isleyiciler.size();
-}
-
 void Evet(QWidget* w) {
     static_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click();
 }

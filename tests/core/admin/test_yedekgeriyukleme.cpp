@@ -1,0 +1,287 @@
+// "Yedekten Geri Yükle" on a program folder of its own: the days listed, the
+// refusals that change nothing, and a restore while another station's process
+// reads and then writes the same file.
+#include "core/admin/yedekgeriyukleme.h"
+#include "core/admin/yedekgunumodeli.h"
+#include "core/app/gunlukyedek.h"
+#include "core/config/uygulamabaglami.h"
+#include "core/db/kayitisareti.h"
+#include "core/db/veritabani.h"
+#include "core/util/hatalog.h"
+#include "pythonokuyucu.h"
+#include "testortam.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDate kGeriBugun(2026, 12, 14);
+const QDateTime kGeriAn(kGeriBugun, QTime(18, 40, 5));
+
+// Every row of every table of a file, read beside the program's connection.
+QStringList TabloDokumu(const QString& dosya) {
+    QStringList satirlar;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "dokum");
+        db.setDatabaseName(dosya);
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        if (db.open()) {
+            QSqlQuery t(db);
+            t.exec("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name");
+            while (t.next()) {
+                QSqlQuery q(db);
+                q.exec("SELECT * FROM \"" + t.value(0).toString() + "\" ORDER BY rowid");
+                while (q.next()) {
+                    QStringList s{t.value(0).toString()};
+                    for (int i = 0; i < q.record().count(); ++i)
+                        s << q.value(i).toString();
+                    satirlar << s.join(u'|');
+                }
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase("dokum");
+    return satirlar;
+}
+
+QString TekDeger(const QString& dosya, const QString& sql) {
+    QString deger;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "tekdeger");
+        db.setDatabaseName(dosya);
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        QSqlQuery q(db);
+        if (db.open() && q.exec(sql) && q.next())
+            deger = q.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase("tekdeger");
+    return deger;
+}
+
+// The next line the process prints, waited for with a deadline.
+std::string SatirBekle(QProcess& p) {
+    const QDeadlineTimer bitis(30000);
+    while (!p.canReadLine() && !bitis.hasExpired())
+        p.waitForReadyRead(int(std::max<qint64>(bitis.remainingTime(), 1)));
+    const QByteArray satir = p.canReadLine()
+                                 ? p.readLine().trimmed()
+                                 : QByteArray("zaman aşımı: ") + p.readAllStandardError();
+    return satir.toStdString();
+}
+
+class YedekGeriYuklemeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        baglam.programKlasoru = klasor.yol();
+        baglam.programAdi = "KuponTakip";
+        baglam.veritabaniKlasoru = klasor.yol();
+        ASSERT_TRUE(vt.sqliteAc(baglam.veritabaniDosyasi()));
+        baglam.veritabani = &vt;
+    }
+    void sevkEkle(int ilk, int son) {
+        for (int no = ilk; no <= son; ++no)
+            vt.calistir("INSERT INTO Sevk(SevkNo, Firma) VALUES (?, 'ACME')", {no});
+    }
+    // The daily copy of the day, as the program makes it.
+    QString yedekAl(const QDate& gun) {
+        EXPECT_TRUE(GunlukYedek::yap(baglam, vt, gun));
+        return baglam.klasorler().yedekKlasoru(gun) + "/KuponTakip.db";
+    }
+    qint64 sevkSayisi() {
+        QSqlQuery q = vt.calistir("SELECT count(*) FROM Sevk");
+        return q.next() ? q.value(0).toLongLong() : -1;
+    }
+
+    TestProgramKlasoru klasor;
+    UygulamaBaglami baglam;
+    Veritabani vt;
+};
+
+TEST_F(YedekGeriYuklemeTest, ListsTheDaysNewestFirstWithWhatEachCopyHolds) {
+    sevkEkle(101, 103);
+    yedekAl(kGeriBugun.addDays(-2));
+    sevkEkle(104, 105);
+    const QString dun = yedekAl(kGeriBugun.addDays(-1));
+    DosyaYazTest(baglam.klasorler().yedekKlasoru(kGeriBugun) + "/KuponTakip.db", "bozuk");
+    QDir().mkpath(klasor.dosya("Yedek/13.11.2026"));            // a day without its file
+    DosyaYazTest(klasor.dosya("Yedek/eski/KuponTakip.db"), ""); // not a day
+
+    const QList<YedekGunu> gunler = YedekGeriYukleme(baglam).gunler();
+    ASSERT_EQ(gunler.size(), 3);
+    EXPECT_EQ(gunler[0].gun, kGeriBugun);
+    EXPECT_FALSE(gunler[0].okunabildi);
+    EXPECT_EQ(gunler[1].gun, kGeriBugun.addDays(-1));
+    EXPECT_EQ(gunler[1].dosya, dun);
+    EXPECT_EQ(gunler[1].boyut, QFileInfo(dun).size());
+    EXPECT_EQ(gunler[1].sevkSayisi, 5);
+    EXPECT_EQ(gunler[1].sonSevkNo, 105);
+    EXPECT_EQ(gunler[2].sevkSayisi, 3);
+    EXPECT_EQ(gunler[2].sonSevkNo, 103);
+
+    YedekGunuModeli model;
+    model.setKayitlar(gunler);
+    const auto hucre = [&](int satir, int sutun) {
+        return model.data(model.index(satir, sutun)).toString();
+    };
+    EXPECT_EQ(hucre(0, YedekGunuModeli::Gun), "14.12.2026");
+    EXPECT_EQ(hucre(0, YedekGunuModeli::SevkSayisi), "okunamadı");
+    EXPECT_EQ(hucre(1, YedekGunuModeli::SonSevkNo), "105");
+    EXPECT_EQ(YedekGunuModeli::boyutMetni(5), "1 KB");
+    EXPECT_EQ(YedekGunuModeli::boyutMetni(3 * 1024 * 1024 + 512 * 1024), "3.50 MB");
+}
+
+// A copy that is damaged or not ours, a save running on another station, or
+// SQL Server mode: the live file, the copy and the other station's marker stay
+// as they were, and nothing is kept aside.
+TEST_F(YedekGeriYuklemeTest, RefusalsChangeNothing) {
+    using Durum = YedekGeriYukleme::Sonuc::Durum;
+    sevkEkle(1, 400);
+    const QString yedek = yedekAl(kGeriBugun.addDays(-1));
+    sevkEkle(401, 402);
+    const QByteArray saglam = DosyaIcerigi(yedek);
+    QByteArray bozuk = saglam;
+    // The shipments' root page made a page of no kind: the file opens, its tree is broken.
+    const int kok = TekDeger(yedek, "SELECT rootpage FROM sqlite_master WHERE name='Sevk'").toInt();
+    const int sayfa = TekDeger(yedek, "PRAGMA page_size").toInt();
+    ASSERT_GT(kok, 1);
+    bozuk[(kok - 1) * sayfa] = '\x01';
+    QByteArray yabanci;
+    {
+        Veritabani baska;
+        ASSERT_TRUE(baska.sqliteAc(klasor.dosya("baska.db")));
+        baska.calistir("DROP TABLE Sevk");
+    }
+    yabanci = DosyaIcerigi(klasor.dosya("baska.db"));
+
+    const QString canli = baglam.veritabaniDosyasi();
+    const QStringList once = TabloDokumu(canli);
+    const KayitIsareti isaret(klasor.yol());
+    struct Durumu {
+        const char* ad;
+        QByteArray yedekIcerigi;
+        bool baskaIstasyonKaydediyor;
+        bool sqlServer;
+        Durum beklenen;
+    };
+    const Durumu durumlar[] = {
+        {"damaged copy", bozuk, false, false, Durum::YedekBozuk},
+        {"not a KuponTakip file", yabanci, false, false, Durum::YedekBozuk},
+        {"another station saving", saglam, true, false, Durum::KayitSuruyor},
+        {"SQL Server mode", saglam, false, true, Durum::SqlServerModu},
+    };
+    for (const Durumu& d : durumlar) {
+        DosyaYazTest(yedek, d.yedekIcerigi);
+        IsaretSahibi baskasi{"IST-2", 4242, QDateTime::currentDateTime()};
+        if (d.baskaIstasyonKaydediyor)
+            DosyaYazTest(isaret.yol(), baskasi.icerik());
+        baglam.sqliteModu = !d.sqlServer;
+        YedekGeriYukleme geri(baglam);
+        const YedekGeriYukleme::Sonuc s = geri.geriYukle(geri.gunler().value(0), {}, kGeriAn);
+        EXPECT_EQ(s.durum, d.beklenen) << d.ad << ": " << s.hata.toStdString();
+        EXPECT_TRUE(TabloDokumu(canli) == once) << d.ad;
+        EXPECT_EQ(DosyaIcerigi(yedek), d.yedekIcerigi) << d.ad;
+        EXPECT_TRUE(QDir(klasor.yol()).entryList({"KuponTakip_*"}).isEmpty()) << d.ad;
+        EXPECT_EQ(isaret.varMi(), d.baskaIstasyonKaydediyor) << d.ad;
+        if (d.baskaIstasyonKaydediyor) {
+            EXPECT_EQ(s.hata, "IST-2");
+        }
+        QFile::remove(isaret.yol());
+    }
+    EXPECT_TRUE(YedekGeriYukleme::denetle(klasor.dosya("baska.db")).contains("değil"));
+}
+
+// Another station reads when the restore starts: the restore waits for it,
+// then holds the file until the copy is whole; that station's write waits
+// and lands on the restored data. The replaced content is kept beside the
+// database under the date and time.
+TEST_F(YedekGeriYuklemeTest, RestoreWhileAnotherProcessReadsThenWrites) {
+    const QString python = PythonOkuyucu::yorumlayici("sqlite3");
+    ASSERT_FALSE(python.isEmpty()) << "python3 with sqlite3 (tools/setup.sh installs it)";
+    sevkEkle(101, 103);
+    const QString yedek = yedekAl(kGeriBugun.addDays(-1));
+    sevkEkle(104, 105);
+    const QStringList bugunku = TabloDokumu(baglam.veritabaniDosyasi());
+
+    QProcess istasyon;
+    istasyon.start(python, {"-c", R"py(
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1], timeout=0, isolation_level=None)
+db.execute("BEGIN")
+print("okudu", db.execute("SELECT count(*) FROM Sevk").fetchone()[0], flush=True)
+sys.stdin.readline()
+db.execute("COMMIT")
+sys.stdin.readline()
+try:
+    db.execute("BEGIN IMMEDIATE")
+    print("kilitsiz", flush=True)
+except sqlite3.OperationalError:
+    print("mesgul", flush=True)
+    db.execute("PRAGMA busy_timeout=60000")
+    db.execute("BEGIN IMMEDIATE")
+print("gordu %d %d" % db.execute("SELECT count(*), max(SevkNo) FROM Sevk").fetchone(), flush=True)
+sys.stdin.readline()
+db.execute("INSERT INTO Sevk(SevkNo, Firma) VALUES (999, 'IST-2')")
+db.execute("COMMIT")
+print("yazdi", flush=True)
+)py",
+                            baglam.veritabaniDosyasi()});
+    ASSERT_EQ(SatirBekle(istasyon), "okudu 5");
+
+    bool bekledi = false;
+    bool kilitAlindi = false;
+    std::string kilitteYazma;
+    const auto ilerleme = [&](const CevrimiciYedek::Ilerleme& il) {
+        if (il.bekliyor && !bekledi) {
+            bekledi = true;
+            istasyon.write("birak\n");
+            istasyon.waitForBytesWritten();
+        } else if (!il.bekliyor && !kilitAlindi) {
+            // The lock is held and the copy not yet whole: the station tries to write.
+            kilitAlindi = true;
+            istasyon.write("yaz\n");
+            istasyon.waitForBytesWritten();
+            kilitteYazma = SatirBekle(istasyon);
+        }
+    };
+    YedekGeriYukleme geri(baglam);
+    const QList<YedekGunu> gunler = geri.gunler();
+    ASSERT_EQ(gunler.size(), 1);
+    const YedekGeriYukleme::Sonuc s = geri.geriYukle(gunler[0], ilerleme, kGeriAn);
+    ASSERT_TRUE(s.tamam()) << s.hata.toStdString();
+    EXPECT_TRUE(bekledi) << "the restore went on while the other process was reading";
+    EXPECT_EQ(kilitteYazma, "mesgul");
+    EXPECT_EQ(SatirBekle(istasyon), "gordu 3 103");
+
+    // The station holds its write lock and has not written yet: the file is the copy.
+    EXPECT_EQ(TekDeger(baglam.veritabaniDosyasi(), "PRAGMA integrity_check"), "ok");
+    EXPECT_TRUE(TabloDokumu(baglam.veritabaniDosyasi()) == TabloDokumu(yedek));
+    EXPECT_EQ(s.yedek.sevkSayisi, 3);
+    EXPECT_EQ(s.yedek.sonSevkNo, 103);
+    EXPECT_FALSE(s.isaretKaldi);
+    EXPECT_FALSE(KayitIsareti(klasor.yol()).varMi());
+
+    istasyon.write("devam\n");
+    istasyon.waitForBytesWritten();
+    EXPECT_EQ(SatirBekle(istasyon), "yazdi");
+    istasyon.waitForFinished();
+    // The program's own connection sees the restored data and the station's row.
+    EXPECT_EQ(sevkSayisi(), 4);
+
+    EXPECT_EQ(s.oncekiDosya, klasor.dosya("KuponTakip_14.12.2026_18.40.05.db"));
+    EXPECT_EQ(TekDeger(s.oncekiDosya, "PRAGMA integrity_check"), "ok");
+    EXPECT_TRUE(TabloDokumu(s.oncekiDosya) == bugunku);
+    EXPECT_EQ(geri.oncekiDosyaAdi(kGeriAn), klasor.dosya("KuponTakip_14.12.2026_18.40.05_2.db"));
+    const QString log =
+        QString::fromUtf8(DosyaIcerigi(kt::HataLogDosyasi(klasor.yol(), QDate::currentDate())));
+    EXPECT_TRUE(log.contains("Yedekten geri yüklendi: " + yedek)) << log.toStdString();
+}
+
+} // namespace
