@@ -10,7 +10,7 @@
 #include "core/grid/izgaragruplari.h"
 #include "core/stock/stokdeposu.h"
 #include "core/stock/stoktablomodeli.h"
-#include "ui/stock/formstok.h"
+#include "ui/stock/stokekrani.h"
 #include "ui/widgets/veriizgarasi.h"
 
 #include <QApplication>
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
         // The screen as the operator opens it; its first load runs from a
         // timer, then "Sil" loads it again: those loads are timed, to the
         // grid painted with its footers and the totals line.
-        TFormStok ekran(vt, {QStringLiteral("Parti"), {}, {}, {}, {}, {}}, klasor.path());
+        StokEkrani ekran(vt, {QStringLiteral("Parti"), {}, {}, {}, {}, {}}, klasor.path());
         ekran.show();
         auto* durum = ekran.findChild<QLabel*>(QStringLiteral("lblDurum"));
         while (!durum->text().startsWith(QStringLiteral("Top")))

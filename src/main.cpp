@@ -5,13 +5,13 @@
 #include "core/config/uygulamabaglami.h"
 #include "core/util/bekle.h"
 #include "core/util/programklasoru.h"
-#include "ui/app/anaekran.h"
-#include "ui/app/form1.h"
+#include "ui/app/anapencere.h"
 #include "ui/app/girisdenetleyici.h"
+#include "ui/app/tasiyicipencere.h"
 #include "ui/app/uygulama.h"
 #include "ui/widgets/bildirimgosterici.h"
 #include "ui/widgets/soru.h"
-#include "ui/widgets/vos_dialog.h"
+#include "ui/widgets/zamanlibildirim.h"
 
 #include <QDate>
 #include <QTextStream>
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
 
     Uygulama uygulama(argc, argv);
 
-    auto* anaEkran = new TAnaEkran;
+    auto* anaEkran = new TasiyiciPencere;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     anaEkran->show();
     anaEkran->repaint();
@@ -78,11 +78,11 @@ int main(int argc, char** argv) {
 
     TekOrnek tekOrnek(kt::ProgramAdi());
     if (!tekOrnek.al()) {
-        TVos_Dialog* notice = anaEkran->vosDialog();
+        ZamanliBildirim* notice = anaEkran->vosDialog();
         notice->setOrtali(false);
         notice->setBaslik(QStringLiteral("HATA"));
         notice->setMesaj(QStringLiteral(" Program Çalisiyor .."));
-        notice->setTur(TVos_Dialog::MesajTuru::Hata);
+        notice->setTur(ZamanliBildirim::MesajTuru::Hata);
         notice->goster();
         anaEkran->hide();
         QApplication::restoreOverrideCursor();
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
     acilis.calistir(kt::ProgramKlasoru(), kt::ProgramAdi(), QDate::currentDate(),
                     AgDurumu::internetVar(),
                     [&](const QString& soru) { return kt::Sor(anaEkran, baglam.urunAdi, soru); });
-    TForm1 anaForm(acilis, anaEkran);
+    AnaPencere anaForm(acilis, anaEkran);
     GirisDenetleyici giris(anaForm, *baglam.veritabani, baglam);
     QTimer::singleShot(0, &giris, &GirisDenetleyici::ilkKullaniciyiSor);
 

@@ -1,7 +1,7 @@
 #include "etiketornegi.h"
 
 #include "etiketciktiayari.h"
-#include "tpzpl.h"
+#include "etiketciktisi.h"
 
 #include <algorithm>
 
@@ -44,5 +44,5 @@ QByteArray EtiketOrnegi::doldur(const QStringList& sablon, const EtiketGirdisi& 
             yer = QLatin1Char('{') + yer + QLatin1Char('}');
         satirlar.replaceInStrings(yer, EtiketDegeriniKoru(it.value(), girdi.dil));
     }
-    return TPZpl::EtiketVerisi(EtiketDeiskenMi(satirlar, girdi).satirlar);
+    return EtiketCiktisi::EtiketVerisi(EtiketDeiskenMi(satirlar, girdi).satirlar);
 }

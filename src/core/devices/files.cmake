@@ -16,6 +16,6 @@ list(APPEND KT_CORE_SOURCES
     core/devices/metresayaci.h core/devices/metresayaci.cpp
     core/devices/qrkod.h core/devices/qrkod.cpp
     core/devices/seriport.h core/devices/seriport.cpp
-    core/devices/tpzpl.h core/devices/tpzpl.cpp
+    core/devices/etiketciktisi.h core/devices/etiketciktisi.cpp
     core/devices/zplcizici.h core/devices/zplcizici.cpp
 )

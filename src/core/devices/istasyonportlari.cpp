@@ -2,8 +2,8 @@
 
 #include "core/config/ayarlar.h"
 #include "core/util/bekle.h"
+#include "etiketciktisi.h"
 #include "seriport.h"
-#include "tpzpl.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void VarsayilanCihaz(SeriPort* port, const Ayarlar& ayarlar) {
 
 } // namespace
 
-IstasyonPortlari::IstasyonPortlari(SeriPort* metrePort, TPZpl* yazici, QObject* parent)
+IstasyonPortlari::IstasyonPortlari(SeriPort* metrePort, EtiketCiktisi* yazici, QObject* parent)
     : QObject(parent), metre_(metrePort), yazici_(yazici) {
     izleme_.setInterval(IzlemeMs);
     yaziciIzleme_.setInterval(IzlemeMs);
@@ -97,12 +97,12 @@ void IstasyonPortlari::yaziciyiAc(const Ayarlar& ayarlar) {
     yazici_->LptYolu = ayarlar.portYolu(QStringLiteral("LPT"));
 
     if (ayarlar.YaziciPort == QLatin1String("USB") || ayarlar.YaziciPort == QLatin1String("LPT")) {
-        yazici_->BaglantiYeri =
-            ayarlar.YaziciPort == QLatin1String("USB") ? TPZpl::btUSB : TPZpl::btLpt;
+        yazici_->BaglantiYeri = ayarlar.YaziciPort == QLatin1String("USB") ? EtiketCiktisi::btUSB
+                                                                           : EtiketCiktisi::btLpt;
         yaziciRengi(ayarlar.YaziciPort, Mavi);
         return;
     }
-    yazici_->BaglantiYeri = TPZpl::btComPort;
+    yazici_->BaglantiYeri = EtiketCiktisi::btComPort;
     if (!port) {
         yaziciRengi(ayarlar.YaziciPort, Kirmizi);
         return;

@@ -7,7 +7,7 @@
 
 struct Ayarlar;
 class SeriPort;
-class TPZpl;
+class EtiketCiktisi;
 
 // Opens the machine station's device ports (portBak) and watches them: a port
 // that is closed, in error or whose device vanished is reopened every three
@@ -23,8 +23,8 @@ public:
     static inline const QColor Mavi = QColor(0, 0, 255);
 
     // The metre port belongs to the station; the printer and its serial port
-    // (TPZpl::ZplComPort) live for the whole run.
-    IstasyonPortlari(SeriPort* metrePort, TPZpl* yazici, QObject* parent = nullptr);
+    // (EtiketCiktisi::ZplComPort) live for the whole run.
+    IstasyonPortlari(SeriPort* metrePort, EtiketCiktisi* yazici, QObject* parent = nullptr);
 
     void portBak(const Ayarlar& ayarlar);
     void durdur();
@@ -64,7 +64,7 @@ private:
     void yaziciRengi(const QString& metin, const QColor& renk);
 
     SeriPort* metre_;
-    TPZpl* yazici_;
+    EtiketCiktisi* yazici_;
     QTimer izleme_;
     QTimer yaziciIzleme_;
     QTimer sessizlik_;

@@ -1,6 +1,6 @@
 #include "desengruplari.h"
 
-#include "tn2data.h"
+#include "desenlicekilistesi.h"
 
 namespace {
 
@@ -158,7 +158,7 @@ void DesenGruplari::disPaneliYaz() {
         QStringLiteral("DIŞINDA KALAN TOP [") + QString::number(disarida_.size()) + u']';
 }
 
-void DesenGruplari::raporuDoldur(const Bilgi& bilgi, TN2Data& rapor) const {
+void DesenGruplari::raporuDoldur(const Bilgi& bilgi, DesenliCekiListesi& rapor) const {
     int satirlar = 0;
     for (const Blok& b : bloklar_)
         satirlar = qMax(satirlar, int(b.toplar.size()));
@@ -166,7 +166,7 @@ void DesenGruplari::raporuDoldur(const Bilgi& bilgi, TN2Data& rapor) const {
     int topToplami = 0;
     for (int k = 0; k < BlokSayisi; ++k) {
         const Blok& b = bloklar_[size_t(k)];
-        TN2Data::Blok& r = rapor.bloklar[size_t(k)];
+        DesenliCekiListesi::Blok& r = rapor.bloklar[size_t(k)];
         r = {};
         double toplam = 0;
         for (int j = 0; j < satirlar; ++j) {

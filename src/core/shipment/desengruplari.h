@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <array>
 
-class TN2Data;
+class DesenliCekiListesi;
 
 // One roll as the pattern-grouped packing list sees it.
 struct DesenTopu {
@@ -63,7 +63,7 @@ public:
 
     // The five blocks laid out as one print run of the packing list; its
     // totals cover these five patterns only.
-    void raporuDoldur(const Bilgi& bilgi, TN2Data& rapor) const;
+    void raporuDoldur(const Bilgi& bilgi, DesenliCekiListesi& rapor) const;
 
 private:
     struct Blok {

@@ -14,7 +14,7 @@ list(APPEND KT_CORE_SOURCES
     core/shipment/sevksayaclari.h core/shipment/sevksayaclari.cpp
     core/shipment/sevktopu.h
     core/shipment/standartceki.h core/shipment/standartceki.cpp
-    core/shipment/tn2data.h core/shipment/tn2data.cpp
-    core/shipment/tndata.h core/shipment/tndata.cpp
+    core/shipment/desenlicekilistesi.h core/shipment/desenlicekilistesi.cpp
+    core/shipment/standartcekilistesi.h core/shipment/standartcekilistesi.cpp
     core/shipment/topekleyici.h core/shipment/topekleyici.cpp
 )

@@ -1,7 +1,7 @@
 #include "standartceki.h"
 
 #include "core/util/tarihbicimi.h"
-#include "tndata.h"
+#include "standartcekilistesi.h"
 
 namespace StandartCeki {
 
@@ -11,7 +11,7 @@ QString Kes(const QString& metin) {
     return metin.left(EnCokMetin);
 }
 
-void Yaz(TNData::Yarim& y, int no, const CekiTopu* top) {
+void Yaz(StandartCekiListesi::Yarim& y, int no, const CekiTopu* top) {
     y.no.append(QString::number(no));
     // An empty roll slot prints a single blank in every field.
     if (!top || top->metre.trimmed().isEmpty()) {
@@ -30,20 +30,20 @@ void Yaz(TNData::Yarim& y, int no, const CekiTopu* top) {
 
 int satirSayisi(int topSayisi) {
     const int sayfa = qBound(1, (topSayisi + SayfaTopu - 1) / SayfaTopu, EnCokTop / SayfaTopu);
-    return sayfa * TNData::SayfaSatiri;
+    return sayfa * StandartCekiListesi::SayfaSatiri;
 }
 
-bool doldur(const QList<CekiTopu>& toplar, TNData& rapor) {
+bool doldur(const QList<CekiTopu>& toplar, StandartCekiListesi& rapor) {
     const int n = int(toplar.size());
     if (n > EnCokTop)
         return false;
     const int satirlar = satirSayisi(n);
-    std::array<TNData::Yarim, 2> yarilar;
+    std::array<StandartCekiListesi::Yarim, 2> yarilar;
     for (int i = 0; i < satirlar; ++i) {
-        const int sayfa = i / TNData::SayfaSatiri;
-        const int j = i % TNData::SayfaSatiri;
+        const int sayfa = i / StandartCekiListesi::SayfaSatiri;
+        const int j = i % StandartCekiListesi::SayfaSatiri;
         for (int yari = 0; yari < 2; ++yari) {
-            const int no = sayfa * SayfaTopu + yari * TNData::SayfaSatiri + j + 1;
+            const int no = sayfa * SayfaTopu + yari * StandartCekiListesi::SayfaSatiri + j + 1;
             Yaz(yarilar[size_t(yari)], no, no <= n ? &toplar[no - 1] : nullptr);
         }
     }
@@ -52,7 +52,7 @@ bool doldur(const QList<CekiTopu>& toplar, TNData& rapor) {
     return true;
 }
 
-void basligiDoldur(const CekiBasligi& b, TNData& rapor) {
+void basligiDoldur(const CekiBasligi& b, StandartCekiListesi& rapor) {
     rapor.sevkNo = b.sevkNo;
     rapor.musteri = b.musteri;
     rapor.adres = b.adres;

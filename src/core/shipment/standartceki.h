@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-class TNData;
+class StandartCekiListesi;
 
 // One roll as the standard packing list prints it; a roll whose metre text
 // is blank keeps its number and prints blank fields.
@@ -30,7 +30,7 @@ struct CekiBasligi {
     QDateTime zaman;
 };
 
-// Lays the rolls out for TNData: each page shows 88 rolls, 1-44 in the left
+// Lays the rolls out for StandartCekiListesi: each page shows 88 rolls, 1-44 in the left
 // half and 45-88 in the right, and every page is full, so the numbers run on
 // to the end of the page with blank fields.
 namespace StandartCeki {
@@ -43,9 +43,9 @@ inline constexpr int EnCokMetin = 180;
 int satirSayisi(int topSayisi);
 // Fills the detail lists and the line count; the header texts stay the
 // caller's. False (and nothing changed) for more than EnCokTop rolls.
-bool doldur(const QList<CekiTopu>& toplar, TNData& rapor);
+bool doldur(const QList<CekiTopu>& toplar, StandartCekiListesi& rapor);
 // The header texts: units added, time and date in the program's formats. A
 // shipment saved without weights (total 0) prints no weight rather than "0.00 Kg.".
-void basligiDoldur(const CekiBasligi& baslik, TNData& rapor);
+void basligiDoldur(const CekiBasligi& baslik, StandartCekiListesi& rapor);
 
 } // namespace StandartCeki

@@ -1,15 +1,15 @@
 #include "etiketyazici.h"
 
-#include "core/devices/tpzpl.h"
+#include "core/devices/etiketciktisi.h"
 
-bool TPZplEtiketYazici::yazdir(const QStringList& satirlar) {
+bool PortEtiketYazici::yazdir(const QStringList& satirlar) {
     return yazici_.AnaDosyaYaz(satirlar);
 }
 
-bool TPZplEtiketYazici::sigarMi(const QStringList& satirlar) const {
+bool PortEtiketYazici::sigarMi(const QStringList& satirlar) const {
     return yazici_.EtiketSigarMi(satirlar);
 }
 
-QString TPZplEtiketYazici::sonHata() const {
+QString PortEtiketYazici::sonHata() const {
     return yazici_.SonHata;
 }

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-class TPZpl;
+class EtiketCiktisi;
 
 // Where the station sends a filled label; a test puts a capture in its place.
 class EtiketYazici {
@@ -18,13 +18,13 @@ public:
 };
 
 // The label printer of the station ports.
-class TPZplEtiketYazici : public EtiketYazici {
+class PortEtiketYazici : public EtiketYazici {
 public:
-    explicit TPZplEtiketYazici(TPZpl& yazici) : yazici_(yazici) {}
+    explicit PortEtiketYazici(EtiketCiktisi& yazici) : yazici_(yazici) {}
     bool yazdir(const QStringList& satirlar) override;
     bool sigarMi(const QStringList& satirlar) const override;
     QString sonHata() const override;
 
 private:
-    TPZpl& yazici_;
+    EtiketCiktisi& yazici_;
 };

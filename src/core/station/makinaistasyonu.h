@@ -1,10 +1,10 @@
 #pragma once
 
 #include "bekleyentopkuyrugu.h"
+#include "core/devices/etiketciktisi.h"
 #include "core/devices/istasyonportlari.h"
 #include "core/devices/metresayaci.h"
 #include "core/devices/seriport.h"
-#include "core/devices/tpzpl.h"
 #include "etiketsiztoplar.h"
 #include "etikettekrari.h"
 #include "etiketyazici.h"
@@ -101,8 +101,8 @@ private:
     const UygulamaBaglami& baglam_;
     SeriPort metrePort_;
     SeriPort yaziciPort_;
-    TPZpl yazici_;
-    TPZplEtiketYazici etiketYazici_{yazici_};
+    EtiketCiktisi yazici_;
+    PortEtiketYazici etiketYazici_{yazici_};
     MetreSayaci sayac_;
     IstasyonPortlari portlar_{&metrePort_, &yazici_};
     QStringList sablon_;

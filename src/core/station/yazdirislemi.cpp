@@ -5,9 +5,9 @@
 #include "core/db/kayitdene.h"
 #include "core/db/kayitisareti.h"
 #include "core/db/veritabani.h"
+#include "core/devices/etiketciktisi.h"
 #include "core/devices/etiketdoldurucu.h"
 #include "core/devices/etiketsablonu.h"
-#include "core/devices/tpzpl.h"
 #include "core/util/bildirim.h"
 #include "core/util/hatalog.h"
 #include "etikettekrari.h"
@@ -362,7 +362,7 @@ YazdirSonucu YazdirIslemi::yazdir(const YazdirGirdisi& girdi, bool sayacOnayland
     // told (the printer logs why).
     s.yaziciTamam = yazici_.yazdir(satirlar);
     s.yazdirildi = true;
-    s.etiketVerisi = TPZpl::EtiketVerisi(satirlar);
+    s.etiketVerisi = EtiketCiktisi::EtiketVerisi(satirlar);
     s.dil = *dil;
     if (!s.yaziciTamam)
         etiketBasilamadi(s);

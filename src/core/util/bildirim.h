@@ -12,11 +12,11 @@ namespace kt {
 //   failed database or device action (red). It never waits for the operator:
 //   a notice is queued and announced once the running action has returned to
 //   the event loop; the user interface (BildirimGosterici) shows it, tests listen.
-// - TVos_Dialog, the timed notice: a screen's short warning about what the
+// - ZamanliBildirim, the timed notice: a screen's short warning about what the
 //   operator just did (a missing entry, nothing chosen); closes by itself.
 // - A message box (QMessageBox::information, warning): only from a screen, when
 //   the operator must acknowledge before going on.
-// - A confirmation (kt::Sor, TForm_Dikkat): only from a screen,
+// - A confirmation (kt::Sor, SilmeOnayi): only from a screen,
 //   before a step that deletes or cannot be undone. Core code never asks; it
 //   returns a state that makes the screen ask (YazdirSonucu::SayacOnayiGerekli).
 class Bildirim : public QObject {

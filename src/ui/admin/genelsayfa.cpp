@@ -2,7 +2,7 @@
 
 #include "core/config/ayarlar.h"
 #include "ikisecenek.h"
-#include "sesform.h"
+#include "sessecimpenceresi.h"
 #include "ui/widgets/dugmeler.h"
 
 #include <QAudioDevice>
@@ -171,7 +171,7 @@ void GenelSayfa::barkodSistemDegisti() {
 }
 
 void GenelSayfa::sesSec(int sira) {
-    const QString yol = TSesForm::sec(programKlasoru_, this);
+    const QString yol = SesSecimPenceresi::sec(programKlasoru_, this);
     if (!yol.isEmpty())
         sesler_[std::size_t(sira)]->setText(yol);
 }

@@ -1,7 +1,7 @@
 #include "haberlesmesayfasi.h"
 
 #include "core/config/ayarlar.h"
-#include "core/devices/tpzpl.h"
+#include "core/devices/etiketciktisi.h"
 #include "portsecici.h"
 
 #include <QButtonGroup>
@@ -133,7 +133,7 @@ HaberlesmeSayfasi::HaberlesmeSayfasi(QWidget* parent) : QWidget(parent) {
     connect(yazici_, &PortSecici::degisti, this, &HaberlesmeSayfasi::yaziciPortuDegisti);
     connect(yaziciAyarla_, &QPushButton::clicked, this, [this] {
         if (!yazicilar_->currentText().isEmpty())
-            TPZpl().VarsayilanYaziciYap(yazicilar_->currentText());
+            EtiketCiktisi().VarsayilanYaziciYap(yazicilar_->currentText());
     });
 }
 

@@ -3,12 +3,12 @@
 #include "core/admin/kullanicimodeli.h"
 #include "core/db/kayitdene.h"
 #include "core/db/veritabani.h"
-#include "formsdegis.h"
-#include "formydegis.h"
+#include "sifredegisimpenceresi.h"
 #include "ui/widgets/saltokunurtablo.h"
 #include "ui/widgets/sescal.h"
 #include "ui/widgets/soru.h"
-#include "ui/widgets/vos_dialog.h"
+#include "ui/widgets/zamanlibildirim.h"
+#include "yetkidegisimpenceresi.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -38,8 +38,9 @@ void reddet(QWidget* ust, const QString& baslik, const QString& neden) {
 
 KullaniciSayfasi::KullaniciSayfasi(Veritabani& vt, QWidget* parent, QByteArray girisAnahtari)
     : QWidget(parent), vt_(vt), depo_(vt, std::move(girisAnahtari)),
-      model_(new KullaniciModeli(this)), bildirim_(new TVos_Dialog(this)), ad_(new QLineEdit(this)),
-      sifre_(new QLineEdit(this)), kayit_(dugme(QStringLiteral(" K&ayıt"), "btnKayit", this)),
+      model_(new KullaniciModeli(this)), bildirim_(new ZamanliBildirim(this)),
+      ad_(new QLineEdit(this)), sifre_(new QLineEdit(this)),
+      kayit_(dugme(QStringLiteral(" K&ayıt"), "btnKayit", this)),
       sil_(dugme(QStringLiteral(" &Sil "), "btnSil", this)),
       sifreDegistir_(dugme(QStringLiteral("Şifreyi Değiştir"), "btnSifreDegistir", this)),
       yetkiDegistir_(dugme(QStringLiteral("Yetkiyi Değiştir"), "btnYetkiDegistir", this)),
@@ -159,7 +160,7 @@ void KullaniciSayfasi::sil() {
     if (ad.isEmpty()) {
         bildirim_->setBaslik(QStringLiteral("EKSIK VERI"));
         bildirim_->setMesaj(QStringLiteral("KULANICI GIRILMEMIS.\r LÜTFEN KONTROL EDINIZ..."));
-        bildirim_->setTur(TVos_Dialog::MesajTuru::Uyari);
+        bildirim_->setTur(ZamanliBildirim::MesajTuru::Uyari);
         bildirim_->goster();
         ad_->setFocus();
         return;
@@ -184,7 +185,7 @@ void KullaniciSayfasi::sil() {
 
 void KullaniciSayfasi::sifreDegistir() {
     const QString ad = ad_->text();
-    TFormSDegis::Girdi girdi{
+    SifreDegisimPenceresi::Girdi girdi{
         ad, [this, ad](const QString& sifre) {
             // Salted hashes never collide in the UNIQUE column, so
             // the check is ours; the server compares its hashes.
@@ -192,15 +193,15 @@ void KullaniciSayfasi::sifreDegistir() {
             kt::KayitDene([&] { kullanimda = vt_.sqliteMi() && depo_.sifreKullanimda(sifre, ad); });
             return kullanimda;
         }};
-    if (const std::optional<QString> yeni = TFormSDegis::sor(std::move(girdi), this))
+    if (const std::optional<QString> yeni = SifreDegisimPenceresi::sor(std::move(girdi), this))
         kt::KayitDene([&] { depo_.sifreDegistir(ad, *yeni); });
 }
 
 void KullaniciSayfasi::yetkiDegistir() {
-    TFormYDegis::Girdi girdi{ad_->text()};
+    YetkiDegisimPenceresi::Girdi girdi{ad_->text()};
     if (!kt::KayitDene([&] { girdi.yetkiler = depo_.yetkiler(girdi.ad).value_or(Yetkiler{}); }))
         return;
-    const std::optional<Yetkiler> yeni = TFormYDegis::sor(girdi, this);
+    const std::optional<Yetkiler> yeni = YetkiDegisimPenceresi::sor(girdi, this);
     using Sonuc = KullaniciDeposu::YetkiSonucu;
     Sonuc sonuc = Sonuc::YetkiYok;
     if (!yeni || !kt::KayitDene([&] { sonuc = depo_.yetkiDegistir(girdi.ad, *yeni); }))

@@ -9,7 +9,7 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QTableView;
-class TVos_Dialog;
+class ZamanliBildirim;
 
 // The " Kullanıcı " page of the settings screen: the user list with adding,
 // updating and removing users and changing their passwords and rights.
@@ -38,7 +38,7 @@ private:
     Veritabani& vt_;
     KullaniciDeposu depo_;
     KullaniciModeli* model_;
-    TVos_Dialog* bildirim_;
+    ZamanliBildirim* bildirim_;
     QLineEdit* ad_;
     QLineEdit* sifre_;
     std::array<QCheckBox*, 5> kutular_{};

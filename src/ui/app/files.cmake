@@ -1,7 +1,7 @@
 list(APPEND KT_UI_SOURCES
-    ui/app/anaekran.h ui/app/anaekran.cpp
-    ui/app/form1.h ui/app/form1.cpp
-    ui/app/formilkkullanici.h ui/app/formilkkullanici.cpp
+    ui/app/tasiyicipencere.h ui/app/tasiyicipencere.cpp
+    ui/app/anapencere.h ui/app/anapencere.cpp
+    ui/app/ilkkullanicipenceresi.h ui/app/ilkkullanicipenceresi.cpp
     ui/app/girisdenetleyici.h ui/app/girisdenetleyici.cpp
     ui/app/uygulama.h ui/app/uygulama.cpp
     ui/app/yonetimbaglantisi.h ui/app/yonetimbaglantisi.cpp

@@ -1,13 +1,13 @@
 #include "girisdenetleyici.h"
 
+#include "anapencere.h"
 #include "core/admin/sifreozeti.h"
 #include "core/db/kayitdene.h"
 #include "core/db/veritabani.h"
 #include "core/util/bildirim.h"
 #include "core/util/surec.h"
-#include "form1.h"
-#include "formilkkullanici.h"
-#include "ui/widgets/okdlg.h"
+#include "ilkkullanicipenceresi.h"
+#include "ui/widgets/durkutusu.h"
 #include "ui/widgets/sescal.h"
 
 #include <QApplication>
@@ -17,7 +17,7 @@
 
 namespace {
 
-template <typename T> T* parca(TForm1& form, const char* ad) {
+template <typename T> T* parca(AnaPencere& form, const char* ad) {
     T* w = form.findChild<T*>(QLatin1String(ad));
     Q_ASSERT(w);
     return w;
@@ -31,7 +31,7 @@ void renkVer(QWidget* w, QPalette::ColorRole rol, const QColor& renk) {
 
 } // namespace
 
-GirisDenetleyici::GirisDenetleyici(TForm1& form, Veritabani& vt, UygulamaBaglami& baglam)
+GirisDenetleyici::GirisDenetleyici(AnaPencere& form, Veritabani& vt, UygulamaBaglami& baglam)
     : QObject(&form), form_(form), vt_(vt), baglam_(baglam), yonetici_(vt, baglam.ayarlar),
       sonlandir_([this] { kt::ProgramSonlandir(baglam_.programAdi); }),
       sifre_(parca<QLineEdit>(form, "edtSifre")), etiket_(parca<QLabel>(form, "lblGiris")),
@@ -39,8 +39,8 @@ GirisDenetleyici::GirisDenetleyici(TForm1& form, Veritabani& vt, UygulamaBaglami
       dugmeler_{parca<QPushButton>(form, "btnAdmin"), parca<QPushButton>(form, "btnPlanlama"),
                 parca<QPushButton>(form, "btnSevkiyat"), parca<QPushButton>(form, "btnRaporlama"),
                 parca<QPushButton>(form, "btnMetreMakina")} {
-    connect(&form, &TForm1::girisIstendi, this, &GirisDenetleyici::girisYap);
-    connect(&form, &TForm1::cikisIstendi, this, &GirisDenetleyici::cikisYap);
+    connect(&form, &AnaPencere::girisIstendi, this, &GirisDenetleyici::girisYap);
+    connect(&form, &AnaPencere::cikisIstendi, this, &GirisDenetleyici::cikisYap);
 }
 
 void GirisDenetleyici::ilkKullaniciyiSor() {
@@ -50,7 +50,7 @@ void GirisDenetleyici::ilkKullaniciyiSor() {
     bool var = true;
     if (!kt::KayitDene([&] { var = depo.kullaniciVarMi(); }) || var)
         return;
-    const std::optional<TFormIlkKullanici::Sonuc> ilk = TFormIlkKullanici::sor(&form_);
+    const std::optional<IlkKullaniciPenceresi::Sonuc> ilk = IlkKullaniciPenceresi::sor(&form_);
     if (!ilk)
         return;
     Yetkiler hepsi;
@@ -87,7 +87,7 @@ void GirisDenetleyici::girisYap(const QString& sifre) {
         return;
     }
     baglam_.kullaniciAdi = s.kullaniciAdi;
-    form_.setGirisDurumu(TForm1::GirisDurumu::Girdi);
+    form_.setGirisDurumu(AnaPencere::GirisDurumu::Girdi);
     dugmeleriAyarla(s.yetkiler);
     renkVer(etiket_, QPalette::WindowText, s.master ? Qt::red : Qt::black);
     etiket_->setText(s.etiket);
@@ -105,7 +105,7 @@ void GirisDenetleyici::girisYap(const QString& sifre) {
 void GirisDenetleyici::yanlisSifre(const GirisSonucu& s) {
     if (dur_)
         dur_->deleteLater();
-    dur_ = new TOKDlg(s.hataMetni, &form_);
+    dur_ = new DurKutusu(s.hataMetni, &form_);
     dur_->setAttribute(Qt::WA_DeleteOnClose);
     if (!vt_.sqliteMi()) {
         // The box stays red while the STOP box is up.
@@ -123,10 +123,10 @@ void GirisDenetleyici::yanlisSifre(const GirisSonucu& s) {
 }
 
 void GirisDenetleyici::cikisYap() {
-    form_.setGirisDurumu(TForm1::GirisDurumu::Bos);
+    form_.setGirisDurumu(AnaPencere::GirisDurumu::Bos);
     dugmeleriAyarla({});
     renkVer(etiket_, QPalette::WindowText, Qt::black);
-    etiket_->setText(TForm1::GirisMetni);
+    etiket_->setText(AnaPencere::GirisMetni);
 }
 
 void GirisDenetleyici::dugmeleriAyarla(const Yetkiler& yetkiler) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/app/girisyoneticisi.h"
-#include "ui/widgets/okdlg.h"
+#include "ui/widgets/durkutusu.h"
 
 #include <QObject>
 #include <QPointer>
@@ -10,7 +10,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TForm1;
+class AnaPencere;
 struct UygulamaBaglami;
 
 // Wires the login into the main window: turns "&Tamam" and "LOG OUT" into calls
@@ -18,12 +18,12 @@ struct UygulamaBaglami;
 class GirisDenetleyici : public QObject {
     Q_OBJECT
 public:
-    GirisDenetleyici(TForm1& form, Veritabani& vt, UygulamaBaglami& baglam);
+    GirisDenetleyici(AnaPencere& form, Veritabani& vt, UygulamaBaglami& baglam);
 
     // Called when the third failure ends the run; tests put their own in place.
     void setSonlandirma(std::function<void()> sonlandir) { sonlandir_ = std::move(sonlandir); }
     // The "STOP" box of the last wrong password while it is shown.
-    TOKDlg* durBildirimi() const { return dur_; }
+    DurKutusu* durBildirimi() const { return dur_; }
     const GirisYoneticisi& yonetici() const { return yonetici_; }
 
     // On a database without users, offers to create the first one.
@@ -36,12 +36,12 @@ private:
     void dugmeleriAyarla(const Yetkiler& yetkiler);
     void yanlisSifre(const GirisSonucu& s);
 
-    TForm1& form_;
+    AnaPencere& form_;
     Veritabani& vt_;
     UygulamaBaglami& baglam_;
     GirisYoneticisi yonetici_;
     std::function<void()> sonlandir_;
-    QPointer<TOKDlg> dur_;
+    QPointer<DurKutusu> dur_;
     QLineEdit* sifre_;
     QLabel* etiket_;
     std::array<QPushButton*, 5> dugmeler_;

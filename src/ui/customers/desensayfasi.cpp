@@ -11,8 +11,8 @@
 #include "ui/widgets/entersekmesi.h"
 #include "ui/widgets/satiradi.h"
 #include "ui/widgets/soru.h"
-#include "ui/widgets/vos_dialog.h"
 #include "ui/widgets/yardim.h"
+#include "ui/widgets/zamanlibildirim.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -27,7 +27,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-DesenSayfasi::DesenSayfasi(MusteriDeposu& depo, TVos_Dialog& bildirim, QWidget* parent)
+DesenSayfasi::DesenSayfasi(MusteriDeposu& depo, ZamanliBildirim& bildirim, QWidget* parent)
     : QWidget(parent), depo_(depo), bildirim_(bildirim), model_(new DesenTabloModeli(this)),
       musteri_(new QComboBox(this)), kodSecici_(new QComboBox(this)),
       tablo_(SayfaParcalari::tablo(QStringLiteral("tblDesenler"), model_, this)),

@@ -8,13 +8,13 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTableView;
-class TVos_Dialog;
+class ZamanliBildirim;
 
 // Page "Desen Islemleri": the pattern codes of a customer.
 class DesenSayfasi : public QWidget {
     Q_OBJECT
 public:
-    DesenSayfasi(MusteriDeposu& depo, TVos_Dialog& bildirim, QWidget* parent = nullptr);
+    DesenSayfasi(MusteriDeposu& depo, ZamanliBildirim& bildirim, QWidget* parent = nullptr);
 
     // Shows every pattern and offers the given customers in the selector.
     void yukle(const QStringList& musteriAdlari);
@@ -31,7 +31,7 @@ private:
     void sayiyiGoster();
 
     MusteriDeposu& depo_;
-    TVos_Dialog& bildirim_;
+    ZamanliBildirim& bildirim_;
     DesenTabloModeli* model_;
     QComboBox* musteri_;
     QComboBox* kodSecici_;

@@ -11,8 +11,8 @@
 #include "ui/widgets/entersekmesi.h"
 #include "ui/widgets/satiradi.h"
 #include "ui/widgets/soru.h"
-#include "ui/widgets/vos_dialog.h"
 #include "ui/widgets/yardim.h"
+#include "ui/widgets/zamanlibildirim.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -26,7 +26,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-MusteriSayfasi::MusteriSayfasi(MusteriDeposu& depo, TVos_Dialog& bildirim, QWidget* parent)
+MusteriSayfasi::MusteriSayfasi(MusteriDeposu& depo, ZamanliBildirim& bildirim, QWidget* parent)
     : QWidget(parent), depo_(depo), bildirim_(bildirim), model_(new MusteriTabloModeli(this)),
       enter_(new EnterSekmesi(this)), secici_(new QComboBox(this)),
       tablo_(SayfaParcalari::tablo(QStringLiteral("tblMusteriler"), model_, this)),

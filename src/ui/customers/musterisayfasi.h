@@ -12,13 +12,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
-class TVos_Dialog;
+class ZamanliBildirim;
 
 // Page "Müsteri Kaydi": add, change and retire customers.
 class MusteriSayfasi : public QWidget {
     Q_OBJECT
 public:
-    MusteriSayfasi(MusteriDeposu& depo, TVos_Dialog& bildirim, QWidget* parent = nullptr);
+    MusteriSayfasi(MusteriDeposu& depo, ZamanliBildirim& bildirim, QWidget* parent = nullptr);
 
     // Reloads the grid and the selector; returns the active customers' names.
     QStringList yukle();
@@ -36,7 +36,7 @@ private:
     MusteriKaydi girdi() const;
 
     MusteriDeposu& depo_;
-    TVos_Dialog& bildirim_;
+    ZamanliBildirim& bildirim_;
     MusteriTabloModeli* model_;
     EnterSekmesi* enter_;
     QComboBox* secici_;

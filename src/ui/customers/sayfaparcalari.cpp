@@ -3,7 +3,7 @@
 #include "ui/widgets/dugmeler.h"
 #include "ui/widgets/entersekmesi.h"
 #include "ui/widgets/saltokunurtablo.h"
-#include "ui/widgets/vos_dialog.h"
+#include "ui/widgets/zamanlibildirim.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -50,10 +50,10 @@ QLineEdit* alan(const QString& ad, int enBoy, EnterSekmesi* enter, QWidget* ust)
     return kutu;
 }
 
-void uyar(TVos_Dialog& bildirim, const QString& baslik, const QString& metin) {
+void uyar(ZamanliBildirim& bildirim, const QString& baslik, const QString& metin) {
     bildirim.setBaslik(baslik);
     bildirim.setMesaj(metin);
-    bildirim.setTur(TVos_Dialog::MesajTuru::Uyari);
+    bildirim.setTur(ZamanliBildirim::MesajTuru::Uyari);
     bildirim.goster();
 }
 

@@ -10,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class QWidget;
-class TVos_Dialog;
+class ZamanliBildirim;
 
 // Pieces both pages of the customer screen are built from.
 namespace SayfaParcalari {
@@ -33,7 +33,7 @@ QPushButton* dugme(const QString& metin, const QString& ad, const QString& ipucu
 // An entry field of limited length in which Enter moves on.
 QLineEdit* alan(const QString& ad, int enBoy, EnterSekmesi* enter, QWidget* ust);
 // A warning in the screen's timed notice.
-void uyar(TVos_Dialog& bildirim, const QString& baslik, const QString& metin);
+void uyar(ZamanliBildirim& bildirim, const QString& baslik, const QString& metin);
 // A read-only grid that selects whole rows, one at a time.
 QTableView* tablo(const QString& ad, QAbstractItemModel* model, QWidget* ust);
 

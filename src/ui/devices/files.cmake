@@ -1,3 +1,3 @@
 list(APPEND KT_UI_SOURCES
-    ui/devices/formea.h ui/devices/formea.cpp
+    ui/devices/etiketayarekrani.h ui/devices/etiketayarekrani.cpp
 )

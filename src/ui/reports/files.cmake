@@ -1,5 +1,5 @@
 list(APPEND KT_UI_SOURCES
-    ui/reports/formrapor.h ui/reports/formrapor.cpp
-    ui/reports/formrdetay.h ui/reports/formrdetay.cpp
-    ui/reports/formtopsorgu.h ui/reports/formtopsorgu.cpp
+    ui/reports/sevkraporekrani.h ui/reports/sevkraporekrani.cpp
+    ui/reports/sevkdetayekrani.h ui/reports/sevkdetayekrani.cpp
+    ui/reports/topsorguekrani.h ui/reports/topsorguekrani.cpp
 )

@@ -25,7 +25,7 @@ public:
 
     // Starts the roll-list timer.
     void yenilemeIste();
-    // TimerDataTimer: fills the list now.
+    // Fills the list now.
     void yenile();
     // Deletes the clicked roll after "Yes"; true when a row was deleted.
     bool seciliTopuSil();

@@ -31,7 +31,7 @@ void YardimAc(int baglamNo, QWidget* ustPencere) {
     if (!QFileInfo(sayfa).isFile()) {
         return;
     }
-    TYardimPenceresi::al(ustPencere)->sayfaGoster(sayfa);
+    YardimPenceresi::al(ustPencere)->sayfaGoster(sayfa);
 }
 
 } // namespace kt

@@ -6,14 +6,14 @@
 
 namespace {
 
-QPointer<TYardimPenceresi>& Tekil() {
-    static QPointer<TYardimPenceresi> pencere;
+QPointer<YardimPenceresi>& Tekil() {
+    static QPointer<YardimPenceresi> pencere;
     return pencere;
 }
 
 } // namespace
 
-TYardimPenceresi::TYardimPenceresi(QWidget* parent) : QWidget(parent, Qt::Window) {
+YardimPenceresi::YardimPenceresi(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("YardimPenceresi"));
     setWindowTitle(QStringLiteral("KuponTakip Yardım"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -29,28 +29,28 @@ TYardimPenceresi::TYardimPenceresi(QWidget* parent) : QWidget(parent, Qt::Window
     duzen->addWidget(tarayici_);
 }
 
-TYardimPenceresi* TYardimPenceresi::al(QWidget* ustPencere) {
+YardimPenceresi* YardimPenceresi::al(QWidget* ustPencere) {
     QWidget* sahip = ustPencere ? ustPencere->window() : nullptr;
-    QPointer<TYardimPenceresi>& pencere = Tekil();
+    QPointer<YardimPenceresi>& pencere = Tekil();
     if (!pencere) {
-        pencere = new TYardimPenceresi(sahip);
+        pencere = new YardimPenceresi(sahip);
     } else if (sahip && pencere->parentWidget() != sahip) {
         pencere->setParent(sahip, Qt::Window);
     }
     return pencere;
 }
 
-TYardimPenceresi* TYardimPenceresi::acik() {
+YardimPenceresi* YardimPenceresi::acik() {
     return Tekil();
 }
 
-void TYardimPenceresi::sayfaGoster(const QString& dosya) {
+void YardimPenceresi::sayfaGoster(const QString& dosya) {
     tarayici_->setSource(QUrl::fromLocalFile(dosya));
     show();
     raise();
     activateWindow();
 }
 
-QUrl TYardimPenceresi::sayfa() const {
+QUrl YardimPenceresi::sayfa() const {
     return tarayici_->source();
 }

@@ -1,10 +1,10 @@
 // The label preview: sample templates and a table of small labels drawn and
 // read back: barcodes through zbar, text, boxes and lines by where ink lies.
 #include "core/devices/ean13.h"
+#include "core/devices/etiketciktisi.h"
 #include "core/devices/etiketdoldurucu.h"
 #include "core/devices/etiketonizleyici.h"
 #include "core/devices/kod128.h"
-#include "core/devices/tpzpl.h"
 #include "kaynakklasoru.h"
 #include "qtyazdir.h"
 
@@ -149,7 +149,7 @@ TEST(EtiketOnizleme, OrnekSablonlarCizilirVeOkunur) {
         EtiketGirdisi g = OrnekGirdi();
         g.dil = o.dil;
         const EtiketSonucu dolu = EtiketDeiskenMi(s.satirlar(), g);
-        const EtiketOnizlemesi on = Ciz(o.dil, TPZpl::EtiketVerisi(dolu.satirlar));
+        const EtiketOnizlemesi on = Ciz(o.dil, EtiketCiktisi::EtiketVerisi(dolu.satirlar));
         EXPECT_TRUE(on.uyarilar.isEmpty()) << on.uyarilar.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(on.resim.size(), QSize(800, 400));
         EXPECT_EQ(BarkodlariOku(on.resim), QStringList{QStringLiteral("10328170632")});

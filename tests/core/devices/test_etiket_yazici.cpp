@@ -1,10 +1,10 @@
 // The label printer's three connections: a serial printer on a pseudo-
 // terminal, the parallel device as a file, and raw jobs through a private
 // CUPS server whose queue writes into a file.
+#include "core/devices/etiketciktisi.h"
 #include "core/devices/etiketdoldurucu.h"
 #include "core/devices/etiketsablonu.h"
 #include "core/devices/seriport.h"
-#include "core/devices/tpzpl.h"
 #include "core/util/bildirim.h"
 #include "core/util/hatalog.h"
 #include "kaynakklasoru.h"
@@ -44,20 +44,20 @@ protected:
         port.setCihaz(pty.yol());
         ASSERT_TRUE(port.ac()) << port.sonHata().toStdString();
         zpl.ZplComPort = &port;
-        zpl.BaglantiYeri = TPZpl::btComPort;
+        zpl.BaglantiYeri = EtiketCiktisi::btComPort;
     }
 
     PtyCifti pty;
     SeriPort port;
-    TPZpl zpl;
+    EtiketCiktisi zpl;
 };
 
 TEST_F(SeriYazici, UcSatirBaytBaytVeSatirArasiBekleme) {
     QElapsedTimer sure;
     sure.start();
     ASSERT_TRUE(zpl.AnaDosyaYaz(UcSatir));
-    EXPECT_GE(sure.elapsed(), 3 * TPZpl::SatirAraligiMs);
-    EXPECT_EQ(zpl.ErKod, TPZpl::Tamam);
+    EXPECT_GE(sure.elapsed(), 3 * EtiketCiktisi::SatirAraligiMs);
+    EXPECT_EQ(zpl.ErKod, EtiketCiktisi::Tamam);
     const QByteArray beklenen = UcSatir1254 + "\r\n";
     EXPECT_EQ(pty.oku(beklenen.size() + 1, 1000), beklenen);
 }
@@ -80,20 +80,20 @@ TEST(TPZplKodlama, YalnizCi28KomutuUtf8Secer) {
         {{"N", "A10,10,0,4,1,1,N,\"Ş\"", "P1"}, false},
     };
     for (const auto& d : durumlar)
-        EXPECT_EQ(TPZpl::Utf8Mi(d.satirlar), d.utf8) << d.satirlar.join('|').toStdString();
+        EXPECT_EQ(EtiketCiktisi::Utf8Mi(d.satirlar), d.utf8) << d.satirlar.join('|').toStdString();
 }
 
 TEST_F(SeriYazici, BosEtiketKapaliVeEksikPortHicbirSeyGondermez) {
     EXPECT_FALSE(zpl.AnaDosyaYaz({}));
-    EXPECT_EQ(zpl.ErKod, TPZpl::Tamam);
+    EXPECT_EQ(zpl.ErKod, EtiketCiktisi::Tamam);
 
     port.kapat();
     EXPECT_FALSE(zpl.AnaDosyaYaz(UcSatir));
-    EXPECT_EQ(zpl.ErKod, TPZpl::PortKapali);
+    EXPECT_EQ(zpl.ErKod, EtiketCiktisi::PortKapali);
 
     zpl.ZplComPort = nullptr;
     EXPECT_FALSE(zpl.AnaDosyaYaz(UcSatir));
-    EXPECT_EQ(zpl.ErKod, TPZpl::GonderPortYok);
+    EXPECT_EQ(zpl.ErKod, EtiketCiktisi::GonderPortYok);
     EXPECT_TRUE(pty.bekleVeOku(200).isEmpty());
 }
 
@@ -113,7 +113,7 @@ TEST_F(SeriYazici, KopanYaziciEtiketiAlmaz) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return !port.acikMi(); }, 3000));
         }
         EXPECT_FALSE(zpl.AnaDosyaYaz(UcSatir));
-        EXPECT_NE(zpl.ErKod, TPZpl::Tamam);
+        EXPECT_NE(zpl.ErKod, EtiketCiktisi::Tamam);
         EXPECT_TRUE(zpl.SonHata.contains(uc.yol())) << zpl.SonHata.toStdString();
         EXPECT_TRUE(DosyaIcerigi(kt::HataLogDosyasi(programKlasoru.yol(), QDate::currentDate()))
                         .contains(zpl.SonHata.toUtf8()));
@@ -128,7 +128,7 @@ TEST_F(SeriYazici, VeriAlmayanYaziciSureSonundaBirakilir) {
     ASSERT_TRUE(port.ac());
     const QStringList buyuk(400, QString(1000, QLatin1Char('X')));
     EXPECT_FALSE(zpl.AnaDosyaYaz(buyuk));
-    EXPECT_EQ(zpl.ErKod, TPZpl::CihazHatasi);
+    EXPECT_EQ(zpl.ErKod, EtiketCiktisi::CihazHatasi);
     EXPECT_TRUE(zpl.SonHata.contains(QStringLiteral("veri almadı"))) << zpl.SonHata.toStdString();
 }
 
@@ -146,8 +146,8 @@ QByteArray EtiketiOku(PtyCifti& uc) {
 TEST(ParalelPort, SatirlarCihazaYazilir) {
     PtyCifti lp; // a character device, as /dev/lp0 is
     ASSERT_TRUE(lp.gecerli());
-    TPZpl zpl;
-    zpl.BaglantiYeri = TPZpl::btLpt;
+    EtiketCiktisi zpl;
+    zpl.BaglantiYeri = EtiketCiktisi::btLpt;
     zpl.LptYolu = lp.yol();
     EXPECT_FALSE(zpl.AnaDosyaYaz({}));
     ASSERT_TRUE(zpl.AnaDosyaYaz(UcSatir));
@@ -168,11 +168,11 @@ TEST(ParalelPort, YalnizVarOlanAygitaYazilir) {
     DosyaYazTest(dosya, "eski");
     for (const QString& yol : {yok, dosya, klasor.filePath(QStringLiteral("yok/lp0"))}) {
         SCOPED_TRACE(yol.toStdString());
-        TPZpl zpl;
-        zpl.BaglantiYeri = TPZpl::btLpt;
+        EtiketCiktisi zpl;
+        zpl.BaglantiYeri = EtiketCiktisi::btLpt;
         zpl.LptYolu = yol;
         EXPECT_FALSE(zpl.AnaDosyaYaz(UcSatir));
-        EXPECT_EQ(zpl.ErKod, TPZpl::CihazHatasi);
+        EXPECT_EQ(zpl.ErKod, EtiketCiktisi::CihazHatasi);
         EXPECT_TRUE(zpl.SonHata.contains(yol)) << zpl.SonHata.toStdString();
     }
     EXPECT_FALSE(QFile::exists(yok));
@@ -188,13 +188,13 @@ TEST(ParalelPort, CevrimDisiYaziciIstasyonuDondurmaz) {
     const QByteArray yol = QFile::encodeName(klasor.filePath(QStringLiteral("lp0")));
     ASSERT_EQ(::mkfifo(yol.constData(), 0600), 0);
     TestProgramKlasoru programKlasoru;
-    TPZpl zpl;
-    zpl.BaglantiYeri = TPZpl::btLpt;
+    EtiketCiktisi zpl;
+    zpl.BaglantiYeri = EtiketCiktisi::btLpt;
     zpl.LptYolu = QFile::decodeName(yol);
     zpl.LptZamanAsimiMs = 300;
 
     EXPECT_FALSE(zpl.AnaDosyaYaz(UcSatir)) << "no reader: the device is not there";
-    EXPECT_EQ(zpl.ErKod, TPZpl::CihazHatasi);
+    EXPECT_EQ(zpl.ErKod, EtiketCiktisi::CihazHatasi);
     EXPECT_FALSE(zpl.SonHata.isEmpty());
 
     const int okuyucu = ::open(yol.constData(), O_RDONLY | O_NONBLOCK);
@@ -214,7 +214,7 @@ TEST(ParalelPort, CevrimDisiYaziciIstasyonuDondurmaz) {
     });
     saat.start(10);
     EXPECT_FALSE(zpl.AnaDosyaYaz(buyuk));
-    EXPECT_EQ(zpl.ErKod, TPZpl::CihazHatasi);
+    EXPECT_EQ(zpl.ErKod, EtiketCiktisi::CihazHatasi);
     EXPECT_TRUE(zpl.SonHata.contains(QStringLiteral("veri almadı"))) << zpl.SonHata.toStdString();
     EXPECT_GT(tik, 0) << "events ran while the printer did not take the data";
     EXPECT_FALSE(ikinci);
@@ -259,7 +259,7 @@ protected:
                                  &QObject::deleteLater);
             }
         });
-        zpl.BaglantiYeri = TPZpl::btUSB;
+        zpl.BaglantiYeri = EtiketCiktisi::btUSB;
     }
 
     // Waits until adet bytes arrived (or the time is up), then watches a while
@@ -276,7 +276,7 @@ protected:
     QObject baglam; // ends this test's connections
     QByteArray alinan;
     int isSayisi = 0;
-    TPZpl zpl;
+    EtiketCiktisi zpl;
 };
 
 TEST_F(HamYazici, VarsayilanYaziciSecilirVeDegistirilir) {
@@ -323,8 +323,8 @@ TEST(OrnekZplEtiketi, TurkceHarflerUtf8Gider) {
 
     PtyCifti lp;
     ASSERT_TRUE(lp.gecerli());
-    TPZpl zpl;
-    zpl.BaglantiYeri = TPZpl::btLpt;
+    EtiketCiktisi zpl;
+    zpl.BaglantiYeri = EtiketCiktisi::btLpt;
     zpl.LptYolu = lp.yol();
     ASSERT_TRUE(zpl.AnaDosyaYaz(dolu.satirlar));
     const QByteArray cikti = EtiketiOku(lp);
@@ -339,19 +339,19 @@ TEST_F(HamYazici, SinirdaBasilirFazlasiReddedilir) {
     zpl.GecerliYazici = QStringLiteral("Etiket");
     QSignalSpy bildirim(&kt::Bildirim::merkez(), &kt::Bildirim::bildirimIstendi);
     // One line plus CR LF and the two closing pairs: 6 characters more.
-    const QString fazla(TPZpl::HamSinir - 5, QLatin1Char('A'));
-    const QString sinir(TPZpl::HamSinir - 6, QLatin1Char('A'));
+    const QString fazla(EtiketCiktisi::HamSinir - 5, QLatin1Char('A'));
+    const QString sinir(EtiketCiktisi::HamSinir - 6, QLatin1Char('A'));
     // The station asks the same question before it stores a roll.
     EXPECT_FALSE(zpl.EtiketSigarMi({fazla}));
     EXPECT_TRUE(zpl.EtiketSigarMi({sinir}));
     // Under ^CI28 a Turkish letter is two bytes.
     EXPECT_FALSE(zpl.EtiketSigarMi({QStringLiteral("^CI28"), sinir.left(sinir.size() - 8) + "Ş"}));
     EXPECT_TRUE(zpl.EtiketSigarMi({QStringLiteral("^CI28"), sinir.left(sinir.size() - 9) + "Ş"}));
-    TPZpl seri;
-    seri.BaglantiYeri = TPZpl::btComPort;
+    EtiketCiktisi seri;
+    seri.BaglantiYeri = EtiketCiktisi::btComPort;
     EXPECT_TRUE(seri.EtiketSigarMi({fazla})) << "a port takes any length";
     EXPECT_FALSE(zpl.AnaDosyaYaz({fazla}));
-    EXPECT_EQ(zpl.ErKod, TPZpl::BoyutBuyuk);
+    EXPECT_EQ(zpl.ErKod, EtiketCiktisi::BoyutBuyuk);
     // The refusal is queued: the print action is over before anyone shows it.
     EXPECT_EQ(bildirim.count(), 0);
     ASSERT_TRUE(bildirim.wait(2000));
@@ -363,7 +363,7 @@ TEST_F(HamYazici, SinirdaBasilirFazlasiReddedilir) {
 
     ASSERT_TRUE(zpl.AnaDosyaYaz({sinir}));
     const QByteArray beklenen = sinir.toLatin1() + "\r\n\r\n\r\n";
-    ASSERT_EQ(beklenen.size(), TPZpl::HamSinir);
+    ASSERT_EQ(beklenen.size(), EtiketCiktisi::HamSinir);
     EXPECT_EQ(ciktiBekle(beklenen.size()), beklenen);
     KuyruktakileriTeslimEt();
     EXPECT_EQ(bildirim.count(), 1);
@@ -381,7 +381,7 @@ TEST_F(HamYazici, OlmayanYaziciHataOlur) {
     zpl.GecerliYazici = QStringLiteral("YokBoyle");
     TestProgramKlasoru programKlasoru;
     EXPECT_FALSE(zpl.AnaDosyaYaz(UcSatir));
-    EXPECT_EQ(zpl.ErKod, TPZpl::CihazHatasi);
+    EXPECT_EQ(zpl.ErKod, EtiketCiktisi::CihazHatasi);
 }
 
 } // namespace

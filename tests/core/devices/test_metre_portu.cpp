@@ -1,10 +1,10 @@
 // The metre counter and the station's ports through real pseudo-terminals:
 // the test is the counter (or the printer) on the master end.
 #include "core/config/ayarlar.h"
+#include "core/devices/etiketciktisi.h"
 #include "core/devices/istasyonportlari.h"
 #include "core/devices/metresayaci.h"
 #include "core/devices/seriport.h"
-#include "core/devices/tpzpl.h"
 #include "ptycifti.h"
 #include "testortam.h"
 
@@ -188,7 +188,7 @@ protected:
     PtyCifti yaziciPty;
     SeriPort metre;
     SeriPort yaziciPort;
-    TPZpl zpl;
+    EtiketCiktisi zpl;
     IstasyonPortlari portlar{&metre, &zpl};
     Ayarlar ayar;
 };
@@ -303,7 +303,7 @@ TEST_F(IstasyonPortlariTest, YaziciPortuSecimi) {
     ayar.YaziciPort = QStringLiteral("Com7");
     QSignalSpy panel(&portlar, &IstasyonPortlari::yaziciPaneli);
     portlar.portBak(ayar);
-    EXPECT_EQ(zpl.BaglantiYeri, TPZpl::btComPort);
+    EXPECT_EQ(zpl.BaglantiYeri, EtiketCiktisi::btComPort);
     EXPECT_TRUE(yaziciPort.acikMi());
     EXPECT_EQ(yaziciPort.cihaz(), yaziciPty.yol());
     ASSERT_EQ(panel.count(), 1);
@@ -319,13 +319,13 @@ TEST_F(IstasyonPortlariTest, YaziciPortuSecimi) {
 
     ayar.YaziciPort = QStringLiteral("USB");
     portlar.portBak(ayar);
-    EXPECT_EQ(zpl.BaglantiYeri, TPZpl::btUSB);
+    EXPECT_EQ(zpl.BaglantiYeri, EtiketCiktisi::btUSB);
     EXPECT_FALSE(yaziciPort.acikMi());
     EXPECT_EQ(portlar.yaziciPanelRengi(), IstasyonPortlari::Mavi);
 
     ayar.YaziciPort = QStringLiteral("LPT");
     portlar.portBak(ayar);
-    EXPECT_EQ(zpl.BaglantiYeri, TPZpl::btLpt);
+    EXPECT_EQ(zpl.BaglantiYeri, EtiketCiktisi::btLpt);
     EXPECT_EQ(zpl.LptYolu, ayar.LPT);
 
     // A serial port that cannot be opened is a red panel, not an error.

@@ -1,6 +1,6 @@
 // The default printer against a private CUPS server with two file-device
 // queues: one colour (DeskJet driver), one monochrome (DYMO label driver).
-#include "core/devices/tpzpl.h"
+#include "core/devices/etiketciktisi.h"
 #include "ozelcups.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ TEST(VarsayilanYaziciCups, VarsayilanDegisirVeRenkBilgisiDogru) {
         GTEST_SKIP() << "the sample CUPS drivers are not available";
     }
 
-    TPZpl yazici;
+    EtiketCiktisi yazici;
     // No default chosen yet.
     EXPECT_EQ(yazici.VarsayilanYazici(), QString());
 

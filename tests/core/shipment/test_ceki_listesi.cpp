@@ -1,9 +1,9 @@
 // The packing lists: laying out the rolls, grouping by pattern, and where the
 // texts land on the drawn pages (read back from a PDF with pdftotext -bbox).
 #include "core/shipment/desengruplari.h"
+#include "core/shipment/desenlicekilistesi.h"
 #include "core/shipment/standartceki.h"
-#include "core/shipment/tn2data.h"
-#include "core/shipment/tndata.h"
+#include "core/shipment/standartcekilistesi.h"
 #include "pdfkelimeleri.h"
 #include "testortam.h"
 
@@ -31,8 +31,8 @@ QList<CekiTopu> Toplar(int n) {
     return l;
 }
 
-TNData Rapor(const QList<CekiTopu>& toplar) {
-    TNData r;
+StandartCekiListesi Rapor(const QList<CekiTopu>& toplar) {
+    StandartCekiListesi r;
     r.sevkNo = QStringLiteral("4711");
     r.musteri = QStringLiteral("ÇİĞDEM ŞÜKRÜ TEKSTİL");
     r.adres = QStringLiteral("Organize Sanayi Bölgesi 3. Cadde No:5 Uşak");
@@ -136,7 +136,7 @@ TEST(StandartCeki, LineCountsAndTheRollLimit) {
                            {440, 220}})
         EXPECT_EQ(StandartCeki::satirSayisi(d.toplar), d.satirlar) << d.toplar;
 
-    TNData r;
+    StandartCekiListesi r;
     r.satirSayisi = 44;
     EXPECT_FALSE(StandartCeki::doldur(Toplar(441), r));
     EXPECT_TRUE(r.yarilar[0].no.isEmpty()) << "a refused list changes nothing";
@@ -150,9 +150,9 @@ TEST(StandartCeki, BlankRollsAndZeroWeightsPrintBlank) {
     toplar[0].kg = QStringLiteral("0.00");
     toplar[1].metre = QStringLiteral("  "); // an emptied slot keeps its number
     toplar[2].desen = QString(200, u'Ş');
-    TNData r;
+    StandartCekiListesi r;
     ASSERT_TRUE(StandartCeki::doldur(toplar, r));
-    const TNData::Yarim& sol = r.yarilar[0];
+    const StandartCekiListesi::Yarim& sol = r.yarilar[0];
     EXPECT_EQ(sol.kg[0], QStringLiteral(" "));
     EXPECT_EQ(sol.metre[0], QStringLiteral("1.50"));
     EXPECT_EQ(sol.no[1], QStringLiteral("2"));
@@ -170,7 +170,7 @@ TEST(StandartCeki, HeaderTextsCarryTheirUnitsAndNoWeightWhenNoneWasWeighed) {
         const char* agirlik;
     } durumlar[] = {{0, ""}, {3.25, "3.25 Kg."}, {321, "321.00 Kg."}, {0.004, "0.00 Kg."}};
     for (const auto& d : durumlar) {
-        TNData r;
+        StandartCekiListesi r;
         StandartCeki::basligiDoldur({.sevkNo = "12",
                                      .musteri = "AYŞE",
                                      .adres = "İzmir",
@@ -316,7 +316,7 @@ TEST(DesenGruplari, SevenPatternsPrintInARunOfFiveAndARunOfTwo) {
             EXPECT_EQ(g.topSayisi(k), b.toplar[k]);
             EXPECT_EQ(g.kupon(k), 2 * b.toplar[k]);
         }
-        TN2Data r;
+        DesenliCekiListesi r;
         g.raporuDoldur(Bilgi, r);
         EXPECT_EQ(r.topSayisi, b.topSayisi);
         EXPECT_EQ(r.metre, b.metre);
@@ -397,10 +397,10 @@ TEST(DesenCekiPdf, BlocksTitleAndSignaturesLandOnTheirPages) {
                   QStringLiteral("VB%1").arg(i), QString()});
     DesenGruplari g(DesenGruplari::Kaynak::Sevkiyat, l);
     g.grupla();
-    TN2Data r;
+    DesenliCekiListesi r;
     g.raporuDoldur(Bilgi, r);
     ASSERT_EQ(r.satirSayisi, 50);
-    const int ilk = TN2Data::ilkSayfaSatiri();
+    const int ilk = DesenliCekiListesi::ilkSayfaSatiri();
     ASSERT_LT(ilk, 50);
     const Cizilmis c = Ciz(r, klasor.dosya("desen.pdf"));
     ASSERT_EQ(c.sayfalar, r.sayfaSayisi());

@@ -19,8 +19,8 @@
 // machine folding the next. KT_ACILIS: see surecortami.h; KT_YAVAS_DISK:
 // yavasdisk.h.
 
+#include "core/devices/etiketciktisi.h"
 #include "core/devices/seriport.h"
-#include "core/devices/tpzpl.h"
 #include "istasyonortami.h"
 #include "surecortami.h"
 #include "yavasdisk.h"
@@ -97,15 +97,15 @@ int main(int argc, char** argv) {
     dosyaYazici.durIsareti = qEnvironmentVariable("KT_YAZICI_DUR");
     // The station's own serial printer output on the port KT_YAZICI_PORT names.
     SeriPort port;
-    TPZpl zpl;
-    TPZplEtiketYazici seriYazici(zpl);
+    EtiketCiktisi zpl;
+    PortEtiketYazici seriYazici(zpl);
     const QString yaziciPortu = qEnvironmentVariable("KT_YAZICI_PORT");
     if (!yaziciPortu.isEmpty()) {
         port.setCihaz(yaziciPortu);
         if (!port.ac())
             std::fprintf(stderr, "printer port: %s\n", qPrintable(port.sonHata()));
         zpl.ZplComPort = &port;
-        zpl.BaglantiYeri = TPZpl::btComPort;
+        zpl.BaglantiYeri = EtiketCiktisi::btComPort;
     }
     EtiketYazici& yazici =
         yaziciPortu.isEmpty() ? static_cast<EtiketYazici&>(dosyaYazici) : seriYazici;

@@ -3,7 +3,7 @@
 #include "core/config/inidosya.h"
 #include "core/db/islem.h"
 #include "core/db/kayitisareti.h"
-#include "core/devices/tpzpl.h"
+#include "core/devices/etiketciktisi.h"
 #include "core/station/bekleyentopkuyrugu.h"
 #include "core/station/istasyonayarlari.h"
 #include "core/station/istasyondeposu.h"
@@ -578,12 +578,13 @@ TEST_F(IstasyonTest, FailedInsertPrintsNothingAndKeepsNothing) {
 
 TEST_F(IstasyonTest, LabelTooLargeForThePrinterStoresNothing) {
     b.ayarlar.KutularaKayit = true;
-    TPZpl zpl;
-    zpl.BaglantiYeri = TPZpl::btUSB;
-    TPZplEtiketYazici gercek(zpl);
-    YazdirIslemi y(b, gercek,
-                   {"^XA", "^FD{V00}^FS", "^FD" + QString(TPZpl::HamSinir, 'X') + "^FS", "^XZ"},
-                   YazdirIslemi::Saat{[this] { return ms; }, [this] { return simdi; }});
+    EtiketCiktisi zpl;
+    zpl.BaglantiYeri = EtiketCiktisi::btUSB;
+    PortEtiketYazici gercek(zpl);
+    YazdirIslemi y(
+        b, gercek,
+        {"^XA", "^FD{V00}^FS", "^FD" + QString(EtiketCiktisi::HamSinir, 'X') + "^FS", "^XZ"},
+        YazdirIslemi::Saat{[this] { return ms; }, [this] { return simdi; }});
     const YazdirSonucu s = y.yazdir(girdi);
     EXPECT_EQ(s.durum, Durum::EtiketBuyuk);
     EXPECT_EQ(s.metin, "BOYUT BUYUK. YAILAMAZ");

@@ -89,7 +89,7 @@ TEST_F(KullaniciSayfasiTest, UserPageAddsSelectsChangesAndRemoves) {
                                     w->findChild<QCheckBox*>("chkMakina")->setChecked(true);
                                     w->findChild<QPushButton*>("btnKayit")->click();
                                 },
-                                "TFormYDegis"));
+                                "YetkiDegisimPenceresi"));
     ASSERT_NE(sayfa.model()->kayit(0), nullptr);
     EXPECT_EQ(sayfa.model()->kayit(0)->yetkiler, (Yetkiler{false, false, true, false, true}));
 
@@ -101,7 +101,7 @@ TEST_F(KullaniciSayfasiTest, UserPageAddsSelectsChangesAndRemoves) {
                             w->findChild<QLineEdit*>("edtYeniSifre")->setText("abc");
                             w->findChild<QPushButton*>("btnKayit")->click();
                         },
-                        "TFormSDegis"));
+                        "SifreDegisimPenceresi"));
     const std::optional<Kullanici> yeniSifreyle = KullaniciDeposu(vt).sifreyleBul("abc");
     ASSERT_TRUE(yeniSifreyle.has_value());
     EXPECT_EQ(yeniSifreyle->ad, "Ali");

@@ -6,7 +6,7 @@
 #include "kayitortami.h"
 #include "modalpencere.h"
 #include "testortam.h"
-#include "ui/admin/formadmin.h"
+#include "ui/admin/genelayarekrani.h"
 #include "ui/admin/yedekgeriyuklemeekrani.h"
 #include "ui/widgets/veriizgarasi.h"
 
@@ -38,7 +38,7 @@ protected:
     }
     // Presses the data page's button and hands each window that follows to its handler.
     bool dugmeyeBas(const std::vector<std::function<void(QWidget*)>>& isleyiciler) {
-        TForm_Admin form(baglam, ortam);
+        GenelAyarEkrani form(baglam, ortam);
         form.show();
         auto* dugme = form.findChild<QPushButton*>("btnYedektenGeriYukle");
         EXPECT_NE(dugme, nullptr);

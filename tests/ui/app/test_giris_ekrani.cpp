@@ -6,11 +6,11 @@
 #include "core/util/hatalog.h"
 #include "modalpencere.h"
 #include "testortam.h"
-#include "ui/admin/formsdegis.h"
-#include "ui/app/anaekran.h"
-#include "ui/app/form1.h"
+#include "ui/admin/sifredegisimpenceresi.h"
+#include "ui/app/anapencere.h"
 #include "ui/app/girisdenetleyici.h"
-#include "ui/widgets/okdlg.h"
+#include "ui/app/tasiyicipencere.h"
+#include "ui/widgets/durkutusu.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +28,7 @@ class GirisEkraniTest : public ::testing::Test {
 protected:
     void SetUp() override {
         AcilisiCalistir(acilis);
-        form = std::make_unique<TForm1>(acilis, &anaEkran);
+        form = std::make_unique<AnaPencere>(acilis, &anaEkran);
         ASSERT_TRUE(vt.sqliteAc(klasor.dosya("giris.db")));
         giris = new GirisDenetleyici(*form, vt, baglam);
         giris->setSonlandirma([this] { ++sonlandirma; });
@@ -49,10 +49,10 @@ protected:
     }
 
     TestProgramKlasoru klasor;
-    TAnaEkran anaEkran;
+    TasiyiciPencere anaEkran;
     ProgramAcilisi acilis;
     UygulamaBaglami& baglam = acilis.baglam();
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<AnaPencere> form;
     Veritabani vt;
     GirisDenetleyici* giris = nullptr;
     int sonlandirma = 0;
@@ -101,17 +101,17 @@ TEST_F(GirisEkraniTest, RightsEnableExactlyTheAllowedButtonsAndLogoutDisablesThe
 // The button offers "LOG OUT" by the login state, whatever the label reads.
 TEST_F(GirisEkraniTest, LogoutIsOfferedByTheStateNotByTheLabelText) {
     KullaniciDeposu(vt).kaydet(QStringLiteral("GIRIŞCI"), "77", {true, true, true, true, true});
-    EXPECT_EQ(form->girisDurumu(), TForm1::GirisDurumu::Bos);
+    EXPECT_EQ(form->girisDurumu(), AnaPencere::GirisDurumu::Bos);
     yaz("77");
     EXPECT_EQ(bul<QLabel>("lblGiris")->text(), QStringLiteral("GIRIŞCI"));
-    EXPECT_EQ(form->girisDurumu(), TForm1::GirisDurumu::Girdi);
+    EXPECT_EQ(form->girisDurumu(), AnaPencere::GirisDurumu::Girdi);
     EXPECT_EQ(bul<QPushButton>("btnTamam")->text(), "&Tamam");
     form->hide();
     form->show();
-    EXPECT_EQ(form->girisDurumu(), TForm1::GirisDurumu::CikisSunuluyor);
+    EXPECT_EQ(form->girisDurumu(), AnaPencere::GirisDurumu::CikisSunuluyor);
     EXPECT_EQ(bul<QPushButton>("btnTamam")->text(), "LOG OUT");
     yaz("x");
-    EXPECT_EQ(form->girisDurumu(), TForm1::GirisDurumu::Bos);
+    EXPECT_EQ(form->girisDurumu(), AnaPencere::GirisDurumu::Bos);
     EXPECT_EQ(acik(), (QList<bool>{false, false, false, false, false}));
 }
 
@@ -120,7 +120,7 @@ TEST_F(GirisEkraniTest, APasswordAsLongAsTheChangeBoxTakesLogsIn) {
     KullaniciDeposu depo(vt);
     depo.kaydet("Ali", "1234", {true, true, true, true, true});
     const QString uzun = "abcdefghijklmnopqrstu";
-    TFormSDegis degis({"Ali", {}});
+    SifreDegisimPenceresi degis({"Ali", {}});
     QTest::keyClicks(degis.findChild<QLineEdit*>("edtYeniSifre"), uzun);
     degis.findChild<QPushButton*>("btnKayit")->click();
     const std::optional<QString> yeni = degis.sonuc();
@@ -139,7 +139,7 @@ TEST_F(GirisEkraniTest, WrongPasswordsShowStopAndTheThirdEndsTheProgram) {
     KullaniciDeposu(vt).kaydet("Ali", "1234", {true, true, true, true, true});
     yaz("1");
     // The box deletes itself when it closes: watch it through a guarded pointer.
-    const QPointer<TOKDlg> dur = giris->durBildirimi();
+    const QPointer<DurKutusu> dur = giris->durBildirimi();
     ASSERT_NE(dur.data(), nullptr);
     EXPECT_TRUE(dur->isVisible());
     EXPECT_EQ(dur->windowTitle(), "STOP");
@@ -149,7 +149,8 @@ TEST_F(GirisEkraniTest, WrongPasswordsShowStopAndTheThirdEndsTheProgram) {
     EXPECT_EQ(acik(), (QList<bool>{false, false, false, false, false}));
     // Modal: nothing is typed behind it until it has gone, yet the call returned.
     EXPECT_EQ(QApplication::activeModalWidget(), dur.data());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !dur || !dur->isVisible(); }, TOKDlg::kSureMs + 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !dur || !dur->isVisible(); }, DurKutusu::kSureMs + 2000));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     yaz("2");
@@ -184,7 +185,7 @@ TEST_F(GirisEkraniTest, EmptyDatabaseOffersTheFirstUserWithEveryRight) {
                             w->findChild<QLineEdit*>("edtTekrar")->setText("gizli1");
                             w->findChild<QPushButton*>("btnKayit")->click();
                         },
-                        "TFormIlkKullanici"));
+                        "IlkKullaniciPenceresi"));
     KullaniciDeposu depo(vt);
     ASSERT_EQ(depo.liste().size(), 1);
     EXPECT_EQ(depo.liste()[0].ad, "Patron");
@@ -208,7 +209,7 @@ TEST_F(GirisEkraniTest, FirstUsersPasswordIsCutAtTwelveCharacters) {
                                                          "abcdefghijklmnop");
                                     w->findChild<QPushButton*>("btnKayit")->click();
                                 },
-                                "TFormIlkKullanici"));
+                                "IlkKullaniciPenceresi"));
     KullaniciDeposu depo(vt);
     ASSERT_EQ(depo.liste().size(), 1);
     EXPECT_TRUE(depo.sifreyleBul("abcdefghijkl").has_value());

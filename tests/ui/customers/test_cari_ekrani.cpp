@@ -6,11 +6,11 @@
 #include "modalpencere.h"
 #include "pythonokuyucu.h"
 #include "testortam.h"
-#include "ui/customers/formcari.h"
-#include "ui/customers/formpara.h"
-#include "ui/widgets/form_dikkat.h"
+#include "ui/customers/cariekrani.h"
+#include "ui/customers/nakithareketipenceresi.h"
+#include "ui/widgets/silmeonayi.h"
 #include "ui/widgets/veriizgarasi.h"
-#include "ui/widgets/vos_dialog.h"
+#include "ui/widgets/zamanlibildirim.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -56,7 +56,7 @@ protected:
     QString baslik() { return bul<QLabel>("lblBakiyeBasligi")->text(); }
     QString bakiye() { return bul<QLabel>("lblBakiye")->text(); }
     void ac() {
-        ekran = std::make_unique<TFormCari>(vt, "Veli", klasor.yol());
+        ekran = std::make_unique<CariEkrani>(vt, "Veli", klasor.yol());
         ekran->show();
         izgara = bul<VeriIzgarasi>("izgaraCari");
         ASSERT_TRUE(QTest::qWaitFor([&] { return bakiye() != "-"; }, 5000));
@@ -69,7 +69,7 @@ protected:
         const bool acildi = ModalPencereIle(
             [&] { ekran->odemeTiklandi(); },
             [&](QWidget* w) {
-                auto* para = static_cast<TFormPara*>(w);
+                auto* para = static_cast<NakitHareketiPenceresi*>(w);
                 para->findChild<QRadioButton*>(al ? "rbParaAl" : "rbParaVer")->setChecked(true);
                 para->findChild<QLineEdit*>("edtAciklama")->setText("elden");
                 for (const QString& t : tutarlar) {
@@ -79,12 +79,12 @@ protected:
                         kaydedildi = true;
                         return;
                     }
-                    EXPECT_TRUE(para->findChild<TVos_Dialog*>("bildirim")->gorunurMu())
+                    EXPECT_TRUE(para->findChild<ZamanliBildirim*>("bildirim")->gorunurMu())
                         << t.toStdString();
                 }
                 para->reject();
             },
-            "TFormPara", 10000);
+            "NakitHareketiPenceresi", 10000);
         EXPECT_TRUE(acildi);
         return kaydedildi;
     }
@@ -98,7 +98,7 @@ protected:
 
     TestProgramKlasoru klasor;
     Veritabani vt;
-    std::unique_ptr<TFormCari> ekran;
+    std::unique_ptr<CariEkrani> ekran;
     VeriIzgarasi* izgara = nullptr;
 };
 
@@ -137,7 +137,7 @@ TEST_F(CariEkraniTest, PaymentsMoveTheBalanceAndBadAmountsStoreNothing) {
     ac();
     // No customer: a notice, no window.
     ekran->odemeTiklandi();
-    EXPECT_TRUE(bul<TVos_Dialog>("bildirim")->gorunurMu());
+    EXPECT_TRUE(bul<ZamanliBildirim>("bildirim")->gorunurMu());
 
     firmaSec("AYŞE TEKSTİL");
     const qint64 once = sayi();
@@ -198,7 +198,7 @@ TEST_F(CariEkraniTest, PaymentWindowTakesOnlyAmountsAndNamesItsBoxes) {
             EXPECT_EQ(tutar->accessibleName(), "Müşteriye Verilen Para");
             static_cast<QDialog*>(w)->reject();
         },
-        "TFormPara", 10000));
+        "NakitHareketiPenceresi", 10000));
 }
 
 TEST_F(CariEkraniTest, DeletingAsksFirstAndRemovesTheChosenIdOnly) {
@@ -216,7 +216,7 @@ TEST_F(CariEkraniTest, DeletingAsksFirstAndRemovesTheChosenIdOnly) {
                                        if (b->text().remove(u'&') == dugme)
                                            b->click();
                                },
-                               "TForm_Dikkat", 10000);
+                               "SilmeOnayi", 10000);
     };
     ASSERT_TRUE(dikkat("Kapat"));
     EXPECT_EQ(sayi(), 3);
@@ -259,8 +259,8 @@ TEST_F(CariEkraniTest, ExportsNameTheFilesAndWriteTheLedger) {
         onerilen << ad;
         return QDir(klasorYolu).filePath("cari");
     });
-    ekran->disaAktar(TFormCari::DosyaTuru::Xls);
-    ekran->disaAktar(TFormCari::DosyaTuru::Pdf);
+    ekran->disaAktar(CariEkrani::DosyaTuru::Xls);
+    ekran->disaAktar(CariEkrani::DosyaTuru::Pdf);
     const QString gun = QDate::currentDate().toString("dd_MM_yyyy");
     EXPECT_EQ(onerilen, (QStringList{"Bora_CARI_RAPOR_" + gun, "Bora_CARI_RAPOR_" + gun}));
     const QString xls = klasor.dosya("Temp/cari.xls");
@@ -295,7 +295,7 @@ TEST_F(CariEkraniTest, ExportsNameTheFilesAndWriteTheLedger) {
             onerilen << ad;
             return std::nullopt; // cancelled: nothing written
         });
-    ekran->disaAktar(TFormCari::DosyaTuru::Html);
+    ekran->disaAktar(CariEkrani::DosyaTuru::Html);
     EXPECT_EQ(onerilen, QStringList{"GENEL_CARI_RAPOR_" + gun});
     EXPECT_EQ(acilan.size(), 2);
 
@@ -304,7 +304,7 @@ TEST_F(CariEkraniTest, ExportsNameTheFilesAndWriteTheLedger) {
     ekran->setDosyaSecici([&](QWidget*, const QString&, const QString&, const QString&) {
         return std::optional<QString>(klasor.dosya("genel"));
     });
-    ekran->disaAktar(TFormCari::DosyaTuru::Html);
+    ekran->disaAktar(CariEkrani::DosyaTuru::Html);
     ASSERT_EQ(acilan.size(), 3);
     EXPECT_EQ(acilan.last(), html);
     const QString sayfa = QString::fromUtf8(DosyaIcerigi(html));

@@ -1,2 +1,2 @@
-kt_add_test(NAME test_musform UI SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_musform.cpp
+kt_add_test(NAME test_musteriekrani UI SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_musteriekrani.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_cari_ekrani.cpp)

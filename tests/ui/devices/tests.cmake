@@ -1,1 +1,1 @@
-kt_add_test(NAME test_formea UI SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_formea.cpp)
+kt_add_test(NAME test_etiketayarekrani UI SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_etiketayarekrani.cpp)

@@ -7,14 +7,14 @@
 #include "core/reports/sevkrapormodeli.h"
 #include "core/reports/sevkraporortami.h"
 #include "core/reports/yerelsmtp.h"
-#include "core/shipment/tndata.h"
+#include "core/shipment/standartcekilistesi.h"
 #include "modalpencere.h"
 #include "ozelcups.h"
-#include "ui/reports/formrapor.h"
-#include "ui/reports/formrdetay.h"
-#include "ui/shipment/tdlgx.h"
+#include "ui/reports/sevkdetayekrani.h"
+#include "ui/reports/sevkraporekrani.h"
+#include "ui/shipment/desengruppenceresi.h"
 #include "ui/widgets/veriizgarasi.h"
-#include "ui/widgets/vos_dialog.h"
+#include "ui/widgets/zamanlibildirim.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,14 +51,14 @@ protected:
         return n;
     }
     // "Sil" answered on the confirmation with the named button.
-    bool dikkat(TFormRapor& ekran, const char* dugme) {
+    bool dikkat(SevkRaporEkrani& ekran, const char* dugme) {
         return ModalPencereIle([&] { ekran.silTiklandi(); },
                                [&](QWidget* w) {
                                    for (QPushButton* b : w->findChildren<QPushButton*>())
                                        if (b->text().remove(u'&') == dugme)
                                            b->click();
                                },
-                               "TForm_Dikkat", 10000);
+                               "SilmeOnayi", 10000);
     }
 
     UygulamaBaglami baglam;
@@ -69,7 +69,7 @@ TEST_F(SevkRaporEkraniTest, TodayOpensByItselfWithFootersAndTheDetailButton) {
     sevk(1, "Eski", bugun.addDays(-1));
     sevk(2, "AYŞE", bugun, 100.5, 20.25, 3, 4);
     sevk(3, "Bora", bugun, 50.25, 0, 2, 1);
-    TFormRapor ekran(baglam);
+    SevkRaporEkrani ekran(baglam);
     ekran.show();
     EXPECT_EQ(ekran.windowTitle(), "Sevkiyat Raporu");
     auto* izgara = bul<VeriIzgarasi>(&ekran, "izgaraSevk");
@@ -121,7 +121,7 @@ TEST_F(SevkRaporEkraniTest, DateRangeFromThePickers) {
     sevk(1, "A", bugun.addDays(-5));
     sevk(2, "B", bugun.addDays(-1));
     sevk(3, "C", bugun);
-    TFormRapor ekran(baglam);
+    SevkRaporEkrani ekran(baglam);
     auto* izgara = bul<VeriIzgarasi>(&ekran, "izgaraSevk");
     auto* bas = bul<QDateEdit>(&ekran, "dtBaslangic");
     auto* son = bul<QDateEdit>(&ekran, "dtBitis");
@@ -151,7 +151,7 @@ TEST_F(SevkRaporEkraniTest, SecondListOnlyAfterAFullFirstOne) {
     for (const auto& d : durumlar) {
         vt.calistir("DELETE FROM Sevk");
         cokSevk(d.sevkSayisi);
-        TFormRapor ekran(baglam);
+        SevkRaporEkrani ekran(baglam);
         auto* izgara = bul<VeriIzgarasi>(&ekran, "izgaraSevk");
         auto* ikinci = bul<QPushButton>(&ekran, "btnTumListe2");
         ekran.show();
@@ -175,7 +175,7 @@ TEST_F(SevkRaporEkraniTest, DeleteAsksAndKeepsLedgerAndStock) {
     top(7, 1, "B1", 10, 1, "D", "V");
     cari(7, "AYŞE", 30);
     stok("B5");
-    TFormRapor ekran(baglam);
+    SevkRaporEkrani ekran(baglam);
     ekran.show();
     auto* izgara = bul<VeriIzgarasi>(&ekran, "izgaraSevk");
     ASSERT_TRUE(QTest::qWaitFor([&] { return izgara->gruplar()->rowCount() == 2; }, 5000));
@@ -205,7 +205,7 @@ TEST_F(SevkRaporEkraniTest, ListExportsAsShown) {
     const QDate bugun = QDate::currentDate();
     sevk(2, "AYŞE", bugun, 100.5);
     sevk(3, "Bora", bugun, 50.25);
-    TFormRapor ekran(baglam);
+    SevkRaporEkrani ekran(baglam);
     ekran.show();
     auto* izgara = bul<VeriIzgarasi>(&ekran, "izgaraSevk");
     ASSERT_TRUE(QTest::qWaitFor([&] { return izgara->gruplar()->rowCount() == 2; }, 5000));
@@ -217,7 +217,7 @@ TEST_F(SevkRaporEkraniTest, ListExportsAsShown) {
         onerilen = o;
         return std::optional<QString>(QDir(k).filePath("liste"));
     });
-    ekran.disaAktar(TFormRapor::DosyaTuru::Xls);
+    ekran.disaAktar(SevkRaporEkrani::DosyaTuru::Xls);
     EXPECT_EQ(onerilen, "Sevk_" + bugun.toString("dd_MM_yyyy"));
     ASSERT_EQ(acilan, QStringList({klasor.dosya("Temp/liste.xls")}));
     const QList<QStringList> s = IlkSayfa(acilan[0]);
@@ -227,7 +227,7 @@ TEST_F(SevkRaporEkraniTest, ListExportsAsShown) {
     EXPECT_EQ(s[1][0], "Bora");
     EXPECT_EQ(s[2][0], "1 Kayıt");
     EXPECT_EQ(s[2][4], "50.25 Mt.");
-    ekran.disaAktar(TFormRapor::DosyaTuru::Html);
+    ekran.disaAktar(SevkRaporEkrani::DosyaTuru::Html);
     EXPECT_EQ(acilan.value(1), klasor.dosya("Temp/liste.html"));
 }
 
@@ -250,8 +250,8 @@ protected:
         sevkSatiri.tarih = "2024-03-05";
         sevkSatiri.saat = "10:15:00";
     }
-    std::unique_ptr<TFormRDetay> ac() {
-        auto ekran = std::make_unique<TFormRDetay>(baglam, sevkSatiri);
+    std::unique_ptr<SevkDetayEkrani> ac() {
+        auto ekran = std::make_unique<SevkDetayEkrani>(baglam, sevkSatiri);
         ekran->show();
         auto* topSayi = bul<QLabel>(ekran.get(), "lblTopSayi");
         EXPECT_TRUE(QTest::qWaitFor([&] { return topSayi->text() != "5"; }, 5000));
@@ -329,8 +329,9 @@ TEST_F(SevkDetayEkraniTest, TakingARollBackAsksThenStocksItAndCreditsTheCustomer
     ASSERT_DOUBLE_EQ(kg.value(0).toDouble(), 2.25);
     EXPECT_EQ(metin(ekran.get(), "lblKg"), "2.25");
     QString agirlik;
-    ekran->setRaporCikarici(
-        [&](const SayfaliRapor& r, bool) { agirlik = dynamic_cast<const TNData&>(r).agirlik; });
+    ekran->setRaporCikarici([&](const SayfaliRapor& r, bool) {
+        agirlik = dynamic_cast<const StandartCekiListesi&>(r).agirlik;
+    });
     ekran->yazdirTiklandi();
     EXPECT_EQ(agirlik, "2.25 Kg.");
     QString pdf;
@@ -351,7 +352,7 @@ TEST_F(SevkRaporEkraniTest, ListRowFollowsWhatTheDetailScreenChanged) {
     const QDate bugun = QDate::currentDate();
     sevk(2, "AYŞE", bugun, 89.3, 39.55, 3, 7);
     sevk(3, "Bora", bugun, 50.25, 0, 2, 1);
-    TFormRapor ekran(baglam);
+    SevkRaporEkrani ekran(baglam);
     ekran.show();
     auto* izgara = bul<VeriIzgarasi>(&ekran, "izgaraSevk");
     ASSERT_TRUE(QTest::qWaitFor([&] { return izgara->gruplar()->rowCount() == 2; }, 5000));
@@ -438,7 +439,7 @@ TEST_F(SevkDetayEkraniTest, PdfExcelAndHtmlFiles) {
 
     // ExcelDuzgun on: the export list by position, "No" filled.
     baglam.ayarlar.ExcelDuzgun = true;
-    ekran->disaAktar(TFormRDetay::DosyaTuru::Xls);
+    ekran->disaAktar(SevkDetayEkrani::DosyaTuru::Xls);
     ASSERT_EQ(acilan.value(1), klasor.dosya("Temp/rapor.xls"));
     EXPECT_EQ(onerilen.value(1), "AYŞE TEKSTİL_Sevk_12");
     QString sayfaAdi;
@@ -451,7 +452,7 @@ TEST_F(SevkDetayEkraniTest, PdfExcelAndHtmlFiles) {
     // Off: the roll grid into the sheet "False".
     baglam.ayarlar.ExcelDuzgun = false;
     ad = "duz.xls";
-    ekran->disaAktar(TFormRDetay::DosyaTuru::Xls);
+    ekran->disaAktar(SevkDetayEkrani::DosyaTuru::Xls);
     ASSERT_EQ(acilan.value(2), klasor.dosya("Temp/duz.xls"));
     s = IlkSayfa(acilan[2], &sayfaAdi);
     EXPECT_EQ(sayfaAdi, "False");
@@ -462,7 +463,7 @@ TEST_F(SevkDetayEkraniTest, PdfExcelAndHtmlFiles) {
     ad = "duz";
     DosyaYazTest(acilan[2], "diger sayfalar");
     const auto uzerineYaz = [&](bool evet) {
-        return ModalPencereIle([&] { ekran->disaAktar(TFormRDetay::DosyaTuru::Xls); },
+        return ModalPencereIle([&] { ekran->disaAktar(SevkDetayEkrani::DosyaTuru::Xls); },
                                [&](QWidget* w) {
                                    auto* kutu = static_cast<QMessageBox*>(w);
                                    EXPECT_TRUE(kutu->text().contains("diğer sayfalar"));
@@ -481,14 +482,14 @@ TEST_F(SevkDetayEkraniTest, PdfExcelAndHtmlFiles) {
     acilan.removeLast();
 
     ad = "sayfa";
-    ekran->disaAktar(TFormRDetay::DosyaTuru::Html);
+    ekran->disaAktar(SevkDetayEkrani::DosyaTuru::Html);
     EXPECT_EQ(acilan.value(3), klasor.dosya("Temp/sayfa.html"));
 
     // "sayfa" again, the web page is there: the file dialog never saw the
     // name with its extension, so the screen asks; Enter keeps the file.
     DosyaYazTest(acilan[3], "eski sayfa");
     const auto sayfaUzerine = [&](bool evet) {
-        return ModalPencereIle([&] { ekran->disaAktar(TFormRDetay::DosyaTuru::Html); },
+        return ModalPencereIle([&] { ekran->disaAktar(SevkDetayEkrani::DosyaTuru::Html); },
                                [&](QWidget* w) {
                                    auto* kutu = static_cast<QMessageBox*>(w);
                                    EXPECT_EQ(kutu->text(), acilan[3] + " zaten var.\nÜzerine "
@@ -532,7 +533,7 @@ TEST_F(SevkDetayEkraniTest, PackingListsFromTheGrid) {
     ekran->setRaporCikarici([&](const SayfaliRapor& r, bool hemen) {
         ++cikan;
         EXPECT_FALSE(hemen);
-        const auto* ceki = dynamic_cast<const TNData*>(&r);
+        const auto* ceki = dynamic_cast<const StandartCekiListesi*>(&r);
         ASSERT_NE(ceki, nullptr);
         EXPECT_EQ(ceki->sevkNo, "12");
         EXPECT_EQ(ceki->musteri, "AYŞE TEKSTİL");
@@ -554,8 +555,8 @@ TEST_F(SevkDetayEkraniTest, PackingListsFromTheGrid) {
     int acilan = 0;
     ekran->setDesenliAcici([&](QDialog& d) {
         ++acilan;
-        auto& dlg = dynamic_cast<TDlgx&>(d);
-        dlg.Timer1Timer();
+        auto& dlg = dynamic_cast<DesenGrupPenceresi&>(d);
+        dlg.grupla();
         EXPECT_EQ(dlg.gruplar().baslik(0), "Alfa");
         EXPECT_EQ(dlg.gruplar().topSayisi(0), 2);
         EXPECT_EQ(dlg.gruplar().kupon(0), 2);
@@ -600,7 +601,7 @@ TEST_F(SevkDetayEkraniTest, LabelPrinterIsRefused) {
     yazici->setCurrentText("Zebra GC420d");
     ekran->setRaporCikarici([](const SayfaliRapor&, bool) { ADD_FAILURE() << "printed"; });
     ekran->yazdirTiklandi();
-    auto* uyari = bul<TVos_Dialog>(ekran.get(), "uyari");
+    auto* uyari = bul<ZamanliBildirim>(ekran.get(), "uyari");
     EXPECT_TRUE(uyari->gorunurMu());
     EXPECT_EQ(yazici->lineEdit()->selectedText(), "Zebra GC420d");
 
@@ -633,7 +634,7 @@ TEST_F(SevkDetayEkraniTest, MailPreparesTheWorkbookAndSendsItOnce) {
         ++soruldu;
         return true;
     });
-    QSignalSpy gonderildi(ekran.get(), &TFormRDetay::mailGonderildi);
+    QSignalSpy gonderildi(ekran.get(), &SevkDetayEkrani::mailGonderildi);
     ekran->mailAt();
     EXPECT_EQ(soruldu, 1);
     // The send runs beside the window: the button waits for its end and a

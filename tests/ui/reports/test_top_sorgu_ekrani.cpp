@@ -3,7 +3,7 @@
 #include "core/config/uygulamabaglami.h"
 #include "core/reports/sevkraporortami.h"
 #include "core/reports/sevkraporsatiri.h"
-#include "ui/reports/formtopsorgu.h"
+#include "ui/reports/topsorguekrani.h"
 #include "ui/widgets/veriizgarasi.h"
 
 #include <QLabel>
@@ -27,7 +27,7 @@ TEST_F(TopSorguEkraniTest, AScannedBarcodeIsAnsweredAndAShippedRowOpensItsShipme
     top(41, 1, "10328170632", 40, 3, "D", "V");
     vt.calistir("INSERT INTO Stok (Barkod,TopNo,Metraj,MakNo,Musteri,Tarih,Saat) "
                 "VALUES ('20328170633',35,12.3,2,'X','2026-12-14','10:11:12')");
-    TFormTopSorgu ekran(baglam);
+    TopSorguEkrani ekran(baglam);
     QString acilan;
     ekran.setDetayAcici([&](const SevkRaporSatiri& s) { acilan = s.sevkNo; });
     ekran.show();

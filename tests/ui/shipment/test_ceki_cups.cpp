@@ -4,12 +4,12 @@
 // server and home folder it used.
 #include "core/devices/cupsyazici.h"
 #include "core/shipment/standartceki.h"
-#include "core/shipment/tndata.h"
+#include "core/shipment/standartcekilistesi.h"
 #include "modalpencere.h"
 #include "ozelcups.h"
 #include "pdfkelimeleri.h"
+#include "ui/shipment/desengruppenceresi.h"
 #include "ui/shipment/raporyazici.h"
-#include "ui/shipment/tdlgx.h"
 
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
@@ -99,7 +99,7 @@ TEST_F(CekiYazdir, EachDocumentReachesTheDefaultPrinterAsAPdf) {
     for (int i = 1; i <= 89; ++i)
         toplar.append({QStringLiteral("12.50"), QStringLiteral("3"), QStringLiteral("DŞN%1").arg(i),
                        QStringLiteral("Mavi"), QStringLiteral("4.00")});
-    TNData rapor;
+    StandartCekiListesi rapor;
     rapor.musteri = QStringLiteral("Akın Tekstil");
     ASSERT_TRUE(StandartCeki::doldur(toplar, rapor));
     ASSERT_TRUE(RaporYazici::yazdir(rapor));
@@ -114,11 +114,11 @@ TEST_F(CekiYazdir, EachDocumentReachesTheDefaultPrinterAsAPdf) {
     for (int p = 1; p <= 6; ++p)
         desenli.append({QStringLiteral("10.00"), 1, QStringLiteral("Desen%1").arg(p),
                         QStringLiteral("Kırmızı"), QStringLiteral("B%1").arg(p)});
-    TDlgx dlg(DesenGruplari::Kaynak::Detay, desenli,
-              {QStringLiteral("Akın"), QStringLiteral("5"), QStringLiteral("6"),
-               QStringLiteral("60.00"), QStringLiteral("6"), QStringLiteral("RENK")});
+    DesenGrupPenceresi dlg(DesenGruplari::Kaynak::Detay, desenli,
+                           {QStringLiteral("Akın"), QStringLiteral("5"), QStringLiteral("6"),
+                            QStringLiteral("60.00"), QStringLiteral("6"), QStringLiteral("RENK")});
     dlg.show();
-    auto* ceki = dlg.findChild<QPushButton*>("AdvGlowButton2");
+    auto* ceki = dlg.findChild<QPushButton*>("btnCekiListe");
     ASSERT_TRUE(QTest::qWaitFor([ceki] { return ceki->isEnabled(); }, 5000));
     ceki->click();
     EXPECT_EQ(Sayfalar(1), 1);
@@ -136,7 +136,7 @@ TEST(CekiYazicisiz, SaysSoAndOffersThePreview) {
     QString hata;
     if (!cups.Baslat(hata))
         GTEST_SKIP() << hata.toStdString();
-    TNData rapor;
+    StandartCekiListesi rapor;
     ASSERT_TRUE(
         StandartCeki::doldur({{QStringLiteral("12.50"), QStringLiteral("3"), QStringLiteral("D1"),
                                QStringLiteral("Mavi"), QStringLiteral("4.00")}},

@@ -1,17 +1,17 @@
 #include "core/config/uygulamabaglami.h"
 #include "core/db/kayitisareti.h"
 #include "core/devices/ptycifti.h"
+#include "core/shipment/desenlicekilistesi.h"
 #include "core/shipment/sevkortami.h"
-#include "core/shipment/tn2data.h"
-#include "core/shipment/tndata.h"
+#include "core/shipment/standartcekilistesi.h"
 #include "core/util/bildirim.h"
 #include "modalpencere.h"
 #include "pdfkelimeleri.h"
 #include "testortam.h"
-#include "ui/shipment/formsevk.h"
+#include "ui/shipment/desengruppenceresi.h"
 #include "ui/shipment/girispaneli.h"
-#include "ui/shipment/tdlgx.h"
-#include "ui/widgets/vos_dialog.h"
+#include "ui/shipment/sevkiyatekrani.h"
+#include "ui/widgets/zamanlibildirim.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -53,7 +53,7 @@ protected:
     }
 
     void Ac() {
-        form = std::make_unique<TFormSevk>(b);
+        form = std::make_unique<SevkiyatEkrani>(b);
         form->setMusteriYuklemeSuresi(10);
         form->show();
         ASSERT_TRUE(QTest::qWaitFor([this] { return Musteri()->count() > 0; }, 5000));
@@ -61,7 +61,7 @@ protected:
 
     QComboBox* Musteri() const { return form->findChild<QComboBox*>("ComboBox_Mus"); }
     QLineEdit* Barkod() const { return form->findChild<QLineEdit*>("Edit_Barkod"); }
-    QPushButton* Kayit() const { return form->findChild<QPushButton*>("AdvGlowButton2"); }
+    QPushButton* Kayit() const { return form->findChild<QPushButton*>("btnKayit"); }
 
     void Okut(const QByteArray& parca) {
         const int once = form->liste().sonNo();
@@ -74,7 +74,7 @@ protected:
     PtyCifti pty;
     Veritabani vt;
     UygulamaBaglami b;
-    std::unique_ptr<TFormSevk> form;
+    std::unique_ptr<SevkiyatEkrani> form;
     QObject alici;
     QStringList bildirimler;
 };
@@ -195,7 +195,7 @@ TEST_F(SevkEkrani, ClosingAfterAReadAsksAndNoKeepsTheList) {
     Ac();
     Musteri()->setEditText("Akın Tekstil");
     Okut("10000000001\r\n");
-    auto* kapat = form->findChild<QPushButton*>("AdvGlowButton1");
+    auto* kapat = form->findChild<QPushButton*>("btnKapat");
     ASSERT_TRUE(ModalPencereIle([&] { kapat->click(); },
                                 [](QWidget* w) {
                                     auto* m = qobject_cast<QMessageBox*>(w);
@@ -218,7 +218,7 @@ TEST_F(SevkEkrani, GeneralListIsReadBackFromTheScratchFile) {
     Musteri()->setEditText("Akın Tekstil");
     Okut("10000000001\r\n");
     Okut("10000000002\r\n");
-    form->AdvGlowButton3Click();
+    form->genelListeyiYazdir();
     EXPECT_EQ(DosyaIcerigi(klasor.dosya("Data/Data.xml")).count("<ROW "), 2);
     auto* izgara = form->findChild<QWidget*>("cxGrid1");
     ASSERT_TRUE(izgara);
@@ -303,14 +303,14 @@ namespace {
 struct Cikti {
     int adet = 0;
     bool hemen = false;
-    TNData rapor;
+    StandartCekiListesi rapor;
 };
 
-void Yakala(TFormSevk& form, Cikti& c) {
+void Yakala(SevkiyatEkrani& form, Cikti& c) {
     form.setRaporCikarici([&c](const SayfaliRapor& r, bool hemen) {
         ++c.adet;
         c.hemen = hemen;
-        c.rapor = dynamic_cast<const TNData&>(r);
+        c.rapor = dynamic_cast<const StandartCekiListesi&>(r);
     });
 }
 
@@ -323,12 +323,12 @@ TEST_F(SevkEkrani, StandardListCarriesTheIncludedRollsAndFollowsRaporYazdir) {
     Ac();
     Cikti c;
     Yakala(*form, c);
-    auto* yazdir = form->findChild<QPushButton*>("AdvGlowButton14");
-    auto* dYazdir = form->findChild<QPushButton*>("AdvGlowButton8");
+    auto* yazdir = form->findChild<QPushButton*>("btnYazdir");
+    auto* dYazdir = form->findChild<QPushButton*>("btnDYazdir");
     EXPECT_FALSE(yazdir->isVisibleTo(form.get()));
     // Without a customer nothing is printed.
     Barkod()->setText("10000000001");
-    form->AdvGlowButton14Click();
+    form->standartCekiyiYazdir();
     EXPECT_EQ(c.adet, 0);
 
     Musteri()->setEditText("Akın Tekstil");
@@ -343,7 +343,7 @@ TEST_F(SevkEkrani, StandardListCarriesTheIncludedRollsAndFollowsRaporYazdir) {
     yazdir->click();
     ASSERT_EQ(c.adet, 1);
     EXPECT_FALSE(c.hemen) << "RaporYazdir off opens the preview";
-    const TNData& r = c.rapor;
+    const StandartCekiListesi& r = c.rapor;
     EXPECT_EQ(r.satirSayisi, 44);
     EXPECT_EQ(r.musteri, "Akın Tekstil");
     EXPECT_EQ(r.gonderen, "VOSKAR");
@@ -388,13 +388,13 @@ TEST_F(SevkEkrani, TheNumberShownPrintedAndStoredIsOne) {
         const QString pdf = klasor.dosya(QStringLiteral("ceki%1.pdf").arg(d.beklenen));
         form->setRaporCikarici([&c, &pdf](const SayfaliRapor& r, bool) {
             ++c.adet;
-            c.rapor = dynamic_cast<const TNData&>(r);
+            c.rapor = dynamic_cast<const StandartCekiListesi&>(r);
             QPdfWriter yazici(pdf);
             r.ciz(yazici);
         });
         Musteri()->setEditText("Akın Tekstil");
         Barkod()->setText("10000000001");
-        form->findChild<QPushButton*>("AdvGlowButton14")->click();
+        form->findChild<QPushButton*>("btnYazdir")->click();
         ASSERT_EQ(c.adet, 1) << d.ad;
         EXPECT_EQ(c.rapor.sevkNo, no) << d.ad;
         QStringList kelimeler;
@@ -424,7 +424,7 @@ TEST_F(SevkEkrani, ANumberTakenAfterThePrintIsToldAndNeedsANewPrint) {
     Yakala(*form, c);
     Musteri()->setEditText("Akın Tekstil");
     Barkod()->setText("10000000001");
-    form->findChild<QPushButton*>("AdvGlowButton14")->click();
+    form->findChild<QPushButton*>("btnYazdir")->click();
     ASSERT_EQ(c.rapor.sevkNo, "2");
     vt.calistir("Insert into Sevk(SevkNo) Values(2)"); // the other station's save
 
@@ -442,7 +442,7 @@ TEST_F(SevkEkrani, ANumberTakenAfterThePrintIsToldAndNeedsANewPrint) {
     ASSERT_TRUE(ModalPencereIle([&] { Kayit()->click(); }, oku, "QMessageBox"));
     EXPECT_EQ(SatirSayisi(vt, "Sevk"), 1);
 
-    form->findChild<QPushButton*>("AdvGlowButton14")->click();
+    form->findChild<QPushButton*>("btnYazdir")->click();
     EXPECT_EQ(c.rapor.sevkNo, "3");
     Kayit()->click();
     EXPECT_FALSE(form->isVisible());
@@ -462,7 +462,7 @@ TEST_F(SevkEkrani, MoreThan440RollsAreRefusedForTheStandardList) {
     for (int i = 1; i <= 441; ++i)
         Barkod()->setText(QString::number(30000000000LL + i));
     ASSERT_EQ(form->liste().sonNo(), 441);
-    form->AdvGlowButton14Click();
+    form->standartCekiyiYazdir();
     EXPECT_EQ(c.adet, 0);
     ASSERT_TRUE(QTest::qWaitFor(
         [this] { return bildirimler.contains("| 440 Top dan FAZLA Top Ekleyemezsiniz."); }, 3000));
@@ -470,7 +470,7 @@ TEST_F(SevkEkrani, MoreThan440RollsAreRefusedForTheStandardList) {
     form->findChild<GirisPaneli*>("AdvColumnGrid1")
         ->item(0, GirisPaneli::X)
         ->setCheckState(Qt::Unchecked);
-    form->AdvGlowButton14Click();
+    form->standartCekiyiYazdir();
     ASSERT_EQ(c.adet, 1);
     EXPECT_EQ(c.rapor.satirSayisi, 220);
     EXPECT_EQ(c.rapor.yarilar[1].no.back(), "440");
@@ -484,23 +484,23 @@ TEST_F(SevkEkrani, PatternGroupedListOpensTheDialogWithTheIncludedRolls) {
     Musteri()->setEditText("Akın Tekstil");
     for (const char* barkod : {"10000000001", "10000000004", "10000000002"})
         Barkod()->setText(QString::fromLatin1(barkod));
-    auto* dYazdir = form->findChild<QPushButton*>("AdvGlowButton8");
+    auto* dYazdir = form->findChild<QPushButton*>("btnDYazdir");
     EXPECT_TRUE(dYazdir->isVisibleTo(form.get()));
-    EXPECT_FALSE(form->findChild<QPushButton*>("AdvGlowButton14")->isVisibleTo(form.get()));
-    QList<TN2Data> basilan;
+    EXPECT_FALSE(form->findChild<QPushButton*>("btnYazdir")->isVisibleTo(form.get()));
+    QList<DesenliCekiListesi> basilan;
     const bool acildi = ModalPencereIle(
         [&] { dYazdir->click(); },
         [&](QWidget* w) {
-            auto* d = static_cast<TDlgx*>(w);
-            d->setYazdirici([&](const TN2Data& r) { basilan.append(r); });
-            auto* ceki = d->findChild<QPushButton*>("AdvGlowButton2");
+            auto* d = static_cast<DesenGrupPenceresi*>(w);
+            d->setYazdirici([&](const DesenliCekiListesi& r) { basilan.append(r); });
+            auto* ceki = d->findChild<QPushButton*>("btnCekiListe");
             ASSERT_TRUE(QTest::qWaitFor([ceki] { return ceki->isEnabled(); }, 5000));
             ceki->click();
         },
-        "TDlgx");
+        "DesenGrupPenceresi");
     ASSERT_TRUE(acildi);
     ASSERT_EQ(basilan.size(), 1);
-    const TN2Data& r = basilan.front();
+    const DesenliCekiListesi& r = basilan.front();
     EXPECT_EQ(r.bloklar[0].desen, "D-1");
     EXPECT_EQ(r.bloklar[0].no, (QStringList{"1", "2"}));
     EXPECT_EQ(r.bloklar[1].desen, "Ç-2");
@@ -518,10 +518,10 @@ TEST_F(SevkEkrani, PatternGroupedListNeedsAnIncludedRoll) {
     form->findChild<GirisPaneli*>("AdvColumnGrid1")
         ->item(0, GirisPaneli::X)
         ->setCheckState(Qt::Unchecked);
-    EXPECT_FALSE(
-        ModalPencereIle([&] { form->AdvGlowButton8Click(); }, [](QWidget*) {}, "TDlgx", 1000))
+    EXPECT_FALSE(ModalPencereIle([&] { form->desenliCekiyiAc(); }, [](QWidget*) {},
+                                 "DesenGrupPenceresi", 1000))
         << "no dialog without an included roll";
-    auto* vos = form->findChild<TVos_Dialog*>();
+    auto* vos = form->findChild<ZamanliBildirim*>();
     ASSERT_TRUE(vos && vos->gorunurMu());
     EXPECT_EQ(vos->pencere()->findChild<QLabel*>("lblBaslik")->text(), "Listeden Urun Secilmemis.");
 }
@@ -531,7 +531,7 @@ TEST_F(SevkEkrani, GeneralListExportsFollowTheFileNameRules) {
     Musteri()->setEditText("Akın Tekstil");
     Okut("10000000001\r\n");
     Okut("10000000002\r\n");
-    form->AdvGlowButton3Click();
+    form->genelListeyiYazdir();
     struct Durum {
         bool xls;
         QString secilen;
@@ -558,9 +558,9 @@ TEST_F(SevkEkrani, GeneralListExportsFollowTheFileNameRules) {
         });
         form->setDosyaAcici([&](const QString& yol) { acilan << yol; });
         if (d.xls)
-            form->findChild<QPushButton*>("AdvGlowButton5")->click();
+            form->findChild<QPushButton*>("btnExcel")->click();
         else
-            form->findChild<QPushButton*>("AdvGlowButton6")->click();
+            form->findChild<QPushButton*>("btnHtml")->click();
         EXPECT_EQ(QDir(klasorAdi), QDir(klasor.dosya("Temp")));
         if (d.yazilan.isEmpty()) {
             EXPECT_TRUE(acilan.isEmpty());
@@ -577,6 +577,6 @@ TEST_F(SevkEkrani, GeneralListExportsFollowTheFileNameRules) {
     form->setDosyaSecici(
         [](QWidget*, const QString&, const QString&, const QString&) { return std::nullopt; });
     const int once = int(QDir(t).entryList(QDir::Files).size());
-    form->findChild<QPushButton*>("AdvGlowButton5")->click();
+    form->findChild<QPushButton*>("btnExcel")->click();
     EXPECT_EQ(QDir(t).entryList(QDir::Files).size(), once);
 }

@@ -2,8 +2,8 @@
 #include "core/stock/stokaktarimortami.h"
 #include "core/util/bildirim.h"
 #include "modalpencere.h"
-#include "ui/stock/form_stokal.h"
-#include "ui/stock/form_stokout.h"
+#include "ui/stock/fasoncusevkekrani.h"
+#include "ui/stock/stokalmaekrani.h"
 #include "ui/widgets/veriizgarasi.h"
 
 #include <QAction>
@@ -33,7 +33,7 @@ TEST(StokAktarimEkrani, TransferOutSelectsWritesRemovesAndCopies) {
     o.topEkle("B1", 1);
     o.topEkle("B2", 2, "2024-03-05", "Başka");
     o.topEkle("B3", 3);
-    TForm_StokOut form(o.vt, Basliklar, o.klasor.yol());
+    FasoncuSevkEkrani form(o.vt, Basliklar, o.klasor.yol());
     const QString kopya = o.klasor.dosya("usb/kopya.xml");
     QDir().mkpath(o.klasor.dosya("usb"));
     form.setDosyaSecici([&](QWidget*, const QString&, const QString&, const QString& onerilen) {
@@ -76,7 +76,7 @@ TEST(StokAktarimEkrani, FailedCopySaysWhyAndWhereAndCanBeRetried) {
     StokAktarimOrtami o;
     o.topEkle("B1", 1);
     o.topEkle("B2", 2);
-    TForm_StokOut form(o.vt, Basliklar, o.klasor.yol());
+    FasoncuSevkEkrani form(o.vt, Basliklar, o.klasor.yol());
     QString hedef = o.klasor.dosya("takili-degil/Stok.xml");
     form.setDosyaSecici([&](QWidget*, const QString&, const QString&, const QString&) {
         return std::optional(hedef);
@@ -122,7 +122,7 @@ TEST(StokAktarimEkrani, TransferStandsByItsCommitAndOffersOnlyItsOwnFile) {
     o.topEkle("B1", 1);
     o.topEkle("B2", 2, "2024-03-05", "Başka");
     o.topEkle("B3", 3, "2024-03-05", "Üçüncü");
-    TForm_StokOut form(o.vt, Basliklar, o.klasor.yol());
+    FasoncuSevkEkrani form(o.vt, Basliklar, o.klasor.yol());
     QStringList sorulan;
     form.setDosyaSecici([&](QWidget*, const QString&, const QString&, const QString&) {
         sorulan << form.saklananDosya();
@@ -174,7 +174,7 @@ class StokAlTest : public ::testing::Test {
 protected:
     void SetUp() override {
         o.topEkle("VAR", 1);
-        form = std::make_unique<TForm_StokAl>(o.vt, Basliklar);
+        form = std::make_unique<StokAlmaEkrani>(o.vt, Basliklar);
         form->setDosyaSecici([this](QWidget*, const QString&, const QString&, const QString&) {
             return std::optional(dosya);
         });
@@ -185,7 +185,7 @@ protected:
 
     StokAktarimOrtami o;
     QString dosya = o.klasor.dosya("gelen/Stok.xml");
-    std::unique_ptr<TForm_StokAl> form;
+    std::unique_ptr<StokAlmaEkrani> form;
 };
 
 TEST_F(StokAlTest, ShowsFileAndTakesInNewRollsWithTints) {

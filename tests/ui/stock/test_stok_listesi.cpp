@@ -9,8 +9,8 @@
 #include "core/stock/stoktablomodeli.h"
 #include "pythonokuyucu.h"
 #include "testortam.h"
-#include "ui/stock/formstok.h"
-#include "ui/widgets/form_dikkat.h"
+#include "ui/stock/stokekrani.h"
+#include "ui/widgets/silmeonayi.h"
 #include "ui/widgets/veriizgarasi.h"
 
 #include <QAction>
@@ -72,7 +72,7 @@ TEST_F(StokListesiTest, StoreListsNewestFirstTotalsAndDeletesOneRowById) {
 }
 
 TEST_F(StokListesiTest, ScreenFiltersGroupsSumsAndDeletesTheChosenRoll) {
-    TFormStok ekran(vt, {"Renk", "", "", "", "", "Not"}, klasor.yol());
+    StokEkrani ekran(vt, {"Renk", "", "", "", "", "Not"}, klasor.yol());
     ekran.show();
     auto* izgara = ekran.findChild<VeriIzgarasi*>("izgaraStok");
     ASSERT_NE(izgara, nullptr);
@@ -115,9 +115,8 @@ TEST_F(StokListesiTest, ScreenFiltersGroupsSumsAndDeletesTheChosenRoll) {
     auto cevapla = [](const char* dugme) {
         QTimer::singleShot(0, [dugme] {
             ASSERT_TRUE(QTest::qWaitFor(
-                [] { return qobject_cast<TForm_Dikkat*>(QApplication::activeModalWidget()); },
-                5000));
-            auto* dikkat = qobject_cast<TForm_Dikkat*>(QApplication::activeModalWidget());
+                [] { return qobject_cast<SilmeOnayi*>(QApplication::activeModalWidget()); }, 5000));
+            auto* dikkat = qobject_cast<SilmeOnayi*>(QApplication::activeModalWidget());
             for (QPushButton* b : dikkat->findChildren<QPushButton*>())
                 if (b->text().remove(u'&') == dugme)
                     b->click();
@@ -138,7 +137,7 @@ TEST_F(StokListesiTest, ScreenFiltersGroupsSumsAndDeletesTheChosenRoll) {
 
 TEST_F(StokListesiTest, EmptyStockShowsThePromptAndZeroCount) {
     vt.calistir("DELETE FROM Stok");
-    TFormStok ekran(vt, {"a", "b", "c", "d", "e", "f"}, klasor.yol());
+    StokEkrani ekran(vt, {"a", "b", "c", "d", "e", "f"}, klasor.yol());
     ekran.show();
     auto* izgara = ekran.findChild<VeriIzgarasi*>("izgaraStok");
     auto* durum = ekran.findChild<QLabel*>("lblDurum");
@@ -190,7 +189,7 @@ QList<QStringList> Satirlar(const QJsonObject& okunan) {
 }
 
 TEST_F(StokListesiTest, ExportsTheShownRowsColumnsAndTotals) {
-    TFormStok ekran(vt, {"Renk", "", "", "", "", "Not"}, klasor.yol());
+    StokEkrani ekran(vt, {"Renk", "", "", "", "", "Not"}, klasor.yol());
     ekran.show();
     auto* izgara = ekran.findChild<VeriIzgarasi*>("izgaraStok");
     ASSERT_TRUE(QTest::qWaitFor([&] { return izgara->gruplar()->rowCount() == 4; }, 5000));
@@ -204,7 +203,7 @@ TEST_F(StokListesiTest, ExportsTheShownRowsColumnsAndTotals) {
     const QList<QStringList> beklenenBaslik{
         {"Id", "Barkod", "Metraj", "Kg", "Musteri", "Top no", "Tarih", "Renk", "Not", "Saat"}};
     const struct {
-        TFormStok::DosyaTuru tur;
+        StokEkrani::DosyaTuru tur;
         const char* ad;
         const char* dosya;
         const char* betik;
@@ -213,9 +212,9 @@ TEST_F(StokListesiTest, ExportsTheShownRowsColumnsAndTotals) {
     } durumlar[] = {
         // The grid as shown: the page carries the shown text, the workbook the
         // number with the shown format.
-        {TFormStok::DosyaTuru::Xls, "stok.xls", "stok.xls", PythonOkuyucu::XlsBetigi, "xlrd",
+        {StokEkrani::DosyaTuru::Xls, "stok.xls", "stok.xls", PythonOkuyucu::XlsBetigi, "xlrd",
          "#40|0.00"},
-        {TFormStok::DosyaTuru::Html, "stok", "stok.html", HtmlBetigi, "html.parser", "40.00"},
+        {StokEkrani::DosyaTuru::Html, "stok", "stok.html", HtmlBetigi, "html.parser", "40.00"},
     };
     for (const auto& d : durumlar) {
         ekran.setDosyaSecici([&](QWidget*, const QString& klasor, const QString&,
@@ -235,7 +234,7 @@ TEST_F(StokListesiTest, ExportsTheShownRowsColumnsAndTotals) {
         EXPECT_EQ(satirlar[0], beklenenBaslik[0]);
         EXPECT_EQ(satirlar[1][1], "1000000002");
         EXPECT_EQ(satirlar[1][2], d.metraj);
-        const bool xls = d.tur == TFormStok::DosyaTuru::Xls;
+        const bool xls = d.tur == StokEkrani::DosyaTuru::Xls;
         EXPECT_EQ(satirlar[1][5], xls ? "#2|0" : "2");
         EXPECT_EQ(satirlar[1][6], xls ? "tarih:45356" : "05.03.2024");
         EXPECT_EQ(satirlar[1][7], "Kırmızı");
@@ -252,7 +251,7 @@ TEST_F(StokListesiTest, ExportsTheShownRowsColumnsAndTotals) {
     ekran.setDosyaSecici([](QWidget*, const QString&, const QString&, const QString&) {
         return std::optional<QString>();
     });
-    ekran.disaAktar(TFormStok::DosyaTuru::Xls);
+    ekran.disaAktar(StokEkrani::DosyaTuru::Xls);
     EXPECT_EQ(acilan.size(), 2);
 }
 
@@ -265,7 +264,7 @@ TEST_F(StokListesiTest, ThePopUpEntryReprintsTheChosenRollOnTheStationsPrinter) 
     b.ayarlar.Com[0] = yazici.yol();
     DosyaYazTest(b.ayarlar.SeciliEtiket,
                  "^XA\r\n^FD{V00}^FS\r\n^FD{V13}^FS\r\n^FD{V14}^FS\r\n^XZ\r\n");
-    TFormStok ekran(vt, b.ayarlar.Sol, klasor.yol());
+    StokEkrani ekran(vt, b.ayarlar.Sol, klasor.yol());
     ekran.setEtiketTekrari([&](qint64 id) {
         MakinaIstasyonu istasyon(b);
         istasyon.yaziciyiAc();

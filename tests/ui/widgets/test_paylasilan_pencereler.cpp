@@ -2,8 +2,8 @@
 // delete confirmation.
 #include "core/util/bildirim.h"
 #include "ui/widgets/bildirimgosterici.h"
-#include "ui/widgets/form_dikkat.h"
-#include "ui/widgets/vos_dialog.h"
+#include "ui/widgets/silmeonayi.h"
+#include "ui/widgets/zamanlibildirim.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,7 +34,7 @@ QWidget* PencereBul(const QString& ad) {
 } // namespace
 
 TEST(VosDialog, GorunurkenIkinciGosterimYokSayilirKapaninca_Izinli) {
-    TVos_Dialog notice;
+    ZamanliBildirim notice;
     notice.setBaslik(QStringLiteral("UYARI"));
     notice.setMesaj(QStringLiteral("Kayıt yok"));
     notice.setGosterimSuresi(200);
@@ -63,17 +63,17 @@ TEST(VosDialog, KonumVeRenk) {
     const QColor gumus(192, 192, 192);
     const QColor ipucu = QApplication::palette().color(QPalette::ToolTipBase);
     const struct {
-        TVos_Dialog::MesajTuru tur;
+        ZamanliBildirim::MesajTuru tur;
         QColor renk;
         bool ortali;
     } durumlar[] = {
-        {TVos_Dialog::MesajTuru::Hata, pembe, true},
-        {TVos_Dialog::MesajTuru::Uyari, pembe, false},
-        {TVos_Dialog::MesajTuru::Bilgi, ipucu, true},
-        {TVos_Dialog::MesajTuru::Diger, gumus, false},
+        {ZamanliBildirim::MesajTuru::Hata, pembe, true},
+        {ZamanliBildirim::MesajTuru::Uyari, pembe, false},
+        {ZamanliBildirim::MesajTuru::Bilgi, ipucu, true},
+        {ZamanliBildirim::MesajTuru::Diger, gumus, false},
     };
     for (const auto& durum : durumlar) {
-        TVos_Dialog notice;
+        ZamanliBildirim notice;
         notice.setTur(durum.tur);
         notice.setOrtali(durum.ortali);
         notice.setGosterimSuresi(50);
@@ -159,7 +159,7 @@ TEST(FormDikkat, YalnizSilOnaylar) {
     };
     for (const auto& durum : durumlar) {
         SCOPED_TRACE(durum.ad);
-        TForm_Dikkat pencere(
+        SilmeOnayi pencere(
             {QStringLiteral("DIKKAT...! Sevk No = 12"), QStringLiteral("Silinsin mi ?")});
         EXPECT_EQ(pencere.findChild<QLabel*>(QStringLiteral("lblSatir1"))->text(),
                   QStringLiteral("DIKKAT...! Sevk No = 12"));

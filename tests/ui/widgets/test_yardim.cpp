@@ -22,14 +22,14 @@
 namespace {
 
 void PencereyiKapat() {
-    if (TYardimPenceresi* pencere = TYardimPenceresi::acik()) {
+    if (YardimPenceresi* pencere = YardimPenceresi::acik()) {
         pencere->close();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QString GosterilenMetin() {
-    return TYardimPenceresi::acik()->findChild<QTextBrowser*>()->toPlainText();
+    return YardimPenceresi::acik()->findChild<QTextBrowser*>()->toPlainText();
 }
 
 // The pages as the built program carries them into a program folder.
@@ -43,7 +43,7 @@ TEST(Yardim, SayfaYokkenHicbirSeyAcilmaz) {
     TestProgramKlasoru klasor;
     EXPECT_FALSE(kt::YardimVar());
     kt::YardimAc(0);
-    EXPECT_EQ(TYardimPenceresi::acik(), nullptr);
+    EXPECT_EQ(YardimPenceresi::acik(), nullptr);
 }
 
 TEST(Yardim, BaglamSayfasiYoksaIndexGosterilirPencereTekrarKullanilir) {
@@ -55,7 +55,7 @@ TEST(Yardim, BaglamSayfasiYoksaIndexGosterilirPencereTekrarKullanilir) {
     EXPECT_TRUE(kt::YardimVar());
 
     kt::YardimAc(99); // a context without a page
-    TYardimPenceresi* pencere = TYardimPenceresi::acik();
+    YardimPenceresi* pencere = YardimPenceresi::acik();
     ASSERT_NE(pencere, nullptr);
     EXPECT_TRUE(pencere->isVisible());
     EXPECT_EQ(pencere->windowTitle(), QStringLiteral("KuponTakip Yardım"));
@@ -65,7 +65,7 @@ TEST(Yardim, BaglamSayfasiYoksaIndexGosterilirPencereTekrarKullanilir) {
     DosyaYazTest(klasor.dosya(QStringLiteral("Help/99.html")),
                  "<html><body><p>Makina istasyonu yardımı</p></body></html>");
     kt::YardimAc(99); // a context without a page
-    EXPECT_EQ(TYardimPenceresi::acik(), pencere);
+    EXPECT_EQ(YardimPenceresi::acik(), pencere);
     EXPECT_EQ(pencere->sayfa().fileName(), QStringLiteral("99.html"));
     EXPECT_TRUE(GosterilenMetin().contains(QStringLiteral("Makina istasyonu yardımı")));
     PencereyiKapat();
@@ -87,8 +87,8 @@ TEST(Yardim, YalnizBaglamSayfasiOlanKlasorYardimSayilir) {
     DosyaYazTest(klasor.dosya(QStringLiteral("Help/3.html")), "<p>uc</p>");
     EXPECT_TRUE(kt::YardimVar());
     kt::YardimAc(3);
-    ASSERT_NE(TYardimPenceresi::acik(), nullptr);
-    EXPECT_EQ(TYardimPenceresi::acik()->sayfa().fileName(), QStringLiteral("3.html"));
+    ASSERT_NE(YardimPenceresi::acik(), nullptr);
+    EXPECT_EQ(YardimPenceresi::acik()->sayfa().fileName(), QStringLiteral("3.html"));
     PencereyiKapat();
 }
 
@@ -131,7 +131,7 @@ TEST(Yardim, HerBaglamKendiSayfasiniPaylasilanStilleAcar) {
     for (const kt::Yardim::Konu& k : kt::Yardim::Konular) {
         SCOPED_TRACE(k.no);
         kt::YardimAc(k.no);
-        TYardimPenceresi* pencere = TYardimPenceresi::acik();
+        YardimPenceresi* pencere = YardimPenceresi::acik();
         ASSERT_NE(pencere, nullptr);
         EXPECT_EQ(pencere->sayfa().fileName(), QStringLiteral("%1.html").arg(k.no));
         EXPECT_TRUE(GosterilenMetin().startsWith(QString::fromUtf8(k.baslik)));
