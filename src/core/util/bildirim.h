@@ -16,7 +16,7 @@ namespace kt {
 //   operator just did (a missing entry, nothing chosen); closes by itself.
 // - A message box (QMessageBox::information, warning): only from a screen, when
 //   the operator must acknowledge before going on.
-// - A confirmation (kt::Sor, SilmeOnayi): only from a screen,
+// - A confirmation (kt::Sor, kt::SilinsinMi): only from a screen,
 //   before a step that deletes or cannot be undone. Core code never asks; it
 //   returns a state that makes the screen ask (YazdirSonucu::SayacOnayiGerekli).
 class Bildirim : public QObject {

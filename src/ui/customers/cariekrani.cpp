@@ -11,7 +11,6 @@
 #include "ui/export/kayitdosyasi.h"
 #include "ui/widgets/dugmeler.h"
 #include "ui/widgets/satiradi.h"
-#include "ui/widgets/silmeonayi.h"
 #include "ui/widgets/soru.h"
 #include "ui/widgets/veriizgarasi.h"
 #include "ui/widgets/yardim.h"
@@ -199,8 +198,7 @@ void CariEkrani::silTiklandi() {
         return;
     }
     const qint64 id = seciliId_;
-    if (!SilmeOnayi::sor(
-            {QStringLiteral("ID = ") + QString::number(id), QStringLiteral("Silinsin mi ?")}, this))
+    if (!kt::SilinsinMi(this, QStringLiteral("ID = ") + QString::number(id)))
         return;
     if (kt::KayitDene([&] { depo_->sil(id); }))
         yukle(CariBakiyesi::Yukleme::Tam);

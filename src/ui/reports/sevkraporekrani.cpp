@@ -11,7 +11,7 @@
 #include "sevkdetayekrani.h"
 #include "ui/export/kayitdosyasi.h"
 #include "ui/widgets/dugmeler.h"
-#include "ui/widgets/silmeonayi.h"
+#include "ui/widgets/soru.h"
 #include "ui/widgets/veriizgarasi.h"
 #include "ui/widgets/yardim.h"
 
@@ -215,8 +215,7 @@ void SevkRaporEkrani::silTiklandi() {
         kt::Bildirim::goster(QString(), QStringLiteral("Seçili Sevk YOK"), Qt::yellow, 10);
         return;
     }
-    if (!SilmeOnayi::sor(
-            {QStringLiteral("DIKKAT...! Sevk No = ") + no, QStringLiteral("Silinsin mi ?")}, this))
+    if (!kt::SilinsinMi(this, QStringLiteral("DIKKAT...! Sevk No = ") + no))
         return;
     if (kt::KayitDene([&] { depo_->sevkSil(no); }))
         bugun();

@@ -10,7 +10,7 @@
 #include "core/util/yardimkonulari.h"
 #include "ui/export/kayitdosyasi.h"
 #include "ui/widgets/dugmeler.h"
-#include "ui/widgets/silmeonayi.h"
+#include "ui/widgets/soru.h"
 #include "ui/widgets/veriizgarasi.h"
 #include "ui/widgets/yardim.h"
 
@@ -108,8 +108,7 @@ void StokEkrani::silTiklandi() {
         kt::Bildirim::goster(QString(), QStringLiteral("Seçili BARKOD YOK"), Qt::yellow, 10);
         return;
     }
-    if (!SilmeOnayi::sor(
-            {QStringLiteral("BARKOD = ") + seciliBarkod_, QStringLiteral("Silinsin mi ?")}, this))
+    if (!kt::SilinsinMi(this, QStringLiteral("BARKOD = ") + seciliBarkod_))
         return;
     const qint64 id = seciliId_;
     if (kt::KayitDene([&] { depo_->sil(id); }))

@@ -5,7 +5,6 @@ list(APPEND KT_UI_SOURCES
     ui/widgets/dugmeler.h ui/widgets/dugmeler.cpp
     ui/widgets/entersekmesi.h ui/widgets/entersekmesi.cpp
     ui/widgets/etiketresmi.h ui/widgets/etiketresmi.cpp
-    ui/widgets/silmeonayi.h ui/widgets/silmeonayi.cpp
     ui/widgets/izgarabasligi.h ui/widgets/izgarabasligi.cpp
     ui/widgets/durkutusu.h ui/widgets/durkutusu.cpp
     ui/widgets/qtcevirisi.h ui/widgets/qtcevirisi.cpp

@@ -11,5 +11,8 @@ namespace kt {
 // discards anything. Carriage returns in the text break lines as the older
 // texts expect.
 bool Sor(QWidget* ust, const QString& baslik, const QString& soru);
+// The question before a delete: "Dikkat", what is deleted and "Silinsin mi ?"
+// beneath it, answered with "Sil" or "Kapat" ("Kapat" the default).
+bool SilinsinMi(QWidget* ust, const QString& silinen);
 
 } // namespace kt

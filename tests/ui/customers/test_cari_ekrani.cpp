@@ -8,7 +8,7 @@
 #include "testortam.h"
 #include "ui/customers/cariekrani.h"
 #include "ui/customers/nakithareketipenceresi.h"
-#include "ui/widgets/silmeonayi.h"
+#include "ui/widgets/soru.h"
 #include "ui/widgets/veriizgarasi.h"
 #include "ui/widgets/zamanlibildirim.h"
 
@@ -216,7 +216,7 @@ TEST_F(CariEkraniTest, DeletingAsksFirstAndRemovesTheChosenIdOnly) {
                                        if (b->text().remove(u'&') == dugme)
                                            b->click();
                                },
-                               "SilmeOnayi", 10000);
+                               "QMessageBox", 10000);
     };
     ASSERT_TRUE(dikkat("Kapat"));
     EXPECT_EQ(sayi(), 3);

@@ -58,7 +58,7 @@ protected:
                                        if (b->text().remove(u'&') == dugme)
                                            b->click();
                                },
-                               "SilmeOnayi", 10000);
+                               "QMessageBox", 10000);
     }
 
     UygulamaBaglami baglam;

@@ -10,7 +10,7 @@
 #include "pythonokuyucu.h"
 #include "testortam.h"
 #include "ui/stock/stokekrani.h"
-#include "ui/widgets/silmeonayi.h"
+#include "ui/widgets/soru.h"
 #include "ui/widgets/veriizgarasi.h"
 
 #include <QAction>
@@ -18,6 +18,7 @@
 #include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
@@ -115,8 +116,9 @@ TEST_F(StokListesiTest, ScreenFiltersGroupsSumsAndDeletesTheChosenRoll) {
     auto cevapla = [](const char* dugme) {
         QTimer::singleShot(0, [dugme] {
             ASSERT_TRUE(QTest::qWaitFor(
-                [] { return qobject_cast<SilmeOnayi*>(QApplication::activeModalWidget()); }, 5000));
-            auto* dikkat = qobject_cast<SilmeOnayi*>(QApplication::activeModalWidget());
+                [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+                5000));
+            auto* dikkat = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             for (QPushButton* b : dikkat->findChildren<QPushButton*>())
                 if (b->text().remove(u'&') == dugme)
                     b->click();

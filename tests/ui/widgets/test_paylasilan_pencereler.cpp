@@ -1,14 +1,17 @@
+#include "modalpencere.h"
 // The shared small windows: timed notice, slide-up notice, please-wait panel,
 // delete confirmation.
 #include "core/util/bildirim.h"
 #include "ui/widgets/bildirimgosterici.h"
-#include "ui/widgets/silmeonayi.h"
+#include "ui/widgets/soru.h"
 #include "ui/widgets/zamanlibildirim.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -146,34 +149,41 @@ TEST(BildirimGosterici, UzunMetinTamGosterilir) {
         [&] { return gosterici.pencere()->geometry().bottom() == Alan().bottom(); }, 3000));
 }
 
-TEST(FormDikkat, YalnizSilOnaylar) {
+TEST(SilinsinMi, YalnizSilOnaylar) {
     const struct {
-        const char* ad;
+        const char* yanit;
         bool onay;
-        int sonuc;
     } durumlar[] = {
-        {"btnSil", true, QDialog::Accepted},
-        {"btnKapat", false, QDialog::Rejected},
-        {"Escape", false, QDialog::Rejected},
-        {"Return", false, QDialog::Rejected}, // Enter must not delete
+        {"Sil", true},
+        {"Kapat", false},
+        {"Escape", false},
+        {"Return", false}, // Enter must not delete
     };
     for (const auto& durum : durumlar) {
-        SCOPED_TRACE(durum.ad);
-        SilmeOnayi pencere(
-            {QStringLiteral("DIKKAT...! Sevk No = 12"), QStringLiteral("Silinsin mi ?")});
-        EXPECT_EQ(pencere.findChild<QLabel*>(QStringLiteral("lblSatir1"))->text(),
-                  QStringLiteral("DIKKAT...! Sevk No = 12"));
-        const QString ad = QString::fromLatin1(durum.ad);
-        QTimer::singleShot(0, &pencere, [&pencere, ad] {
-            if (ad == QLatin1String("Escape")) {
-                QTest::keyClick(&pencere, Qt::Key_Escape);
-            } else if (ad == QLatin1String("Return")) {
-                QTest::keyClick(&pencere, Qt::Key_Return);
-            } else {
-                pencere.findChild<QPushButton*>(ad)->click();
-            }
-        });
-        EXPECT_EQ(pencere.exec(), durum.sonuc);
-        EXPECT_EQ(pencere.onaylandi(), durum.onay);
+        SCOPED_TRACE(durum.yanit);
+        const QString yanit = QString::fromLatin1(durum.yanit);
+        QString metin;
+        QString baslik;
+        bool onay = !durum.onay;
+        ASSERT_TRUE(ModalPencereIle(
+            [&] { onay = kt::SilinsinMi(nullptr, QStringLiteral("DIKKAT...! Sevk No = 12")); },
+            [&](QWidget* w) {
+                auto* kutu = static_cast<QMessageBox*>(w);
+                metin = kutu->text();
+                baslik = kutu->windowTitle();
+                if (yanit == QLatin1String("Escape")) {
+                    QTest::keyClick(kutu, Qt::Key_Escape);
+                } else if (yanit == QLatin1String("Return")) {
+                    QTest::keyClick(kutu, Qt::Key_Return);
+                } else {
+                    for (QAbstractButton* b : kutu->buttons())
+                        if (b->text().remove(u'&') == yanit)
+                            b->click();
+                }
+            },
+            "QMessageBox"));
+        EXPECT_EQ(onay, durum.onay);
+        EXPECT_EQ(baslik, QStringLiteral("Dikkat"));
+        EXPECT_EQ(metin, QStringLiteral("DIKKAT...! Sevk No = 12\nSilinsin mi ?"));
     }
 }
