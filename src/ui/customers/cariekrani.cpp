@@ -9,6 +9,7 @@
 #include "core/util/yardimkonulari.h"
 #include "nakithareketipenceresi.h"
 #include "ui/export/kayitdosyasi.h"
+#include "ui/shipment/raporyazici.h"
 #include "ui/widgets/dugmeler.h"
 #include "ui/widgets/satiradi.h"
 #include "ui/widgets/soru.h"
@@ -25,7 +26,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
@@ -35,9 +35,7 @@
 namespace {
 
 void OnizlemeGoster(QWidget* ust, QPrinter& yazici, const std::function<void(QPrinter*)>& ciz) {
-    QPrintPreviewDialog onizleme(&yazici, ust);
-    QObject::connect(&onizleme, &QPrintPreviewDialog::paintRequested, &onizleme, ciz);
-    onizleme.exec();
+    RaporYazici::onizle(yazici, QStringLiteral("CARI HESAP"), ciz, ust);
 }
 
 QString Uzanti(CariEkrani::DosyaTuru tur) {

@@ -40,10 +40,15 @@ bool yazdir(const SayfaliRapor& rapor) {
 void onizle(const SayfaliRapor& rapor, QWidget* ust) {
     QPrinter yazici(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     Hazirla(yazici, rapor);
+    onizle(
+        yazici, SayfaliRapor::isAdi(), [&rapor](QPrinter* p) { rapor.ciz(*p); }, ust);
+}
+
+void onizle(QPrinter& yazici, const QString& baslik, const std::function<void(QPrinter*)>& ciz,
+            QWidget* ust) {
     QPrintPreviewDialog onizleme(&yazici, ust);
-    onizleme.setWindowTitle(SayfaliRapor::isAdi());
-    QObject::connect(&onizleme, &QPrintPreviewDialog::paintRequested, &onizleme,
-                     [&rapor](QPrinter* p) { rapor.ciz(*p); });
+    onizleme.setWindowTitle(baslik);
+    QObject::connect(&onizleme, &QPrintPreviewDialog::paintRequested, &onizleme, ciz);
     // Without a window manager (a kiosk session) the maximised state alone leaves
     // the small default size, so the window also takes the screen's free area.
     if (const QScreen* ekran = ust ? ust->screen() : QGuiApplication::primaryScreen())

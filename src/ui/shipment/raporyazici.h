@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+
+class QPrinter;
+class QString;
 class QWidget;
 class SayfaliRapor;
 
@@ -10,6 +14,10 @@ namespace RaporYazici {
 // False, with the operator told, when the printer could not be opened.
 bool yazdir(const SayfaliRapor& rapor);
 void onizle(const SayfaliRapor& rapor, QWidget* ust);
+// The same maximised preview for any paper: ciz draws its pages on the printer
+// given, which carries the page layout.
+void onizle(QPrinter& yazici, const QString& baslik, const std::function<void(QPrinter*)>& ciz,
+            QWidget* ust);
 // [Ayar] RaporYazdir: on prints at once, off opens the preview.
 void cikar(const SayfaliRapor& rapor, bool hemenYazdir, QWidget* ust);
 
