@@ -7,7 +7,6 @@
 #include "core/util/bildirim.h"
 #include "core/util/surec.h"
 #include "ilkkullanicipenceresi.h"
-#include "ui/widgets/durkutusu.h"
 #include "ui/widgets/sescal.h"
 
 #include <QApplication>
@@ -103,17 +102,23 @@ void GirisDenetleyici::girisYap(const QString& sifre) {
 }
 
 void GirisDenetleyici::yanlisSifre(const GirisSonucu& s) {
-    if (dur_)
-        dur_->deleteLater();
-    dur_ = new DurKutusu(s.hataMetni, &form_);
-    dur_->setAttribute(Qt::WA_DeleteOnClose);
-    if (!vt_.sqliteMi()) {
+    if (!dur_) {
+        dur_ = new ZamanliBildirim(&form_);
+        dur_->setBaslik(QStringLiteral("STOP"));
+        dur_->setTur(ZamanliBildirim::MesajTuru::Hata);
+        dur_->setOrtali(false);
+        dur_->setKonum(QPoint(10, 50));
+        dur_->setGosterimSuresi(kDurSuresiMs);
+        dur_->setYaziBoyutu(14);
+        dur_->setModal(true);
         // The box stays red while the STOP box is up.
-        renkVer(sifre_, QPalette::Base, Qt::red);
-        connect(dur_, &QDialog::finished, sifre_,
+        connect(dur_, &ZamanliBildirim::kapandi, sifre_,
                 [kutu = sifre_] { renkVer(kutu, QPalette::Base, Qt::white); });
     }
-    dur_->show();
+    dur_->setMesaj(s.hataMetni);
+    if (!vt_.sqliteMi())
+        renkVer(sifre_, QPalette::Base, Qt::red);
+    dur_->goster();
     sifre_->clear();
     if (s.durum == GirisSonucu::Durum::Sonlandir) {
         sonlandir_();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/app/girisyoneticisi.h"
-#include "ui/widgets/durkutusu.h"
+#include "ui/widgets/zamanlibildirim.h"
 
 #include <QObject>
 #include <QPointer>
@@ -22,8 +22,9 @@ public:
 
     // Called when the third failure ends the run; tests put their own in place.
     void setSonlandirma(std::function<void()> sonlandir) { sonlandir_ = std::move(sonlandir); }
-    // The "STOP" box of the last wrong password while it is shown.
-    DurKutusu* durBildirimi() const { return dur_; }
+    // The "STOP" box of wrong passwords: none before the first.
+    ZamanliBildirim* durBildirimi() const { return dur_; }
+    static constexpr int kDurSuresiMs = 3000;
     const GirisYoneticisi& yonetici() const { return yonetici_; }
 
     // On a database without users, offers to create the first one.
@@ -41,7 +42,7 @@ private:
     UygulamaBaglami& baglam_;
     GirisYoneticisi yonetici_;
     std::function<void()> sonlandir_;
-    QPointer<DurKutusu> dur_;
+    QPointer<ZamanliBildirim> dur_;
     QLineEdit* sifre_;
     QLabel* etiket_;
     std::array<QPushButton*, 5> dugmeler_;

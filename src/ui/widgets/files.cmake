@@ -6,7 +6,6 @@ list(APPEND KT_UI_SOURCES
     ui/widgets/entersekmesi.h ui/widgets/entersekmesi.cpp
     ui/widgets/etiketresmi.h ui/widgets/etiketresmi.cpp
     ui/widgets/izgarabasligi.h ui/widgets/izgarabasligi.cpp
-    ui/widgets/durkutusu.h ui/widgets/durkutusu.cpp
     ui/widgets/qtcevirisi.h ui/widgets/qtcevirisi.cpp
     ui/widgets/saltokunurtablo.h ui/widgets/saltokunurtablo.cpp
     ui/widgets/satiradi.h ui/widgets/satiradi.cpp

@@ -69,9 +69,15 @@ bool ZamanliBildirim::goster() {
         }
     }
     pencere->move(yer);
+    pencere->setWindowTitle(baslik_);
+    if (modal_)
+        pencere->setWindowModality(Qt::ApplicationModal);
     pencere_ = pencere;
     // Closing hides the window; the next show replaces it.
-    QTimer::singleShot(qMax(0, sure_), pencere, &QWidget::close);
+    QTimer::singleShot(qMax(0, sure_), pencere, [this, pencere] {
+        pencere->close();
+        emit kapandi();
+    });
     pencere->show();
     return true;
 }

@@ -8,7 +8,9 @@
 class QWidget;
 
 // The timed notice: a borderless, always-on-top box without buttons that closes
-// itself after the show time. A show while one of its notices is visible is ignored.
+// itself after the show time. A show while one of its notices is visible is
+// ignored. A modal one (the login's "STOP") lets nothing be typed behind it
+// while it is up, yet goster() returns at once.
 class ZamanliBildirim : public QObject {
     Q_OBJECT
 public:
@@ -25,11 +27,16 @@ public:
     void setKonum(const QPoint& konum) { konum_ = konum; }
     void setYaziTipi(const QString& ad) { yaziTipi_ = ad; }
     void setYaziBoyutu(int punto) { yaziBoyutu_ = punto; }
+    void setModal(bool modal) { modal_ = modal; }
 
     // Shows the notice and returns at once; false when one is still visible.
     bool goster();
     bool gorunurMu() const;
     QWidget* pencere() const;
+
+signals:
+    // The notice closed after its time.
+    void kapandi();
 
 private:
     QString baslik_;
@@ -40,5 +47,6 @@ private:
     QPoint konum_{200, 200};
     QString yaziTipi_ = QStringLiteral("Arial");
     int yaziBoyutu_ = 8;
+    bool modal_ = false;
     QPointer<QWidget> pencere_;
 };

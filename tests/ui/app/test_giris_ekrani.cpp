@@ -10,7 +10,7 @@
 #include "ui/app/anapencere.h"
 #include "ui/app/girisdenetleyici.h"
 #include "ui/app/tasiyicipencere.h"
-#include "ui/widgets/durkutusu.h"
+#include "ui/widgets/zamanlibildirim.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -139,18 +139,20 @@ TEST_F(GirisEkraniTest, WrongPasswordsShowStopAndTheThirdEndsTheProgram) {
     KullaniciDeposu(vt).kaydet("Ali", "1234", {true, true, true, true, true});
     yaz("1");
     // The box deletes itself when it closes: watch it through a guarded pointer.
-    const QPointer<DurKutusu> dur = giris->durBildirimi();
-    ASSERT_NE(dur.data(), nullptr);
-    EXPECT_TRUE(dur->isVisible());
-    EXPECT_EQ(dur->windowTitle(), "STOP");
-    EXPECT_EQ(dur->metin(), "YANLIS ŞIFRE");
-    EXPECT_EQ(dur->pos(), QPoint(10, 50));
+    ZamanliBildirim* dur = giris->durBildirimi();
+    ASSERT_NE(dur, nullptr);
+    const QPointer<QWidget> kutu = dur->pencere();
+    ASSERT_NE(kutu.data(), nullptr);
+    EXPECT_TRUE(kutu->isVisible());
+    EXPECT_EQ(kutu->windowTitle(), "STOP");
+    EXPECT_EQ(kutu->findChild<QLabel*>("lblMesaj")->text(), "YANLIS ŞIFRE");
+    EXPECT_EQ(kutu->pos(), QPoint(10, 50));
     EXPECT_TRUE(bul<QLineEdit>("edtSifre")->text().isEmpty());
     EXPECT_EQ(acik(), (QList<bool>{false, false, false, false, false}));
     // Modal: nothing is typed behind it until it has gone, yet the call returned.
-    EXPECT_EQ(QApplication::activeModalWidget(), dur.data());
+    EXPECT_EQ(QApplication::activeModalWidget(), kutu.data());
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return !dur || !dur->isVisible(); }, DurKutusu::kSureMs + 2000));
+        QTest::qWaitFor([&] { return !dur->gorunurMu(); }, GirisDenetleyici::kDurSuresiMs + 2000));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     yaz("2");
