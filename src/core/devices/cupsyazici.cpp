@@ -1,5 +1,7 @@
 #include "cupsyazici.h"
 
+#include "core/util/hatabildirimi.h"
+
 #include <cups/cups.h>
 
 namespace CupsYazici {
@@ -63,6 +65,17 @@ bool varsayilanYap(const QString& ad) {
         liste.hedefler()[i].is_default = 0;
     secilen->is_default = 1;
     return liste.kaydet();
+}
+
+bool varsayilanSec(const QString& ad) {
+    const QString yazici = ad.trimmed();
+    if (yazici.isEmpty())
+        return false;
+    if (yazici == varsayilanAd() || varsayilanYap(yazici))
+        return true;
+    kt::HataBildir(QStringLiteral("YAZICI"), QStringLiteral("default printer not set: ") + yazici,
+                   QStringLiteral("Varsayılan yazıcı değiştirilemedi: ") + yazici);
+    return false;
 }
 
 bool hamIsGonder(const QString& yazici, const QByteArray& veri, const QString& baslik,

@@ -166,7 +166,3 @@ QString EtiketCiktisi::VarsayilanYazici(bool renkBilgisi) {
                                 ? QStringLiteral("  ==> Renklı")
                                 : QStringLiteral("  ==> Siyah Bayaz"));
 }
-
-bool EtiketCiktisi::VarsayilanYaziciYap(const QString& ad) {
-    return CupsYazici::varsayilanYap(ad);
-}

@@ -62,7 +62,6 @@ public:
     // Makes the user's default printer the current one and returns its name;
     // with renkBilgisi the name is followed by its colour note.
     QString VarsayilanYazici(bool renkBilgisi = false);
-    bool VarsayilanYaziciYap(const QString& ad);
 
 private:
     // Serial port present and open; else ErKod is yokKodu or PortKapali.

@@ -3,6 +3,7 @@
 #include "core/config/uygulamabaglami.h"
 #include "core/customers/musterideposu.h"
 #include "core/db/kayitdene.h"
+#include "core/devices/cupsyazici.h"
 #include "core/devices/etiketsablonu.h"
 #include "core/util/bildirim.h"
 #include "etikettekrari.h"
@@ -75,7 +76,7 @@ void MakinaIstasyonu::cihazlariKapat() {
 }
 
 bool MakinaIstasyonu::varsayilanYaziciYap(const QString& ad) {
-    if (!yazici_.VarsayilanYaziciYap(ad))
+    if (!CupsYazici::varsayilanSec(ad))
         return false;
     varsayilanYazici();
     return true;

@@ -1,7 +1,7 @@
 #include "haberlesmesayfasi.h"
 
 #include "core/config/ayarlar.h"
-#include "core/devices/etiketciktisi.h"
+#include "core/devices/cupsyazici.h"
 #include "portsecici.h"
 
 #include <QButtonGroup>
@@ -131,10 +131,8 @@ HaberlesmeSayfasi::HaberlesmeSayfasi(QWidget* parent) : QWidget(parent) {
 
     connect(sayacVar_, &QRadioButton::toggled, this, &HaberlesmeSayfasi::sayacVarDegisti);
     connect(yazici_, &PortSecici::degisti, this, &HaberlesmeSayfasi::yaziciPortuDegisti);
-    connect(yaziciAyarla_, &QPushButton::clicked, this, [this] {
-        if (!yazicilar_->currentText().isEmpty())
-            EtiketCiktisi().VarsayilanYaziciYap(yazicilar_->currentText());
-    });
+    connect(yaziciAyarla_, &QPushButton::clicked, this,
+            [this] { CupsYazici::varsayilanSec(yazicilar_->currentText()); });
 }
 
 QList<PortSecici*> HaberlesmeSayfasi::portPanelleri() const {

@@ -392,9 +392,7 @@ void SevkDetayEkrani::mailBitti(bool gitti, const QString& hata, const QString& 
 }
 
 void SevkDetayEkrani::yaziciyiVarsayilanYap() {
-    const QString ad = yazicilar_->currentText();
-    if (!ad.isEmpty() && ad != QPrinterInfo::defaultPrinterName())
-        CupsYazici::varsayilanYap(ad);
+    CupsYazici::varsayilanSec(yazicilar_->currentText());
 }
 
 void SevkDetayEkrani::yazdirTiklandi() {

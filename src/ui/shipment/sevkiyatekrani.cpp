@@ -320,14 +320,8 @@ QWidget* SevkiyatEkrani::dugmeKutusu() {
         kt::SesCal(QStringLiteral("Final"));
         close();
     });
-    connect(yaziciAyarla, &QPushButton::clicked, this, [this] {
-        const QString ad = yazicilar_->currentText();
-        if (!ad.isEmpty() && ad != QPrinterInfo::defaultPrinterName() &&
-            !CupsYazici::varsayilanYap(ad))
-            kt::HataBildir(QStringLiteral("YAZICI"),
-                           QStringLiteral("default printer not set: ") + ad,
-                           QStringLiteral("Varsayılan yazıcı değiştirilemedi"));
-    });
+    connect(yaziciAyarla, &QPushButton::clicked, this,
+            [this] { CupsYazici::varsayilanSec(yazicilar_->currentText()); });
     return kutu;
 }
 

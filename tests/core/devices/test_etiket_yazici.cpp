@@ -1,6 +1,7 @@
 // The label printer's three connections: a serial printer on a pseudo-
 // terminal, the parallel device as a file, and raw jobs through a private
 // CUPS server whose queue writes into a file.
+#include "core/devices/cupsyazici.h"
 #include "core/devices/etiketciktisi.h"
 #include "core/devices/etiketdoldurucu.h"
 #include "core/devices/etiketsablonu.h"
@@ -280,18 +281,28 @@ protected:
 };
 
 TEST_F(HamYazici, VarsayilanYaziciSecilirVeDegistirilir) {
-    ASSERT_TRUE(zpl.VarsayilanYaziciYap(QStringLiteral("Ofis")));
+    TestProgramKlasoru programKlasoru;
+    QSignalSpy bildirim(&kt::Bildirim::merkez(), &kt::Bildirim::bildirimIstendi);
+    ASSERT_TRUE(CupsYazici::varsayilanSec(QStringLiteral("Ofis")));
     EXPECT_EQ(zpl.VarsayilanYazici(), QStringLiteral("Ofis"));
     EXPECT_EQ(zpl.VarsayilanYazici(true), QStringLiteral("Ofis  ==> Siyah Bayaz"));
-    ASSERT_TRUE(zpl.VarsayilanYaziciYap(QStringLiteral("Etiket")));
+    ASSERT_TRUE(CupsYazici::varsayilanSec(QStringLiteral(" Etiket ")));
     EXPECT_EQ(zpl.VarsayilanYazici(), QStringLiteral("Etiket"));
     EXPECT_EQ(zpl.GecerliYazici, QStringLiteral("Etiket"));
-    EXPECT_FALSE(zpl.VarsayilanYaziciYap(QStringLiteral("YokBoyle")));
+    ASSERT_TRUE(CupsYazici::varsayilanSec(QStringLiteral("Etiket"))); // already the default
+    EXPECT_FALSE(CupsYazici::varsayilanSec(QString()));
+    KuyruktakileriTeslimEt();
+    EXPECT_EQ(bildirim.count(), 0);
+    // A printer that cannot be made the default is told, and the default stays.
+    EXPECT_FALSE(CupsYazici::varsayilanSec(QStringLiteral("YokBoyle")));
     EXPECT_EQ(zpl.VarsayilanYazici(), QStringLiteral("Etiket"));
+    KuyruktakileriTeslimEt();
+    ASSERT_EQ(bildirim.count(), 1);
+    EXPECT_TRUE(bildirim.at(0).at(1).toString().contains("YokBoyle"));
 }
 
 TEST_F(HamYazici, UcSatirTekHamIsOlarakDegismedenGider) {
-    ASSERT_TRUE(zpl.VarsayilanYaziciYap(QStringLiteral("Etiket")));
+    ASSERT_TRUE(CupsYazici::varsayilanSec(QStringLiteral("Etiket")));
     QStringList kopya;
     zpl.EtiketMemo = &kopya;
     ASSERT_TRUE(zpl.AnaDosyaYaz(UcSatir));
