@@ -5,6 +5,7 @@
 #include "core/db/kayitdene.h"
 #include "core/devices/etiketsablonu.h"
 #include "core/util/bildirim.h"
+#include "core/util/hatabildirimi.h"
 #include "core/util/hatalog.h"
 #include "etiketyazici.h"
 #include "istasyondeposu.h"
@@ -32,8 +33,10 @@ EtiketGirdisi TopEtiketGirdisi(const Ayarlar& ayarlar, EtiketDili dil, const Sto
 }
 
 QStringList IstasyonSablonu(const Ayarlar& ay) {
-    const auto uyar = [](const QString& baslik, const QString& metin, int sure) {
-        kt::Bildirim::goster(baslik, metin, Qt::red, sure);
+    // No label can be printed without its template: a failure, logged.
+    const auto uyar = [&ay](const QString& baslik, const QString& metin, int sure) {
+        kt::HataBildir(baslik, QStringLiteral("label template (Dil %1): ").arg(ay.Dil) + metin,
+                       metin, sure);
     };
     const std::optional<EtiketDili> dil = EtiketSablonu::dilSec(ay.Dil);
     if (!dil) {

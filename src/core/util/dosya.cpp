@@ -1,6 +1,7 @@
 #include "dosya.h"
 
 #include "bildirim.h"
+#include "hatabildirimi.h"
 #include "hatalog.h"
 #include "tarihbicimi.h"
 
@@ -90,8 +91,9 @@ bool DosyaKopyala(const QString& kaynak, const QString& hedef, QString* hata) {
     };
     QFile giris(kaynak);
     if (!QFileInfo(kaynak).isFile() || !giris.open(QIODevice::ReadOnly)) {
-        Bildirim::goster(QStringLiteral("DOSYA YOK"), QStringLiteral("DOSYA BULUNAMADI"), Qt::red,
-                         10);
+        HataBildir(QStringLiteral("DOSYA YOK"),
+                   QStringLiteral("copy: no readable file %1").arg(kaynak),
+                   QStringLiteral("DOSYA BULUNAMADI"), 10);
         return basarisiz(QStringLiteral("DOSYA BULUNAMADI"));
     }
     // QSaveFile refuses a read-only destination; it writes beside it and renames on commit.

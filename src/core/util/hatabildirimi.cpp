@@ -7,13 +7,10 @@
 
 namespace kt {
 
-namespace {
-constexpr int BildirimSuresi = 30; // tenths of a second: long enough to read
-}
-
-void HataBildir(const QString& baslik, const QString& logMesaji, const QString& neden) {
+void HataBildir(const QString& baslik, const QString& logMesaji, const QString& neden,
+                int sureOndaSaniye) {
     HataLogla(logMesaji);
-    Bildirim::goster(baslik, neden, Qt::red, BildirimSuresi);
+    Bildirim::goster(baslik, neden, Qt::red, sureOndaSaniye);
 }
 
 } // namespace kt

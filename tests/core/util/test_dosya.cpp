@@ -1,5 +1,6 @@
 #include "core/util/bildirim.h"
 #include "core/util/dosya.h"
+#include "core/util/hatalog.h"
 #include "qtyazdir.h"
 #include "testortam.h"
 
@@ -93,6 +94,9 @@ TEST(Dosya, DosyaKopyalaKaynakYoksaBildirir) {
     EXPECT_EQ(b[1].toString(), "DOSYA BULUNAMADI");
     EXPECT_EQ(b[2].value<QColor>(), QColor(Qt::red));
     EXPECT_EQ(b[3].toInt(), 10);
+    // A failed copy leaves its trace in the error log, naming the file.
+    EXPECT_TRUE(QString::fromUtf8(DosyaIcerigi(HataLogDosyasi(pk.yol(), QDate::currentDate())))
+                    .contains(pk.dosya("yok.txt")));
 
     // A folder is no source either.
     EXPECT_FALSE(DosyaKopyala(pk.yol(), pk.dosya("hedef.txt")));
