@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QString>
+#include <cstdio>
 #include <memory>
 
 class SurecVeritabani {
@@ -24,6 +25,14 @@ public:
         *hata = acilis_->veritabaniSonucu().hata;
         return acilis_->baglam().veritabani && acilis_->baglam().veritabani->acikMi() &&
                acilis_->veritabaniSonucu().sqliteModu;
+    }
+    // As ac, and a file that would not open is named on standard error.
+    bool acVeyaSoyle(const QString& klasor) {
+        QString hata;
+        if (ac(klasor, &hata))
+            return true;
+        std::fprintf(stderr, "open: %s\n", qPrintable(hata));
+        return false;
     }
     Veritabani& vt() { return acilis_ ? *acilis_->baglam().veritabani : duz_; }
 

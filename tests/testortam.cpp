@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <stdexcept>
 
 TestProgramKlasoru::TestProgramKlasoru()
@@ -45,4 +47,19 @@ void DosyaYazTest(const QString& yol, const QByteArray& icerik) {
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw std::runtime_error("test file could not be written");
     f.write(icerik);
+}
+
+QString SqliteIlkDeger(const QString& dosya, const QString& sql) {
+    const QString ad = QStringLiteral("ilkdeger");
+    QString deger;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ad);
+        db.setDatabaseName(dosya);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QSqlQuery q(db);
+        if (db.open() && q.exec(sql) && q.next())
+            deger = q.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(ad);
+    return deger;
 }

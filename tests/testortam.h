@@ -38,3 +38,7 @@ void KuyruktakileriTeslimEt();
 
 QByteArray DosyaIcerigi(const QString& yol);
 void DosyaYazTest(const QString& yol, const QByteArray& icerik);
+// The first value of a statement on an SQLite file, read on a read-only
+// connection of its own beside the program's (which would add its indexes to
+// a copy); empty when the file or the statement gives none.
+QString SqliteIlkDeger(const QString& dosya, const QString& sql);

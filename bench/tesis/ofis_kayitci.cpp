@@ -148,11 +148,8 @@ int main(int argc, char** argv) {
     const QString gorev = a[2];
     const QString dur = a[4];
     SurecVeritabani veritabani;
-    QString hata;
-    if (!veritabani.ac(klasor, &hata)) {
-        std::fprintf(stderr, "open: %s\n", qPrintable(hata));
+    if (!veritabani.acVeyaSoyle(klasor))
         return 1;
-    }
     OfisGorevi g(veritabani.vt(), klasor, a[3].toULongLong());
     for (int tur = 0; !QFile::exists(dur); ++tur) {
         QElapsedTimer sure;

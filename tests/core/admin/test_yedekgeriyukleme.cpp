@@ -10,6 +10,7 @@
 #include "core/util/hatalog.h"
 #include "pythonokuyucu.h"
 #include "testortam.h"
+#include "yedekortami.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -52,20 +53,6 @@ QStringList TabloDokumu(const QString& dosya) {
     return satirlar;
 }
 
-QString TekDeger(const QString& dosya, const QString& sql) {
-    QString deger;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "tekdeger");
-        db.setDatabaseName(dosya);
-        db.setConnectOptions("QSQLITE_OPEN_READONLY");
-        QSqlQuery q(db);
-        if (db.open() && q.exec(sql) && q.next())
-            deger = q.value(0).toString();
-    }
-    QSqlDatabase::removeDatabase("tekdeger");
-    return deger;
-}
-
 // The next line the process prints, waited for with a deadline.
 std::string SatirBekle(QProcess& p) {
     const QDeadlineTimer bitis(30000);
@@ -77,33 +64,7 @@ std::string SatirBekle(QProcess& p) {
     return satir.toStdString();
 }
 
-class YedekGeriYuklemeTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        baglam.programKlasoru = klasor.yol();
-        baglam.programAdi = "KuponTakip";
-        baglam.veritabaniKlasoru = klasor.yol();
-        ASSERT_TRUE(vt.sqliteAc(baglam.veritabaniDosyasi()));
-        baglam.veritabani = &vt;
-    }
-    void sevkEkle(int ilk, int son) {
-        for (int no = ilk; no <= son; ++no)
-            vt.calistir("INSERT INTO Sevk(SevkNo, Firma) VALUES (?, 'ACME')", {no});
-    }
-    // The daily copy of the day, as the program makes it.
-    QString yedekAl(const QDate& gun) {
-        EXPECT_TRUE(GunlukYedek::yap(baglam, vt, gun));
-        return baglam.klasorler().yedekKlasoru(gun) + "/KuponTakip.db";
-    }
-    qint64 sevkSayisi() {
-        QSqlQuery q = vt.calistir("SELECT count(*) FROM Sevk");
-        return q.next() ? q.value(0).toLongLong() : -1;
-    }
-
-    TestProgramKlasoru klasor;
-    UygulamaBaglami baglam;
-    Veritabani vt;
-};
+using YedekGeriYuklemeTest = YedekOrtami;
 
 TEST_F(YedekGeriYuklemeTest, ListsTheDaysNewestFirstWithWhatEachCopyHolds) {
     sevkEkle(101, 103);
@@ -149,8 +110,9 @@ TEST_F(YedekGeriYuklemeTest, RefusalsChangeNothing) {
     const QByteArray saglam = DosyaIcerigi(yedek);
     QByteArray bozuk = saglam;
     // The shipments' root page made a page of no kind: the file opens, its tree is broken.
-    const int kok = TekDeger(yedek, "SELECT rootpage FROM sqlite_master WHERE name='Sevk'").toInt();
-    const int sayfa = TekDeger(yedek, "PRAGMA page_size").toInt();
+    const int kok =
+        SqliteIlkDeger(yedek, "SELECT rootpage FROM sqlite_master WHERE name='Sevk'").toInt();
+    const int sayfa = SqliteIlkDeger(yedek, "PRAGMA page_size").toInt();
     ASSERT_GT(kok, 1);
     bozuk[(kok - 1) * sayfa] = '\x01';
     QByteArray yabanci;
@@ -261,7 +223,7 @@ print("yazdi", flush=True)
     EXPECT_EQ(SatirBekle(istasyon), "gordu 3 103");
 
     // The station holds its write lock and has not written yet: the file is the copy.
-    EXPECT_EQ(TekDeger(baglam.veritabaniDosyasi(), "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(SqliteIlkDeger(baglam.veritabaniDosyasi(), "PRAGMA integrity_check"), "ok");
     EXPECT_TRUE(TabloDokumu(baglam.veritabaniDosyasi()) == TabloDokumu(yedek));
     EXPECT_EQ(s.yedek.sevkSayisi, 3);
     EXPECT_EQ(s.yedek.sonSevkNo, 103);
@@ -276,7 +238,7 @@ print("yazdi", flush=True)
     EXPECT_EQ(sevkSayisi(), 4);
 
     EXPECT_EQ(s.oncekiDosya, klasor.dosya("KuponTakip_14.12.2026_18.40.05.db"));
-    EXPECT_EQ(TekDeger(s.oncekiDosya, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(SqliteIlkDeger(s.oncekiDosya, "PRAGMA integrity_check"), "ok");
     EXPECT_TRUE(TabloDokumu(s.oncekiDosya) == bugunku);
     EXPECT_EQ(geri.oncekiDosyaAdi(kGeriAn), klasor.dosya("KuponTakip_14.12.2026_18.40.05_2.db"));
     const QString log =

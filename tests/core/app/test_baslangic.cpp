@@ -31,24 +31,6 @@ QString gun(const QDate& d) {
     return d.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-// The first value of a statement on an SQLite file, read beside the program's
-// own connection (which would add its indexes to a copy).
-QString ilkDeger(const QString& dosya, const QString& sql) {
-    QString deger;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "okuyucu");
-        db.setDatabaseName(dosya);
-        db.setConnectOptions("QSQLITE_OPEN_READONLY");
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec(sql) && q.next())
-                deger = q.value(0).toString();
-        }
-    }
-    QSqlDatabase::removeDatabase("okuyucu");
-    return deger;
-}
-
 // A path that exists yet cannot be opened for reading, even by root: a
 // socket. A lost share or a file without read rights looks the same to us.
 void OkunamayanDosya(const QString& yol) {
@@ -142,7 +124,7 @@ TEST_F(BaslangicTest, BackupOnlyOnANewDayAndRemovesTheFolderTwoWeeksBack) {
 
     ASSERT_TRUE(Baslangic::calistir(baglam, kBugun, true).yedekGerekli);
     ASSERT_TRUE(GunlukYedek::yap(baglam, vt, kBugun));
-    EXPECT_EQ(ilkDeger(yedek(), "SELECT deger FROM Deneme"), "gunun verisi");
+    EXPECT_EQ(SqliteIlkDeger(yedek(), "SELECT deger FROM Deneme"), "gunun verisi");
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(yedek(14)).path()));
     EXPECT_TRUE(QFileInfo::exists(yedek(15)));
 
@@ -162,7 +144,7 @@ TEST_F(BaslangicTest, OfflineVersionCheckDoesNotReplaceTheDaysBackupAtEveryStart
 
     veritabaniAc("ogleden sonra");
     EXPECT_FALSE(Baslangic::calistir(baglam, kBugun, false).yedekGerekli);
-    EXPECT_EQ(ilkDeger(yedek(), "SELECT deger FROM Deneme"), "sabah");
+    EXPECT_EQ(SqliteIlkDeger(yedek(), "SELECT deger FROM Deneme"), "sabah");
 }
 
 // A copy that cannot be written is logged and told, and the copy of two
@@ -226,8 +208,8 @@ while True:
     ASSERT_TRUE(tamam) << hata.toStdString();
     EXPECT_GE(cikti.count('\n'), once + 3);
 
-    EXPECT_EQ(ilkDeger(yedek(), "PRAGMA integrity_check"), "ok");
-    const int satir = ilkDeger(yedek(), "SELECT count(*) FROM Deneme").toInt();
+    EXPECT_EQ(SqliteIlkDeger(yedek(), "PRAGMA integrity_check"), "ok");
+    const int satir = SqliteIlkDeger(yedek(), "SELECT count(*) FROM Deneme").toInt();
     EXPECT_GE(satir, 2000);
     EXPECT_EQ(satir % 100, 0) << satir;
     EXPECT_FALSE(QFileInfo::exists(yedek() + ".yeni"));
@@ -366,7 +348,7 @@ TEST_F(BaslangicTest, BackupAtSavingReplacesTodaysCopyAndDropsTwoToFourWeeksBack
         DosyaYazTest(yedek(geri), "eski");
     ASSERT_FALSE(GunlukYedek::gerekliMi(baglam, kBugun));
     ASSERT_TRUE(GunlukYedek::simdiYap(baglam, vt, kBugun));
-    EXPECT_EQ(ilkDeger(yedek(), "SELECT deger FROM Deneme"), "yeni");
+    EXPECT_EQ(SqliteIlkDeger(yedek(), "SELECT deger FROM Deneme"), "yeni");
     EXPECT_TRUE(QFile::exists(yedek(13)));
     EXPECT_FALSE(QFile::exists(yedek(14)));
     EXPECT_FALSE(QFile::exists(yedek(29)));

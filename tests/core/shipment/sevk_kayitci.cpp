@@ -64,11 +64,8 @@ int main(int argc, char** argv) {
         return 2;
     const QString klasor = a[1];
     SurecVeritabani veritabani;
-    QString hata;
-    if (!veritabani.ac(klasor, &hata)) {
-        std::fprintf(stderr, "open: %s\n", qPrintable(hata));
+    if (!veritabani.acVeyaSoyle(klasor))
         return 1;
-    }
     const Veritabani& vt = veritabani.vt();
     QElapsedTimer t;
     t.start();

@@ -79,11 +79,8 @@ int main(int argc, char** argv) {
         return 2;
     const QString klasor = a[1];
     SurecVeritabani veritabani;
-    QString hata;
-    if (!veritabani.ac(klasor, &hata)) {
-        std::fprintf(stderr, "open: %s\n", qPrintable(hata));
+    if (!veritabani.acVeyaSoyle(klasor))
         return 1;
-    }
     UygulamaBaglami b;
     IstasyonBaglamiKur(b, veritabani.vt(), klasor);
     b.ayarlar.MakinaNo = a[2].toInt();

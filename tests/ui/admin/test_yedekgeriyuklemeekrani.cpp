@@ -1,8 +1,6 @@
 // "Yedekten Geri Yükle" reached from the settings screen's data page, offscreen
 // on a program folder of its own.
-#include "core/app/gunlukyedek.h"
-#include "core/config/uygulamabaglami.h"
-#include "core/db/veritabani.h"
+#include "core/admin/yedekortami.h"
 #include "kayitortami.h"
 #include "modalpencere.h"
 #include "testortam.h"
@@ -19,23 +17,8 @@
 
 namespace {
 
-class YedekGeriYuklemeEkraniTest : public ::testing::Test {
+class YedekGeriYuklemeEkraniTest : public YedekOrtami {
 protected:
-    void SetUp() override {
-        baglam.programKlasoru = klasor.yol();
-        baglam.programAdi = "KuponTakip";
-        baglam.veritabaniKlasoru = klasor.yol();
-        ASSERT_TRUE(vt.sqliteAc(baglam.veritabaniDosyasi()));
-        baglam.veritabani = &vt;
-    }
-    void sevkEkle(int ilk, int son) {
-        for (int no = ilk; no <= son; ++no)
-            vt.calistir("INSERT INTO Sevk(SevkNo, Firma) VALUES (?, 'ACME')", {no});
-    }
-    qint64 sevkSayisi() {
-        QSqlQuery q = vt.calistir("SELECT count(*) FROM Sevk");
-        return q.next() ? q.value(0).toLongLong() : -1;
-    }
     // Presses the data page's button and hands each window that follows to its handler.
     bool dugmeyeBas(const std::vector<std::function<void(QWidget*)>>& isleyiciler) {
         GenelAyarEkrani form(baglam, ortam);
@@ -45,9 +28,6 @@ protected:
         return dugme && SiraylaModal([&] { dugme->click(); }, isleyiciler);
     }
 
-    TestProgramKlasoru klasor;
-    UygulamaBaglami baglam;
-    Veritabani vt;
     KayitOrtami ortam;
 };
 
