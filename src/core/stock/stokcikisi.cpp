@@ -68,8 +68,9 @@ int StokCikisi::aktarVeSil(const QList<qint64>& idler) {
     if (!QDir().mkpath(QFileInfo(dosyaYolu_).absolutePath()))
         throw VeriPaketiHatasi(QStringLiteral("Klasör açılamadı: ") + dosyaYolu_);
     StokAktarimDeposu depo(vt_);
-    // Rows are read inside the transaction, so what is written is what is removed.
-    Islem islem(vt_);
+    // Rows are read inside the transaction, so what is written is what is removed;
+    // the write lock from the start, as the reading is followed by removals.
+    Islem islem(vt_, Islem::Kip::YazmaKilidi);
     QList<AktarimSatiri> satirlar;
     for (qint64 id : idler) {
         const auto satir = depo.satir(id);

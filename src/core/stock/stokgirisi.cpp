@@ -53,7 +53,8 @@ QDate StokGirisi::tarihOku(const QString& metin) {
 
 QList<StokGirisi::Sonuc> StokGirisi::al(const QList<AktarimSatiri>& satirlar) {
     StokAktarimDeposu depo(vt_);
-    Islem islem(vt_);
+    // The write lock from the start: the stock is read first, then added to.
+    Islem islem(vt_, Islem::Kip::YazmaKilidi);
     // Duplicates are judged against the stock as it was before this file.
     const QSet<QString> mevcut = depo.barkodlar();
     QList<Sonuc> sonuclar;

@@ -15,7 +15,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <chrono>
+#include <future>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -127,6 +130,52 @@ TEST(StokAktarim, FailedCompactionAfterTheCommitLeavesTheTransferDone) {
     ASSERT_FALSE(cikis.saklananDosya().isEmpty());
     EXPECT_EQ(DosyaIcerigi(cikis.saklananDosya()), DosyaIcerigi(o.stokXml()));
     EXPECT_EQ(StokAktarimDosyasi::oku(o.stokXml()).size(), 1);
+}
+
+// Another station in the middle of a write: holds the write lock for a moment
+// from its own thread, from construction until a little later.
+class YazanIstasyon {
+public:
+    explicit YazanIstasyon(const QString& dosya) {
+        std::promise<void> tutuldu;
+        std::future<void> hazir = tutuldu.get_future();
+        is_ = std::thread([dosya, tutuldu = std::move(tutuldu)]() mutable {
+            Veritabani tutan;
+            tutan.sqliteAc(dosya);
+            tutan.calistir("BEGIN IMMEDIATE");
+            tutuldu.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(800));
+            tutan.calistir("ROLLBACK");
+        });
+        hazir.wait();
+    }
+    ~YazanIstasyon() { is_.join(); }
+    YazanIstasyon(const YazanIstasyon&) = delete;
+    YazanIstasyon& operator=(const YazanIstasyon&) = delete;
+
+private:
+    std::thread is_;
+};
+
+// A transfer reads its rolls and then writes, so it takes the write lock
+// before it reads: taking it only at the first write fails at once ("database
+// is locked") while another station writes, instead of waiting its turn.
+TEST(StokAktarim, TransfersWaitForAnotherStationsWrite) {
+    StokAktarimOrtami o;
+    const qint64 a = o.topEkle("B1", 1);
+    {
+        YazanIstasyon yazan(o.klasor.dosya("KuponTakip.db"));
+        StokCikisi cikis(o.vt, o.stokXml());
+        int sayi = -1;
+        EXPECT_NO_THROW(sayi = cikis.aktar({a}));
+        EXPECT_EQ(sayi, 1);
+    }
+    EXPECT_EQ(o.sayi(), 0);
+    {
+        YazanIstasyon yazan(o.klasor.dosya("KuponTakip.db"));
+        EXPECT_NO_THROW(StokGirisi(o.vt).al({OrnekAktarim("YENI")}));
+    }
+    EXPECT_EQ(o.sayi(), 1);
 }
 
 // Nothing leaves stock unless the file holding exactly those rolls was written.
