@@ -125,8 +125,10 @@ void GenelAyarEkrani::dugmeleriBagla() {
     connect(genel_, &GenelSayfa::yardimIndir, this, &GenelAyarEkrani::yardimIndir);
     connect(genel_, &GenelSayfa::sesKayit, this, &GenelAyarEkrani::sesKayit);
     connect(veri_, &VeriSayfasi::sunucuyaKopyala, this, &GenelAyarEkrani::sunucuyaKopyala);
-    connect(veri_, &VeriSayfasi::yedektenGeriYukle, this,
-            [this] { YedekGeriYuklemeEkrani::ac(baglam_, this); });
+    connect(veri_, &VeriSayfasi::yedektenGeriYukle, this, [this] {
+        if (YedekGeriYuklemeEkrani::ac(baglam_, this))
+            sayaclariYukle();
+    });
     genel_->dugme(QStringLiteral("btnYardimIndir"))->setVisible(!kt::YardimVar());
     connect(genel_, &GenelSayfa::programHakkinda, this, [this] {
         QMessageBox::about(this, baglam_.urunAdi,
