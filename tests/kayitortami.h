@@ -3,7 +3,9 @@
 #include "core/admin/yonetimortami.h"
 #include "core/db/veritabani.h"
 
+#include <QSqlRecord>
 #include <QStringList>
+#include <functional>
 
 // Stands in for the program around the settings screen and its save: records
 // what they asked of it, in order.
@@ -28,12 +30,15 @@ public:
     void sesCal(const QString& ad) override { cagrilar << "ses:" + ad; }
     void tumVerileriSilVeKapat() override { cagrilar << "sil"; }
     void yardimSayfalariniKur() override { cagrilar << "yardim"; }
-    // A second SQLite file stands in for the server.
+    // A second SQLite file stands in for the server. Runs on the copy's thread.
     bool sunucuAc(Veritabani& vt, QString* mesaj) override {
         cagrilar << "sunucuAc";
+        if (sunucuAcilirken)
+            sunucuAcilirken();
         if (!vt.sqliteAc(sunucuDosyasi, mesaj))
             return false;
-        vt.calistir("ALTER TABLE Musteri ADD COLUMN Vn NVARCHAR(30)");
+        if (!vt.baglanti().record("Musteri").contains("Vn"))
+            vt.calistir("ALTER TABLE Musteri ADD COLUMN Vn NVARCHAR(30)");
         return true;
     }
     bool internetVar() override { return internet; }
@@ -47,5 +52,6 @@ public:
     SqliteGecisi sqliteGecisi;
     QString yedekHatasi;
     QString sunucuDosyasi;
+    std::function<void()> sunucuAcilirken;
     bool internet = false;
 };

@@ -1,8 +1,10 @@
 #include "sunucuyakopya.h"
 
+#include "core/db/islem.h"
 #include "core/db/veritabani.h"
 
 #include <QSqlRecord>
+#include <optional>
 #include <vector>
 
 struct SunucuyaKopya::Tablo {
@@ -51,13 +53,37 @@ QVariant deger(const QSqlRecord& kayit, const QString& sutun) {
 SunucuyaKopya::SunucuyaKopya(const Veritabani& yerel, const Veritabani& sunucu)
     : yerel_(yerel), sunucu_(sunucu) {}
 
+std::optional<qint64> SunucuyaKopya::Ilerleme::kalanSn(qint64 gecenMs) const {
+    if (yapilan <= 0 || gecenMs < 0)
+        return std::nullopt;
+    const qint64 kalan = std::max<qint64>(toplam - yapilan, 0);
+    return (gecenMs * kalan / yapilan + 999) / 1000;
+}
+
 QString SunucuyaKopya::Sonuc::ozet() const {
     QStringList satirlar;
-    for (const TabloSonucu& t : tablolar)
-        satirlar << QStringLiteral("%1 : %2 kayıt kopyalandı, %3 kayıt zaten vardı")
-                        .arg(t.tablo)
-                        .arg(t.eklenen)
-                        .arg(t.mevcut);
+    for (const TabloSonucu& t : tablolar) {
+        switch (t.durum) {
+        case TabloSonucu::Durum::Tamami:
+            satirlar << QStringLiteral("%1 : %2 kayıt kopyalandı, %3 kayıt zaten vardı")
+                            .arg(t.tablo)
+                            .arg(t.eklenen)
+                            .arg(t.mevcut);
+            break;
+        case TabloSonucu::Durum::Kismen:
+            satirlar << QStringLiteral("%1 : YARIM KALDI, %2 / %3 satır (%4 kayıt kopyalandı, %5 "
+                                       "kayıt zaten vardı)")
+                            .arg(t.tablo)
+                            .arg(t.eklenen + t.mevcut)
+                            .arg(t.satirSayisi)
+                            .arg(t.eklenen)
+                            .arg(t.mevcut);
+            break;
+        case TabloSonucu::Durum::Hic:
+            satirlar << t.tablo + QStringLiteral(" : KOPYALANMADI");
+            break;
+        }
+    }
     return satirlar.join(u'\r');
 }
 
@@ -88,11 +114,31 @@ SunucuyaKopya::Sonuc SunucuyaKopya::calistir() {
         {QStringLiteral("Musteri"), okumalar()[5].second, {QStringLiteral("Ad")}},
     };
     Sonuc s;
+    Ilerleme il;
+    il.tabloSayisi = int(tablolar.size());
+    // Every table is named in the result, reached or not.
+    for (const Tablo& t : tablolar)
+        s.tablolar.push_back({t.ad, TabloSonucu::Durum::Hic, 0, 0, 0});
+    for (TabloSonucu& t : s.tablolar) {
+        try {
+            t.satirSayisi = satirSayisi(t.tablo);
+        } catch (const VeritabaniHatasi& h) {
+            s.tamam = false;
+            s.hata = t.tablo + QStringLiteral(" tablosu : ") + QString::fromStdString(h.what());
+            return s;
+        }
+        il.toplam += t.satirSayisi;
+    }
     for (std::size_t i = 0; i < tablolar.size(); ++i) {
-        if (!tabloyuKopyala(tablolar[i], int(i) + 1, s))
+        if (!tabloyuKopyala(tablolar[i], int(i) + 1, il, s))
             break;
     }
     return s;
+}
+
+qint64 SunucuyaKopya::satirSayisi(const QString& tablo) const {
+    QSqlQuery say = yerel_.calistir(QStringLiteral("SELECT COUNT(*) FROM ") + tablo);
+    return say.next() ? say.value(0).toLongLong() : 0;
 }
 
 // Every column both tables have goes with its value; the server numbers its
@@ -112,10 +158,12 @@ QStringList SunucuyaKopya::sutunlar(const QString& tablo) const {
     return l;
 }
 
-bool SunucuyaKopya::tabloyuKopyala(const Tablo& t, int sira, Sonuc& s) {
-    Ilerleme il{t.ad, sira, int(okumalar().size()), 0, 0};
-    s.tablolar.push_back({t.ad, 0, 0});
-    TabloSonucu& sayac = s.tablolar.back();
+bool SunucuyaKopya::tabloyuKopyala(const Tablo& t, int sira, Ilerleme& il, Sonuc& s) {
+    TabloSonucu& sayac = s.tablolar[std::size_t(sira) - 1];
+    il.tablo = t.ad;
+    il.tabloSira = sira;
+    il.satir = 0;
+    il.satirSayisi = sayac.satirSayisi;
     qint64 sonId = 0;
     try {
         const QStringList sutunlar = this->sutunlar(t.ad);
@@ -123,10 +171,29 @@ bool SunucuyaKopya::tabloyuKopyala(const Tablo& t, int sira, Sonuc& s) {
                              liste(sutunlar) + QStringLiteral(") VALUES (") +
                              QStringList(sutunlar.size(), QStringLiteral("?")).join(u',') +
                              QStringLiteral(")");
-        QSqlQuery say = yerel_.calistir(QStringLiteral("SELECT COUNT(*) FROM ") + t.ad);
-        il.satirSayisi = say.next() ? say.value(0).toLongLong() : 0;
         QSqlQuery okuma = yerel_.calistir(t.okuma);
+        // The batch's counts join the table's only once it is stored.
+        std::optional<Islem> toplu;
+        qint64 eklenen = 0;
+        qint64 mevcut = 0;
+        const auto kaydet = [&] {
+            toplu->commit();
+            toplu.reset();
+            sayac.eklenen += eklenen;
+            sayac.mevcut += mevcut;
+            s.eklenen += eklenen;
+            eklenen = mevcut = 0;
+            if (sayac.eklenen + sayac.mevcut > 0)
+                sayac.durum = TabloSonucu::Durum::Kismen;
+        };
         while (okuma.next()) {
+            if (durdurulsun()) {
+                s.tamam = false;
+                s.durduruldu = true;
+                return false;
+            }
+            if (!toplu)
+                toplu.emplace(sunucu_);
             const QSqlRecord kayit = okuma.record();
             sonId = kayit.value(QStringLiteral("Id")).toLongLong();
             // "= NULL" matches nothing: an empty key is looked for as such.
@@ -147,15 +214,20 @@ bool SunucuyaKopya::tabloyuKopyala(const Tablo& t, int sira, Sonuc& s) {
                 for (const QString& c : sutunlar)
                     degerler << deger(kayit, c);
                 sunucu_.calistir(ekle, degerler);
-                ++s.eklenen;
-                ++sayac.eklenen;
+                ++eklenen;
             } else {
-                ++sayac.mevcut;
+                ++mevcut;
             }
+            if (eklenen + mevcut >= topluSatir_)
+                kaydet();
             ++il.satir;
+            ++il.yapilan;
             if (ilerleme_)
                 ilerleme_(il);
         }
+        if (toplu)
+            kaydet();
+        sayac.durum = TabloSonucu::Durum::Tamami;
     } catch (const VeritabaniHatasi& h) {
         s.tamam = false;
         s.hata = QStringLiteral("%1 tablosu, Id %2 : %3")

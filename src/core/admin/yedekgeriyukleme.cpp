@@ -1,12 +1,16 @@
 #include "yedekgeriyukleme.h"
 
+#include "core/config/ayaryazici.h"
 #include "core/config/uygulamabaglami.h"
 #include "core/db/kayitisareti.h"
+#include "core/shipment/sevkdeposu.h"
 #include "core/util/hatalog.h"
+#include "yonetimdeposu.h"
 
 #include <QAtomicInteger>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -15,6 +19,7 @@
 namespace {
 
 const QString kYedekGunBicimi = QStringLiteral("dd.MM.yyyy");
+const QString kOncekiAnBicimi = QStringLiteral("dd.MM.yyyy_HH.mm.ss");
 
 // Runs islem on the file opened read only, beside the program's connection:
 // opening it as the program does would add its indexes to the copy.
@@ -60,6 +65,27 @@ YedekGunu YedekGeriYukleme::oku(const QDate& gun, const QString& dosya) {
     return y;
 }
 
+// The files oncekiDosyaAdi named: a restore can itself be undone.
+QList<YedekGunu> YedekGeriYukleme::oncekiVeriler() const {
+    QList<YedekGunu> liste;
+    const QRegularExpression ad(
+        u'^' + QRegularExpression::escape(baglam_.programAdi) +
+        QStringLiteral("_(\\d\\d\\.\\d\\d\\.\\d{4}_\\d\\d\\.\\d\\d\\.\\d\\d)(_\\d+)?\\.db$"));
+    const QDir klasor(baglam_.veritabaniKlasoru);
+    for (const QString& dosya : klasor.entryList(QDir::Files)) {
+        const QRegularExpressionMatch m = ad.match(dosya);
+        if (!m.hasMatch())
+            continue;
+        const QDateTime an = QDateTime::fromString(m.captured(1), kOncekiAnBicimi);
+        if (!an.isValid())
+            continue;
+        YedekGunu y = oku(an.date(), klasor.filePath(dosya));
+        y.saklanma = an;
+        liste << y;
+    }
+    return liste;
+}
+
 QList<YedekGunu> YedekGeriYukleme::gunler() const {
     QList<YedekGunu> liste;
     const QStringList klasorler =
@@ -71,8 +97,13 @@ QList<YedekGunu> YedekGeriYukleme::gunler() const {
         if (gun.isValid() && QFileInfo(dosya).isFile())
             liste << oku(gun, dosya);
     }
-    std::sort(liste.begin(), liste.end(),
-              [](const YedekGunu& a, const YedekGunu& b) { return a.gun > b.gun; });
+    liste << oncekiVeriler();
+    // A day's copy is taken at the day's first start: before what was kept that day.
+    const auto zaman = [](const YedekGunu& y) {
+        return y.oncekiVeriMi() ? y.saklanma : y.gun.startOfDay();
+    };
+    std::stable_sort(liste.begin(), liste.end(),
+                     [&](const YedekGunu& a, const YedekGunu& b) { return zaman(a) > zaman(b); });
     return liste;
 }
 
@@ -101,8 +132,8 @@ QString YedekGeriYukleme::denetle(const QString& dosya) {
 }
 
 QString YedekGeriYukleme::oncekiDosyaAdi(const QDateTime& an) const {
-    const QString kok = baglam_.veritabaniKlasoru + u'/' + baglam_.programAdi + u'_' +
-                        an.toString(QStringLiteral("dd.MM.yyyy_HH.mm.ss"));
+    const QString kok =
+        baglam_.veritabaniKlasoru + u'/' + baglam_.programAdi + u'_' + an.toString(kOncekiAnBicimi);
     QString ad = kok + QStringLiteral(".db");
     for (int ek = 2; QFileInfo::exists(ad); ++ek)
         ad = kok + u'_' + QString::number(ek) + QStringLiteral(".db");
@@ -163,4 +194,11 @@ YedekGeriYukleme::Sonuc YedekGeriYukleme::yukle(const YedekGunu& yedek,
     }
     s.durum = Durum::GeriYuklendi;
     return s;
+}
+
+bool YedekGeriYukleme::sayaclariYenile(UygulamaBaglami& baglam) {
+    baglam.siradakiSevkNo = SevkDeposu(*baglam.veritabani).siradakiSevkNo(0);
+    baglam.siradakiTopNo = YonetimDeposu(*baglam.veritabani).siradakiTopNo();
+    return AyarYazici(baglam.ayarlar, baglam.ayarDosyasi())
+        .yaz(AyarAlanlari::SevkNo, baglam.siradakiSevkNo);
 }

@@ -11,14 +11,17 @@
 
 struct UygulamaBaglami;
 
-// One day's copy of the database (GunlukYedek) as the restore lists it.
+// One day's copy of the database (GunlukYedek) as the restore lists it, or
+// the content an earlier restore replaced and kept beside the database.
 struct YedekGunu {
     QDate gun;
+    QDateTime saklanma; // the moment an earlier restore kept it; invalid for a day's copy
     QString dosya;
     qint64 boyut = 0;
     bool okunabildi = false; // a KuponTakip database that answered the count
     qint64 sevkSayisi = 0;
     std::optional<qint64> sonSevkNo; // nothing when it holds no shipment
+    bool oncekiVeriMi() const { return saklanma.isValid(); }
 };
 
 // "Yedekten Geri Yükle": puts a daily copy back in place of the live SQLite
@@ -49,7 +52,8 @@ public:
 
     explicit YedekGeriYukleme(const UygulamaBaglami& baglam);
 
-    // The days that hold a copy, the newest first.
+    // The days that hold a copy and the files earlier restores kept aside,
+    // the newest first.
     QList<YedekGunu> gunler() const;
     // Empty when the file is a whole KuponTakip database; otherwise why not
     // (what PRAGMA integrity_check finds first, or why it cannot be read).
@@ -59,8 +63,16 @@ public:
     // "<database folder>/<program name>_<dd.mm.yyyy_hh.mm.ss>.db", not yet taken.
     QString oncekiDosyaAdi(const QDateTime& an) const;
 
+    // After a restore the running program's counters are those of the
+    // restored file, as the next login would find them: the next shipment and
+    // roll numbers in the context and [Sayac] SevkNo in the settings file.
+    // Throws VeritabaniHatasi when the file cannot be read; false when the
+    // settings file could not be written.
+    static bool sayaclariYenile(UygulamaBaglami& baglam);
+
 private:
     QString yedekKlasoru() const;
+    QList<YedekGunu> oncekiVeriler() const;
     static YedekGunu oku(const QDate& gun, const QString& dosya);
     Sonuc yukle(const YedekGunu& yedek, const IlerlemeBildirimi& ilerleme,
                 const QDateTime& simdi) const;

@@ -2,7 +2,8 @@
 
 YedekGunuModeli::YedekGunuModeli(QObject* ust)
     : KayitTabloModeli({QStringLiteral("No"), QStringLiteral("Gün"), QStringLiteral("Boyut"),
-                        QStringLiteral("Sevk Sayısı"), QStringLiteral("Son Sevk No")},
+                        QStringLiteral("Sevk Sayısı"), QStringLiteral("Son Sevk No"),
+                        QStringLiteral("Tür")},
                        Bicim{.siraNo = true, .bosSatir = false}, ust) {}
 
 QString YedekGunuModeli::boyutMetni(qint64 bayt) {
@@ -12,10 +13,18 @@ QString YedekGunuModeli::boyutMetni(qint64 bayt) {
     return QString::number(double(bayt) / double(kKb * kKb), 'f', 2) + QStringLiteral(" MB");
 }
 
+QString YedekGunuModeli::zamanMetni(const YedekGunu& y) {
+    return y.oncekiVeriMi() ? y.saklanma.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
+                            : y.gun.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
 QVariant YedekGunuModeli::deger(const YedekGunu& y, int sutun) const {
     switch (sutun) {
     case Gun:
-        return y.gun.toString(QStringLiteral("dd.MM.yyyy"));
+        return zamanMetni(y);
+    case Tur:
+        return y.oncekiVeriMi() ? QStringLiteral("Geri yükleme öncesi")
+                                : QStringLiteral("Günlük yedek");
     case Boyut:
         return boyutMetni(y.boyut);
     case SevkSayisi:
@@ -32,7 +41,7 @@ QVariant YedekGunuModeli::deger(const YedekGunu& y, int sutun) const {
 QVariant YedekGunuModeli::hamDeger(const YedekGunu& y, int sutun) const {
     switch (sutun) {
     case Gun:
-        return y.gun;
+        return y.oncekiVeriMi() ? y.saklanma : y.gun.startOfDay();
     case Boyut:
         return y.boyut;
     default:

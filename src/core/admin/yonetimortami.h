@@ -15,7 +15,8 @@ public:
     // database; false with the operator's message when it cannot be reached.
     virtual bool sunucuyaGec(QString* mesaj) = 0;
     // Opens vt on the server of the data link file, beside the program's own
-    // connection; false with the operator's message.
+    // connection; false with the operator's message. Called on the copy's own
+    // thread too: it touches nothing else of the program.
     virtual bool sunucuAc(Veritabani& vt, QString* mesaj) = 0;
     // The data link file is missing: the status panel says the program works locally.
     virtual void udlYok() = 0;

@@ -1,6 +1,7 @@
 list(APPEND KT_UI_SOURCES
     ui/admin/genelayarekrani.h ui/admin/genelayarekrani.cpp
     ui/admin/sifredegisimpenceresi.h ui/admin/sifredegisimpenceresi.cpp
+    ui/admin/sunucuyakopyapenceresi.h ui/admin/sunucuyakopyapenceresi.cpp
     ui/admin/anasifrepenceresi.h ui/admin/anasifrepenceresi.cpp
     ui/admin/yetkidegisimpenceresi.h ui/admin/yetkidegisimpenceresi.cpp
     ui/admin/genelsayfa.h ui/admin/genelsayfa.cpp

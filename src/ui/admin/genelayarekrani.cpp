@@ -17,7 +17,6 @@
 #include "core/util/dosya.h"
 #include "core/util/hatabildirimi.h"
 #include "core/util/hatalog.h"
-#include "core/util/metin.h"
 #include "core/util/yardimkonulari.h"
 #include "genelsayfa.h"
 #include "haberlesmesayfasi.h"
@@ -26,6 +25,7 @@
 #include "portsecici.h"
 #include "sayacsayfasi.h"
 #include "seskaydedici.h"
+#include "sunucuyakopyapenceresi.h"
 #include "ui/stock/fasoncusevkekrani.h"
 #include "ui/stock/stokalmaekrani.h"
 #include "ui/widgets/sescal.h"
@@ -35,7 +35,6 @@
 #include "verisayfasi.h"
 #include "yedekgeriyuklemeekrani.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -126,8 +125,10 @@ void GenelAyarEkrani::dugmeleriBagla() {
     connect(genel_, &GenelSayfa::yardimIndir, this, &GenelAyarEkrani::yardimIndir);
     connect(genel_, &GenelSayfa::sesKayit, this, &GenelAyarEkrani::sesKayit);
     connect(veri_, &VeriSayfasi::sunucuyaKopyala, this, &GenelAyarEkrani::sunucuyaKopyala);
-    connect(veri_, &VeriSayfasi::yedektenGeriYukle, this,
-            [this] { YedekGeriYuklemeEkrani::ac(baglam_, this); });
+    connect(veri_, &VeriSayfasi::yedektenGeriYukle, this, [this] {
+        if (YedekGeriYuklemeEkrani::ac(baglam_, this))
+            sayaclariYukle();
+    });
     genel_->dugme(QStringLiteral("btnYardimIndir"))->setVisible(!kt::YardimVar());
     connect(genel_, &GenelSayfa::programHakkinda, this, [this] {
         QMessageBox::about(this, baglam_.urunAdi,
@@ -370,34 +371,23 @@ void GenelAyarEkrani::sunucuyaKopyala() {
                  QStringLiteral("DİKKAT...BILGISAYARDAKI DATALAR SILINECEK\rVE YENI DATALAR ANA "
                                 "MAKINADAN ALACAK \rİŞLEMI YAPMAKDAN EMIN MISINIZ ?")))
         return;
-    KopyaBaglantilari baglantilar(baglam_, ortam_);
-    QString mesaj;
-    if (!baglantilar.ac(&mesaj)) {
-        bildir(QStringLiteral("HATA"), mesaj);
+    // The worker reads its own copy of the context while this window goes on.
+    SunucuyaKopyaPenceresi pencere(this);
+    const SunucuyaKopyaPenceresi::Sonuc sonuc = pencere.calistir(
+        [baglam = baglam_, &ortam = ortam_](Veritabani& yerel, Veritabani& sunucu, QString* mesaj) {
+            return KopyaBaglantilari(baglam, ortam).ac(yerel, sunucu, mesaj);
+        });
+    if (!sonuc.kopya) {
+        bildir(QStringLiteral("HATA"), sonuc.acilmaHatasi);
         return;
     }
-    veri_->ilerlemeGoster(true);
-    for (QPushButton* d : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
-        d->setEnabled(false);
-    sekmeler_->tabBar()->setEnabled(false);
-    SunucuyaKopya kopya(baglantilar.yerel(), baglantilar.sunucu());
-    kopya.setIlerleme([this](const SunucuyaKopya::Ilerleme& il) {
-        veri_->ilerleme(il.tabloSira, il.tabloSayisi, int(il.satir), int(il.satirSayisi),
-                        kt::IlerlemeMetni(il.tablo, il.satirSayisi, il.satir));
-        QCoreApplication::processEvents();
-    });
-    const SunucuyaKopya::Sonuc s = kopya.calistir();
-    if (!s.tamam)
+    const SunucuyaKopya::Sonuc& s = *sonuc.kopya;
+    if (s.durduruldu)
+        kt::Bildirim::goster(QStringLiteral("AKTARIM DURDURULDU"), s.ozet(), Qt::yellow, 100);
+    else if (!s.tamam)
         kt::HataBildir(QStringLiteral("AKTARIM DURDU"), s.hata, s.hata + u'\r' + s.ozet());
     else
         kt::Bildirim::goster(QStringLiteral("IŞLEM BITI"), s.ozet(), Qt::yellow, 100);
-    veri_->ilerleme(6, 6, 1, 1, QStringLiteral("IŞLEM BITI"));
-    QTimer::singleShot(1000, this, [this] {
-        veri_->ilerlemeGoster(false);
-        for (QPushButton* d : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
-            d->setEnabled(true);
-        sekmeler_->tabBar()->setEnabled(true);
-    });
 }
 
 void GenelAyarEkrani::simdiDenetle() {

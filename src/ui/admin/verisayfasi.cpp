@@ -17,13 +17,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <algorithm>
 
 VeriSayfasi::VeriSayfasi(const QString& programAdi, QMenu* sifirlamaMenusu, QWidget* parent)
     : QWidget(parent), programAdi_(programAdi), sifirlamaMenusu_(sifirlamaMenusu) {
@@ -32,12 +30,6 @@ VeriSayfasi::VeriSayfasi(const QString& programAdi, QMenu* sifirlamaMenusu, QWid
                           QStringLiteral("Data"), this);
     sqlite_ = sqliteKutusu();
     sunucu_ = sunucuKutusu();
-    tabloCubugu_ = new QProgressBar(this);
-    tabloCubugu_->setObjectName(QStringLiteral("pbTablo"));
-    satirCubugu_ = new QProgressBar(this);
-    satirCubugu_->setObjectName(QStringLiteral("pbSatir"));
-    ilerlemeSatiri_ = new QLabel(this);
-    ilerlemeSatiri_->setObjectName(QStringLiteral("lblIlerleme"));
 
     auto* ust = new QHBoxLayout;
     ust->addWidget(new QLabel(QStringLiteral("DATA :"), this));
@@ -50,11 +42,7 @@ VeriSayfasi::VeriSayfasi(const QString& programAdi, QMenu* sifirlamaMenusu, QWid
                                     QStringLiteral("btnYedektenGeriYukle"), this);
     connect(geriYukle, &QPushButton::clicked, this, &VeriSayfasi::yedektenGeriYukle);
     duzen->addWidget(geriYukle, 0, Qt::AlignLeft);
-    duzen->addWidget(tabloCubugu_);
-    duzen->addWidget(satirCubugu_);
-    duzen->addWidget(ilerlemeSatiri_);
     duzen->addStretch();
-    ilerlemeGoster(false);
 
     connect(mod_, &IkiSecenek::degisti, this, &VeriSayfasi::modDegisti);
 }
@@ -181,23 +169,4 @@ bool VeriSayfasi::sqlServerSecili() const {
 
 bool VeriSayfasi::kendiPc() const {
     return kendiPc_->isChecked();
-}
-
-void VeriSayfasi::ilerlemeGoster(bool gorunur) {
-    tabloCubugu_->setVisible(gorunur);
-    satirCubugu_->setVisible(gorunur);
-    ilerlemeSatiri_->setVisible(gorunur);
-    for (QPushButton* d : findChildren<QPushButton*>())
-        d->setEnabled(!gorunur);
-    if (!gorunur)
-        netSec_->setEnabled(!kendiPc_->isChecked());
-}
-
-void VeriSayfasi::ilerleme(int tablo, int tabloSayisi, int satir, int satirSayisi,
-                           const QString& metin) {
-    tabloCubugu_->setRange(0, tabloSayisi);
-    tabloCubugu_->setValue(tablo);
-    satirCubugu_->setRange(0, std::max(satirSayisi, 1));
-    satirCubugu_->setValue(satir);
-    ilerlemeSatiri_->setText(metin);
 }

@@ -9,7 +9,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QProgressBar;
 class QPushButton;
 
 // The "Veri Turu" page: SQLite or SQL Server, where the SQLite file lives,
@@ -26,10 +25,6 @@ public:
     bool kendiPc() const;
     // Shows the folder in red when the program is not there.
     bool netYoluDenetle();
-
-    // Progress of the copy to the server; hidden when not copying.
-    void ilerlemeGoster(bool gorunur);
-    void ilerleme(int tablo, int tabloSayisi, int satir, int satirSayisi, const QString& metin);
 
 signals:
     void sunucuyaKopyala();
@@ -54,7 +49,4 @@ private:
     QPushButton* netSec_;
     QCheckBox* kendiPc_;
     QPushButton* temizle_;
-    QProgressBar* tabloCubugu_;
-    QProgressBar* satirCubugu_;
-    QLabel* ilerlemeSatiri_;
 };

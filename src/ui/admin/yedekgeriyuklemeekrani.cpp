@@ -2,6 +2,7 @@
 
 #include "core/admin/yedekgunumodeli.h"
 #include "core/config/uygulamabaglami.h"
+#include "core/db/kayitdene.h"
 #include "core/util/hatabildirimi.h"
 #include "ui/widgets/dugmeler.h"
 #include "ui/widgets/soru.h"
@@ -21,17 +22,19 @@ namespace {
 const QString kGeriYuklemeBasligi = QStringLiteral("Yedekten Geri Yükle");
 
 QString YedekOzeti(const YedekGunu& y) {
-    const QString gun = y.gun.toString(QStringLiteral("dd.MM.yyyy"));
+    const QString gun = YedekGunuModeli::zamanMetni(y) +
+                        (y.oncekiVeriMi() ? QStringLiteral(" geri yükleme öncesi veriler")
+                                          : QStringLiteral(" tarihli yedek"));
     if (!y.okunabildi)
-        return gun + QStringLiteral(" tarihli yedek (okunamadı)");
-    return gun + QStringLiteral(" tarihli yedek (") + QString::number(y.sevkSayisi) +
+        return gun + QStringLiteral(" (okunamadı)");
+    return gun + QStringLiteral(" (") + QString::number(y.sevkSayisi) +
            QStringLiteral(" sevk, son sevk no ") +
            (y.sonSevkNo ? QString::number(*y.sonSevkNo) : QStringLiteral("yok")) + u')';
 }
 
 } // namespace
 
-YedekGeriYuklemeEkrani::YedekGeriYuklemeEkrani(const UygulamaBaglami& baglam, QWidget* parent)
+YedekGeriYuklemeEkrani::YedekGeriYuklemeEkrani(UygulamaBaglami& baglam, QWidget* parent)
     : QDialog(parent), baglam_(baglam), model_(new YedekGunuModeli(this)),
       izgara_(new VeriIzgarasi(this)),
       geriYukle_(
@@ -69,17 +72,17 @@ void YedekGeriYuklemeEkrani::reject() {
         QDialog::reject();
 }
 
-void YedekGeriYuklemeEkrani::ac(const UygulamaBaglami& baglam, QWidget* parent) {
+bool YedekGeriYuklemeEkrani::ac(UygulamaBaglami& baglam, QWidget* parent) {
     if (!baglam.sqliteModu) {
         QMessageBox::information(
             parent, kGeriYuklemeBasligi,
             QStringLiteral("SQL SERVER modunda veriler sunucudadır.\nGeri yükleme sunucunun kendi "
                            "yedeğinden, sunucu yöneticisi tarafından yapılır.\nBu programın "
                            "günlük yedekleri yalnız SQLite veritabanı içindir."));
-        return;
+        return false;
     }
     YedekGeriYuklemeEkrani ekran(baglam, parent);
-    ekran.exec();
+    return ekran.exec() == QDialog::Accepted;
 }
 
 void YedekGeriYuklemeEkrani::geriYukle() {
@@ -149,8 +152,22 @@ void YedekGeriYuklemeEkrani::sonucuBildir(const YedekGeriYukleme::Sonuc& s) {
                        s.hata + degismedi);
         return;
     }
+    // The numbers the running program holds follow the restored file.
+    bool ayarYazildi = true;
+    const bool sayaclarOkundu =
+        kt::KayitDene([&] { ayarYazildi = YedekGeriYukleme::sayaclariYenile(baglam_); });
+    if (!ayarYazildi)
+        kt::HataBildir(QStringLiteral("AYAR DOSYASI YAZILAMADI"),
+                       QStringLiteral("Geri yükleme: [Sayac] SevkNo yazılamadı: ") +
+                           baglam_.ayarDosyasi(),
+                       QStringLiteral("Sevk sayacı ayar dosyasına yazılamadı."));
     QString metin = YedekOzeti(s.yedek) + QStringLiteral(" geri yüklendi.\nÖnceki veriler: ") +
-                    QDir::toNativeSeparators(s.oncekiDosya);
+                    QDir::toNativeSeparators(s.oncekiDosya) +
+                    QStringLiteral("\n(Bu ekranda \"Geri yükleme öncesi\" olarak listelenir.)");
+    if (sayaclarOkundu)
+        metin += QStringLiteral("\nSıradaki sevk no: %1, sıradaki top no: %2")
+                     .arg(baglam_.siradakiSevkNo)
+                     .arg(baglam_.siradakiTopNo);
     if (s.isaretKaldi)
         metin += QStringLiteral("\nKayıt işareti silinemedi: menüden \"Data Ac\" ile silin.");
     QMessageBox::information(this, kGeriYuklemeBasligi, metin);

@@ -10,17 +10,18 @@ class QPushButton;
 class VeriIzgarasi;
 class YedekGunuModeli;
 
-// "Yedekten Geri Yükle": the days that hold a copy of the database; the
-// chosen one goes back in after a question, its progress shown, and the
+// "Yedekten Geri Yükle": the days that hold a copy of the database and the
+// files earlier restores kept aside; the chosen one goes back in after a
+// question, its progress shown, the program's counters follow it, and the
 // screen says what was restored and where the replaced data was kept.
 class YedekGeriYuklemeEkrani : public QDialog {
     Q_OBJECT
 public:
-    YedekGeriYuklemeEkrani(const UygulamaBaglami& baglam, QWidget* parent = nullptr);
+    YedekGeriYuklemeEkrani(UygulamaBaglami& baglam, QWidget* parent = nullptr);
 
     // The settings screen's entry: in SQL Server mode it only explains that
-    // the server's own backup is used.
-    static void ac(const UygulamaBaglami& baglam, QWidget* parent);
+    // the server's own backup is used. True when a copy was restored.
+    static bool ac(UygulamaBaglami& baglam, QWidget* parent);
 
 protected:
     // Not while the copy goes in: the database is locked until it is whole.
@@ -31,7 +32,7 @@ private:
     YedekGeriYukleme::Sonuc ilerlemeyleYukle(const YedekGunu& yedek);
     void sonucuBildir(const YedekGeriYukleme::Sonuc& s);
 
-    const UygulamaBaglami& baglam_;
+    UygulamaBaglami& baglam_;
     YedekGunuModeli* model_;
     VeriIzgarasi* izgara_;
     QPushButton* geriYukle_;

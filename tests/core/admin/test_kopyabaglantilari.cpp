@@ -43,6 +43,7 @@ protected:
     void SetUp() override {
         baglam.programKlasoru = klasor.yol();
         baglam.programAdi = "KuponTakip";
+        baglam.veritabaniKlasoru = klasor.yol();
         baglam.veritabani = &acik;
         ortam.sunucuDosyasi = klasor.dosya("sunucu.db");
     }
@@ -58,53 +59,55 @@ protected:
     QString mesaj;
 };
 
-TEST_F(KopyaBaglantilariTest, SqliteModeOpensTheServerBesideTheOpenFile) {
-    ASSERT_TRUE(acik.sqliteAc(klasor.dosya("KuponTakip.db")));
-    {
-        KopyaBaglantilari b(baglam, ortam);
-        EXPECT_FALSE(b.ac(&mesaj));
-        EXPECT_EQ(mesaj, AyarKaydi::udlYokMesaji(baglam));
-        EXPECT_EQ(ortam.acilis, 0);
-    }
+// Both ends are connections of their own, on the copy's thread, never the
+// program's.
+TEST_F(KopyaBaglantilariTest, SqliteModeOpensTheOpenFileAgainAndTheServer) {
+    ASSERT_TRUE(acik.sqliteAc(baglam.veritabaniDosyasi()));
+    Veritabani yerel;
+    Veritabani sunucu;
+    EXPECT_FALSE(KopyaBaglantilari(baglam, ortam).ac(yerel, sunucu, &mesaj));
+    EXPECT_EQ(mesaj, AyarKaydi::udlYokMesaji(baglam));
+    EXPECT_EQ(ortam.acilis, 0);
     DosyaYazTest(baglam.klasorler().baglantiDosyasi(), "[oledb]\r\n");
     ortam.acilir = false;
-    {
-        KopyaBaglantilari b(baglam, ortam);
-        EXPECT_FALSE(b.ac(&mesaj));
-        EXPECT_EQ(mesaj, "BAGLANAMADI");
-    }
+    EXPECT_FALSE(KopyaBaglantilari(baglam, ortam).ac(yerel, sunucu, &mesaj));
+    EXPECT_EQ(mesaj, "BAGLANAMADI");
     ortam.acilir = true;
-    KopyaBaglantilari b(baglam, ortam);
-    ASSERT_TRUE(b.ac(&mesaj)) << mesaj.toStdString();
-    EXPECT_EQ(&b.yerel(), &acik);
-    EXPECT_NE(&b.sunucu(), &acik);
-    b.sunucu().calistir("CREATE TABLE SunucuIsareti(x)");
+    ASSERT_TRUE(KopyaBaglantilari(baglam, ortam).ac(yerel, sunucu, &mesaj)) << mesaj.toStdString();
+    EXPECT_EQ(yerel.baglanti().databaseName(), baglam.veritabaniDosyasi());
+    EXPECT_NE(yerel.baglanti().connectionName(), acik.baglanti().connectionName());
+    sunucu.calistir("CREATE TABLE SunucuIsareti(x)");
     EXPECT_FALSE(isaretli(acik, "SunucuIsareti"));
+    EXPECT_FALSE(isaretli(yerel, "SunucuIsareti"));
 }
 
-TEST_F(KopyaBaglantilariTest, ServerModeOpensThisStationsOwnFile) {
+TEST_F(KopyaBaglantilariTest, ServerModeOpensThisStationsOwnFileAndTheServerAgain) {
     ASSERT_TRUE(acik.sqliteAc(ortam.sunucuDosyasi));
     baglam.sqliteModu = false;
-    KopyaBaglantilari b(baglam, ortam);
-    ASSERT_TRUE(b.ac(&mesaj)) << mesaj.toStdString();
-    EXPECT_EQ(&b.sunucu(), &acik);
-    EXPECT_EQ(ortam.acilis, 0);
-    EXPECT_EQ(b.yerel().baglanti().databaseName(),
+    Veritabani yerel;
+    Veritabani sunucu;
+    ASSERT_TRUE(KopyaBaglantilari(baglam, ortam).ac(yerel, sunucu, &mesaj)) << mesaj.toStdString();
+    EXPECT_EQ(ortam.acilis, 1);
+    EXPECT_EQ(sunucu.baglanti().databaseName(), ortam.sunucuDosyasi);
+    EXPECT_EQ(yerel.baglanti().databaseName(),
               baglam.klasorler().veritabaniDosyasi(baglam.programKlasoru));
 }
 
 TEST_F(KopyaBaglantilariTest, AnEndThatCannotBeOpenedIsNamed) {
+    Veritabani yerel;
+    Veritabani sunucu;
     baglam.veritabani = nullptr;
-    EXPECT_FALSE(KopyaBaglantilari(baglam, ortam).ac(&mesaj));
+    EXPECT_FALSE(KopyaBaglantilari(baglam, ortam).ac(yerel, sunucu, &mesaj));
     EXPECT_EQ(mesaj, "VERİTABANI AÇILAMADI");
 
     // Server mode with this station's file a folder.
     baglam.veritabani = &acik;
     baglam.sqliteModu = false;
     ASSERT_TRUE(QDir().mkpath(baglam.klasorler().veritabaniDosyasi(baglam.programKlasoru)));
-    EXPECT_FALSE(KopyaBaglantilari(baglam, ortam).ac(&mesaj));
+    EXPECT_FALSE(KopyaBaglantilari(baglam, ortam).ac(yerel, sunucu, &mesaj));
     EXPECT_TRUE(mesaj.startsWith("VERİTABANI AÇILAMADI\r")) << mesaj.toStdString();
     EXPECT_GT(mesaj.size(), QString("VERİTABANI AÇILAMADI\r").size());
+    EXPECT_EQ(ortam.acilis, 0);
 }
 
 } // namespace

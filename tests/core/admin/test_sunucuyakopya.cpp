@@ -1,11 +1,16 @@
 // The copy to the server on two SQLite files, one standing in for the server;
 // against a real server when KUPONTAKIP_MSSQL_UDL names one.
 #include "core/admin/sunucuyakopya.h"
+#include "core/admin/sunucuyakopyagorevi.h"
 #include "core/db/veritabani.h"
 #include "sqlserverortami.h"
 #include "testortam.h"
 
+#include <QSemaphore>
 #include <QSqlRecord>
+#include <QTest>
+#include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,6 +70,8 @@ TEST_F(SunucuyaKopyaTest, SecondCopyAddsNothingAndRowsTheServerHasStay) {
     EXPECT_EQ(adimlar.back().tablo, "Musteri");
     EXPECT_EQ(adimlar.back().tabloSira, 6);
     EXPECT_EQ(adimlar.front().satirSayisi, 2);
+    EXPECT_EQ(adimlar[3].yapilan, 4);
+    EXPECT_EQ(adimlar[3].toplam, 9);
 
     // The server's own row for B1 was kept, the copied texts are trimmed, the
     // missing tax number is empty.
@@ -86,24 +93,170 @@ TEST_F(SunucuyaKopyaTest, SecondCopyAddsNothingAndRowsTheServerHasStay) {
     EXPECT_EQ(sayilar(sunucu), beklenen);
 }
 
+// The failing row's batch goes back whole; the batches and tables before it stay.
 TEST_F(SunucuyaKopyaTest, FailingRowStopsNamingTableAndRowAndARerunResumes) {
     sunucu.calistir("CREATE TRIGGER dur BEFORE INSERT ON Sevk WHEN NEW.SevkNo = 13 "
                     "BEGIN SELECT RAISE(ABORT, 'reddedildi'); END");
     const SunucuyaKopya::Sonuc s = SunucuyaKopya(yerel, sunucu).calistir();
     EXPECT_FALSE(s.tamam);
+    EXPECT_FALSE(s.durduruldu);
     EXPECT_TRUE(s.hata.startsWith("Sevk tablosu, Id 2")) << s.hata.toStdString();
     EXPECT_TRUE(s.hata.contains("reddedildi"));
     EXPECT_EQ(sayi(sunucu, "Stok"), 2);
     EXPECT_EQ(sayi(sunucu, "MCari"), 2);
-    EXPECT_EQ(sayi(sunucu, "Sevk"), 1);
+    EXPECT_EQ(sayi(sunucu, "Sevk"), 0);
     EXPECT_EQ(sayi(sunucu, "Musteri"), 0);
+    EXPECT_TRUE(s.ozet().contains("MCari : 2 kayıt kopyalandı, 0 kayıt zaten vardı"));
+    EXPECT_TRUE(s.ozet().contains("Sevk : KOPYALANMADI")) << s.ozet().toStdString();
+    EXPECT_TRUE(s.ozet().contains("Musteri : KOPYALANMADI"));
 
     sunucu.calistir("DROP TRIGGER dur");
     const SunucuyaKopya::Sonuc devam = SunucuyaKopya(yerel, sunucu).calistir();
     ASSERT_TRUE(devam.tamam) << devam.hata.toStdString();
-    EXPECT_EQ(devam.eklenen, 2);
+    EXPECT_EQ(devam.eklenen, 3);
     EXPECT_EQ(sayi(sunucu, "Sevk"), 2);
     EXPECT_EQ(sayi(sunucu, "Musteri"), 1);
+}
+
+// A stop from the progress (as the window's "İptal" does) at several points
+// of a table of ten rows in batches of three: the server holds the stored
+// batches, in the local order, and the result says how far each table came.
+TEST_F(SunucuyaKopyaTest, StopLeavesWholeBatchesAndNamesWholePartAndUntouchedTables) {
+    yerel.calistir("DELETE FROM Stok");
+    for (int i = 1; i <= 10; ++i)
+        yerel.calistir("INSERT INTO Stok (TopNo, Barkod) VALUES (?, ?)",
+                       {i, QString("S%1").arg(i, 2, 10, QChar('0'))});
+    struct Durak {
+        QString tablo;
+        int satir;             // stopped after this row of the table
+        qint64 stokta;         // Stok rows on the server then
+        QStringList ozetteVar; // lines the result holds
+    };
+    const std::vector<Durak> duraklar{
+        {"Stok",
+         7,
+         6,
+         {"Stok : YARIM KALDI, 6 / 10 satır (6 kayıt kopyalandı, 0 kayıt", "Desen : KOPYALANMADI"}},
+        {"Stok", 6, 6, {"Stok : YARIM KALDI, 6 / 10 satır"}},
+        {"Stok", 2, 0, {"Stok : KOPYALANMADI"}},
+        {"Stok",
+         10,
+         10,
+         {"Stok : 10 kayıt kopyalandı, 0 kayıt zaten vardı", "Desen : KOPYALANMADI"}},
+        {"MCari",
+         1,
+         10,
+         {"DetaySevk : 1 kayıt kopyalandı", "MCari : KOPYALANMADI", "Musteri : KOPYALANMADI"}},
+    };
+    for (const Durak& d : duraklar) {
+        SCOPED_TRACE((d.tablo + ":" + QString::number(d.satir)).toStdString());
+        for (const QString& t : SunucuyaKopya::tablolar())
+            sunucu.calistir("DELETE FROM " + t);
+        std::atomic<bool> dur{false};
+        SunucuyaKopya kopya(yerel, sunucu);
+        kopya.setTopluSatir(3);
+        kopya.setDurdurma(&dur);
+        kopya.setIlerleme([&](const SunucuyaKopya::Ilerleme& il) {
+            if (il.tablo == d.tablo && il.satir == d.satir)
+                dur = true;
+        });
+        const SunucuyaKopya::Sonuc s = kopya.calistir();
+        EXPECT_FALSE(s.tamam);
+        EXPECT_TRUE(s.durduruldu);
+        EXPECT_TRUE(s.hata.isEmpty());
+        ASSERT_EQ(s.tablolar.size(), 6u);
+        for (const QString& satir : d.ozetteVar)
+            EXPECT_TRUE(s.ozet().contains(satir)) << s.ozet().toStdString();
+        QSqlQuery q = sunucu.calistir("SELECT Barkod FROM Stok ORDER BY Barkod");
+        QStringList barkodlar;
+        while (q.next())
+            barkodlar << q.value(0).toString();
+        QStringList beklenen;
+        for (int i = 1; i <= d.stokta; ++i)
+            beklenen << QString("S%1").arg(i, 2, 10, QChar('0'));
+        EXPECT_EQ(barkodlar, beklenen);
+    }
+
+    // Run again, the copy ends what the stop left.
+    const SunucuyaKopya::Sonuc devam = SunucuyaKopya(yerel, sunucu).calistir();
+    ASSERT_TRUE(devam.tamam) << devam.hata.toStdString();
+    EXPECT_EQ(devam.tablolar[0].mevcut, 10);
+    EXPECT_EQ(sayi(sunucu, "Musteri"), 1);
+}
+
+// The window's way: the copy on a thread of its own with connections of its
+// own, its progress and its end reported on the caller's thread.
+TEST_F(SunucuyaKopyaTest, RunsOnAThreadOfItsOwnAndReportsOnTheCallersThread) {
+    const QString yerelDosya = klasor.dosya("yerel.db");
+    const QString sunucuDosyasi = klasor.dosya("sunucu.db");
+    QThread* acanIs = nullptr;
+    QSemaphore baslasin;
+    const auto acici = [&](Veritabani& y, Veritabani& s, QString* mesaj) {
+        acanIs = QThread::currentThread();
+        baslasin.acquire();
+        return y.sqliteAc(yerelDosya, mesaj) && s.sqliteAc(sunucuDosyasi, mesaj);
+    };
+    std::vector<SunucuyaKopya::Ilerleme> adimlar;
+    std::optional<SunucuyaKopya::Sonuc> sonuc;
+    SunucuyaKopyaGorevi gorev;
+    QObject::connect(&gorev, &SunucuyaKopyaGorevi::ilerledi, &gorev,
+                     [&](const SunucuyaKopya::Ilerleme& il) {
+                         EXPECT_EQ(QThread::currentThread(), qApp->thread());
+                         adimlar.push_back(il);
+                     });
+    QObject::connect(&gorev, &SunucuyaKopyaGorevi::bitti, &gorev,
+                     [&](const SunucuyaKopya::Sonuc& s) { sonuc = s; });
+
+    // Stopped before its first row: nothing reaches the server.
+    ASSERT_TRUE(gorev.baslat(acici));
+    EXPECT_TRUE(gorev.suruyor());
+    EXPECT_FALSE(gorev.baslat(acici));
+    gorev.durdur();
+    baslasin.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sonuc.has_value(); }, 60000));
+    EXPECT_NE(acanIs, qApp->thread());
+    EXPECT_FALSE(gorev.suruyor());
+    EXPECT_TRUE(sonuc->durduruldu);
+    EXPECT_EQ(sayilar(sunucu), (std::map<QString, qint64>{{"Stok", 0},
+                                                          {"Desen", 0},
+                                                          {"DetaySevk", 0},
+                                                          {"MCari", 0},
+                                                          {"Sevk", 0},
+                                                          {"Musteri", 0}}));
+
+    // Run to its end: the last row of each table is reported.
+    sonuc.reset();
+    ASSERT_TRUE(gorev.baslat(acici));
+    baslasin.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sonuc.has_value(); }, 60000));
+    ASSERT_TRUE(sonuc->tamam) << sonuc->hata.toStdString();
+    EXPECT_EQ(sonuc->eklenen, 9);
+    ASSERT_FALSE(adimlar.empty());
+    EXPECT_EQ(adimlar.back().tablo, "Musteri");
+    EXPECT_EQ(adimlar.back().yapilan, adimlar.back().toplam);
+
+    // An end that cannot be opened is told as such.
+    QString acilmadi;
+    QObject::connect(&gorev, &SunucuyaKopyaGorevi::acilamadi, &gorev,
+                     [&](const QString& m) { acilmadi = m; });
+    ASSERT_TRUE(gorev.baslat([](Veritabani&, Veritabani&, QString* mesaj) {
+        *mesaj = "BAGLANAMADI";
+        return false;
+    }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !acilmadi.isEmpty(); }, 60000));
+    EXPECT_EQ(acilmadi, "BAGLANAMADI");
+}
+
+TEST(SunucuyaKopyaKalanSure, ThePaceSoFarGivesTheSecondsLeft) {
+    SunucuyaKopya::Ilerleme il;
+    il.toplam = 100;
+    EXPECT_EQ(il.kalanSn(5000), std::nullopt);
+    il.yapilan = 25;
+    EXPECT_EQ(il.kalanSn(10000), 30);
+    il.yapilan = 99;
+    EXPECT_EQ(il.kalanSn(9900), 1);
+    il.yapilan = 100;
+    EXPECT_EQ(il.kalanSn(20000), 0);
 }
 
 // One barcode in two shipments: each shipment's line reaches the server, and

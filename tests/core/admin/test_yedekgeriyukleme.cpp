@@ -4,6 +4,9 @@
 #include "core/admin/yedekgeriyukleme.h"
 #include "core/admin/yedekgunumodeli.h"
 #include "core/app/gunlukyedek.h"
+#include "core/config/ayarlar.h"
+#include "core/config/ayaryazici.h"
+#include "core/config/inidosya.h"
 #include "core/config/uygulamabaglami.h"
 #include "core/db/kayitisareti.h"
 #include "core/db/veritabani.h"
@@ -74,10 +77,20 @@ TEST_F(YedekGeriYuklemeTest, ListsTheDaysNewestFirstWithWhatEachCopyHolds) {
     DosyaYazTest(baglam.klasorler().yedekKlasoru(kGeriBugun) + "/KuponTakip.db", "bozuk");
     QDir().mkpath(klasor.dosya("Yedek/13.11.2026"));            // a day without its file
     DosyaYazTest(klasor.dosya("Yedek/eski/KuponTakip.db"), ""); // not a day
+    // What a restore kept aside this evening is listed too; other files are not.
+    ASSERT_TRUE(QFile::copy(dun, klasor.dosya("KuponTakip_14.12.2026_18.40.05_2.db")));
+    ASSERT_TRUE(QFile::copy(dun, klasor.dosya("KuponTakip_eski.db")));
+    ASSERT_TRUE(QFile::copy(dun, klasor.dosya("Baska_14.12.2026_18.40.05.db")));
 
-    const QList<YedekGunu> gunler = YedekGeriYukleme(baglam).gunler();
-    ASSERT_EQ(gunler.size(), 3);
+    QList<YedekGunu> gunler = YedekGeriYukleme(baglam).gunler();
+    ASSERT_EQ(gunler.size(), 4);
+    const YedekGunu saklanan = gunler.takeFirst();
+    EXPECT_TRUE(saklanan.oncekiVeriMi());
+    EXPECT_EQ(saklanan.saklanma, kGeriAn);
+    EXPECT_EQ(saklanan.dosya, klasor.dosya("KuponTakip_14.12.2026_18.40.05_2.db"));
+    EXPECT_EQ(saklanan.sonSevkNo, 105);
     EXPECT_EQ(gunler[0].gun, kGeriBugun);
+    EXPECT_FALSE(gunler[0].oncekiVeriMi());
     EXPECT_FALSE(gunler[0].okunabildi);
     EXPECT_EQ(gunler[1].gun, kGeriBugun.addDays(-1));
     EXPECT_EQ(gunler[1].dosya, dun);
@@ -86,17 +99,57 @@ TEST_F(YedekGeriYuklemeTest, ListsTheDaysNewestFirstWithWhatEachCopyHolds) {
     EXPECT_EQ(gunler[1].sonSevkNo, 105);
     EXPECT_EQ(gunler[2].sevkSayisi, 3);
     EXPECT_EQ(gunler[2].sonSevkNo, 103);
+    gunler.prepend(saklanan);
 
     YedekGunuModeli model;
     model.setKayitlar(gunler);
     const auto hucre = [&](int satir, int sutun) {
         return model.data(model.index(satir, sutun)).toString();
     };
-    EXPECT_EQ(hucre(0, YedekGunuModeli::Gun), "14.12.2026");
-    EXPECT_EQ(hucre(0, YedekGunuModeli::SevkSayisi), "okunamadı");
-    EXPECT_EQ(hucre(1, YedekGunuModeli::SonSevkNo), "105");
+    EXPECT_EQ(hucre(0, YedekGunuModeli::Gun), "14.12.2026 18:40:05");
+    EXPECT_EQ(hucre(0, YedekGunuModeli::Tur), "Geri yükleme öncesi");
+    EXPECT_EQ(hucre(1, YedekGunuModeli::Gun), "14.12.2026");
+    EXPECT_EQ(hucre(1, YedekGunuModeli::Tur), "Günlük yedek");
+    EXPECT_EQ(hucre(1, YedekGunuModeli::SevkSayisi), "okunamadı");
+    EXPECT_EQ(hucre(2, YedekGunuModeli::SonSevkNo), "105");
     EXPECT_EQ(YedekGunuModeli::boyutMetni(5), "1 KB");
     EXPECT_EQ(YedekGunuModeli::boyutMetni(3 * 1024 * 1024 + 512 * 1024), "3.50 MB");
+}
+
+// The running program's numbers follow the restored file, not the day that
+// was undone, and the replaced content is offered back: a restore can be undone.
+TEST_F(YedekGeriYuklemeTest, CountersFollowTheRestoredFileAndTheKeptFileUndoesIt) {
+    const auto topEkle = [&](int ilk, int son) {
+        for (int no = ilk; no <= son; ++no)
+            vt.calistir("INSERT INTO Stok(TopNo, Barkod) VALUES (?, ?)", {no, QString::number(no)});
+    };
+    sevkEkle(101, 103);
+    topEkle(1, 3);
+    yedekAl(kGeriBugun.addDays(-1));
+    sevkEkle(104, 105);
+    topEkle(4, 7);
+    baglam.siradakiSevkNo = 106;
+    baglam.siradakiTopNo = 8;
+    ASSERT_TRUE(
+        AyarYazici(baglam.ayarlar, baglam.ayarDosyasi()).yaz(AyarAlanlari::SevkNo, qint64(106)));
+
+    YedekGeriYukleme geri(baglam);
+    ASSERT_TRUE(geri.geriYukle(geri.gunler().value(0), {}, kGeriAn).tamam());
+    ASSERT_TRUE(YedekGeriYukleme::sayaclariYenile(baglam));
+    EXPECT_EQ(baglam.siradakiSevkNo, 104);
+    EXPECT_EQ(baglam.siradakiTopNo, 4);
+    EXPECT_EQ(baglam.ayarlar.SevkNo, 104);
+    EXPECT_EQ(Ayarlar::oku(IniDosya(baglam.ayarDosyasi()), klasor.yol()).SevkNo, 104);
+
+    const QList<YedekGunu> gunler = geri.gunler();
+    ASSERT_EQ(gunler.size(), 2);
+    ASSERT_TRUE(gunler[0].oncekiVeriMi());
+    EXPECT_EQ(gunler[0].sonSevkNo, 105);
+    ASSERT_TRUE(geri.geriYukle(gunler[0], {}, kGeriAn.addSecs(60)).tamam());
+    ASSERT_TRUE(YedekGeriYukleme::sayaclariYenile(baglam));
+    EXPECT_EQ(sevkSayisi(), 5);
+    EXPECT_EQ(baglam.siradakiSevkNo, 106);
+    EXPECT_EQ(baglam.siradakiTopNo, 8);
 }
 
 // A copy that is damaged or not ours, a save running on another station, or

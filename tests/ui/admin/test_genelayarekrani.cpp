@@ -29,6 +29,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSemaphore>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -413,18 +414,26 @@ TEST_F(SifirlamaTest, ServerModeRefusesTheResets) {
 
 namespace {
 
-TEST_F(FormAdminTest, CopyToTheServerNeedsOwnPcAndShowsItsProgress) {
+// The copy runs beside the window: its dialog answers while the server is
+// still being reached, shows the rows done, and closes itself at the end;
+// "İptal" stops it and the notice names what reached the server.
+TEST_F(FormAdminTest, CopyToTheServerNeedsOwnPcShowsItsProgressAndStops) {
     ortam.sunucuDosyasi = klasor.dosya("sunucu.db");
-    vt.calistir("INSERT INTO Stok (TopNo, Barkod) VALUES (41, 'B1'), (42, 'B2')");
+    for (int i = 1; i <= 40; ++i)
+        vt.calistir("INSERT INTO Stok (TopNo, Barkod) VALUES (?, ?)", {i, QString("B%1").arg(i)});
     vt.calistir("INSERT INTO Musteri (Ad) VALUES ('ACME')");
     DosyaYazTest(baglam.klasorler().baglantiDosyasi(), "[oledb]\r\n");
+    // The copy's thread waits at the server until the test lets it go on.
+    QSemaphore sunucuya;
+    ortam.sunucuAcilirken = [&] { sunucuya.acquire(); };
     GenelAyarEkrani form(baglam, ortam);
     form.show();
     auto* kopyala = parca<QPushButton>(form, "btnSunucuya");
-    auto* satir = parca<QLabel>(form, "lblIlerleme");
-    QStringList satirlar;
-    QObject::connect(parca<QProgressBar>(form, "pbSatir"), &QProgressBar::valueChanged, &form,
-                     [&] { satirlar << satir->text(); });
+    QStringList bildirimler;
+    QObject::connect(&kt::Bildirim::merkez(), &kt::Bildirim::bildirimIstendi, &form,
+                     [&](const QString& b, const QString& m, const QColor&, int) {
+                         bildirimler << b + "/" + m;
+                     });
 
     ASSERT_TRUE(ModalPencereIle([&] { parca<QCheckBox>(form, "chkKendiPc")->setChecked(false); },
                                 Evet, "QMessageBox"));
@@ -433,19 +442,53 @@ TEST_F(FormAdminTest, CopyToTheServerNeedsOwnPcAndShowsItsProgress) {
     EXPECT_TRUE(ortam.cagrilar.isEmpty());
     parca<QCheckBox>(form, "chkKendiPc")->setChecked(true);
 
-    ASSERT_TRUE(ModalPencereIle([&] { kopyala->click(); }, Evet, "QMessageBox"));
+    QStringList tablolar;
+    int toplamEnSon = -1;
+    ASSERT_TRUE(SiraylaModal([&] { kopyala->click(); },
+                             {Evet, [&](QWidget* w) {
+                                  ASSERT_TRUE(w->inherits("SunucuyaKopyaPenceresi"));
+                                  auto* tablo = w->findChild<QLabel*>("lblKopyaTablo");
+                                  auto* toplam = w->findChild<QProgressBar*>("pbKopyaToplam");
+                                  EXPECT_EQ(tablo->text(), "Bağlanılıyor...");
+                                  QObject::connect(toplam, &QProgressBar::valueChanged, w,
+                                                   [&, tablo, toplam](int deger) {
+                                                       tablolar << tablo->text();
+                                                       toplamEnSon = deger;
+                                                       EXPECT_EQ(toplam->maximum(), 41);
+                                                   });
+                                  sunucuya.release();
+                              }}));
     EXPECT_EQ(ortam.cagrilar, QStringList{"sunucuAc"});
-    EXPECT_FALSE(satirlar.isEmpty());
-    EXPECT_EQ(satir->text(), "IŞLEM BITI");
-    EXPECT_FALSE(kopyala->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return kopyala->isEnabled(); }, 3000));
-    EXPECT_FALSE(satir->isVisible());
+    EXPECT_EQ(toplamEnSon, 41);
+    ASSERT_FALSE(tablolar.isEmpty());
+    EXPECT_TRUE(tablolar.front().startsWith("1 / 6  Stok : 40")) << tablolar.front().toStdString();
+    EXPECT_TRUE(kopyala->isEnabled());
+    KuyruktakileriTeslimEt();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bildirimler.isEmpty(); }, 2000));
+    EXPECT_TRUE(bildirimler.last().startsWith("IŞLEM BITI/Stok : 40 kayıt kopyalandı"))
+        << bildirimler.last().toStdString();
 
+    // "İptal" while the server is reached: the copy ends before its first row.
     Veritabani sunucu;
     ASSERT_TRUE(sunucu.sqliteAc(ortam.sunucuDosyasi));
+    sunucu.calistir("DELETE FROM Stok");
+    sunucu.calistir("DELETE FROM Musteri");
+    bildirimler.clear();
+    ASSERT_TRUE(SiraylaModal([&] { kopyala->click(); },
+                             {Evet, [&](QWidget* w) {
+                                  auto* iptal = w->findChild<QPushButton*>("btnKopyaIptal");
+                                  iptal->click();
+                                  EXPECT_FALSE(iptal->isEnabled());
+                                  EXPECT_TRUE(w->isVisible()) << "open until the copy has ended";
+                                  sunucuya.release();
+                              }}));
+    KuyruktakileriTeslimEt();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bildirimler.isEmpty(); }, 2000));
+    EXPECT_TRUE(bildirimler.last().startsWith("AKTARIM DURDURULDU/Stok : KOPYALANMADI"))
+        << bildirimler.last().toStdString();
     QSqlQuery q = sunucu.calistir("SELECT COUNT(*) FROM Stok");
     ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toInt(), 2);
+    EXPECT_EQ(q.value(0).toInt(), 0);
 }
 
 TEST_F(FormAdminTest, VersionCheckAndSupportNeedAConnection) {

@@ -1,5 +1,6 @@
 // "Yedekten Geri Yükle" reached from the settings screen's data page, offscreen
 // on a program folder of its own.
+#include "core/admin/yedekgunumodeli.h"
 #include "core/admin/yedekortami.h"
 #include "kayitortami.h"
 #include "modalpencere.h"
@@ -10,8 +11,10 @@
 
 #include <QAbstractButton>
 #include <QDate>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -20,22 +23,30 @@ namespace {
 class YedekGeriYuklemeEkraniTest : public YedekOrtami {
 protected:
     // Presses the data page's button and hands each window that follows to its handler.
-    bool dugmeyeBas(const std::vector<std::function<void(QWidget*)>>& isleyiciler) {
+    // sonra looks at the settings screen once the windows are done.
+    bool dugmeyeBas(const std::vector<std::function<void(QWidget*)>>& isleyiciler,
+                    const std::function<void(GenelAyarEkrani&)>& sonra = {}) {
         GenelAyarEkrani form(baglam, ortam);
         form.show();
         auto* dugme = form.findChild<QPushButton*>("btnYedektenGeriYukle");
         EXPECT_NE(dugme, nullptr);
-        return dugme && SiraylaModal([&] { dugme->click(); }, isleyiciler);
+        const bool tamam = dugme && SiraylaModal([&] { dugme->click(); }, isleyiciler);
+        if (sonra)
+            sonra(form);
+        return tamam;
     }
 
     KayitOrtami ortam;
 };
 
+// The counters the program holds and the counters page follow the restored
+// file; the replaced data is then listed to be put back.
 TEST_F(YedekGeriYuklemeEkraniTest, RestoresTheChosenDayAndSaysWhatCameBack) {
     const QDate dun = QDate::currentDate().addDays(-1);
     sevkEkle(101, 103);
     ASSERT_TRUE(GunlukYedek::yap(baglam, vt, dun));
     sevkEkle(104, 105);
+    baglam.siradakiSevkNo = 106;
 
     QString soru;
     QString bilgi;
@@ -45,27 +56,46 @@ TEST_F(YedekGeriYuklemeEkraniTest, RestoresTheChosenDayAndSaysWhatCameBack) {
         metin = kutu->text();
         kutu->button(dugme)->click();
     };
-    ASSERT_TRUE(dugmeyeBas({
-        [](QWidget* w) {
-            ASSERT_TRUE(w->inherits("YedekGeriYuklemeEkrani"));
-            auto* izgara = w->findChild<VeriIzgarasi*>();
-            auto* geriYukle = w->findChild<QPushButton*>("btnGeriYukle");
-            EXPECT_FALSE(geriYukle->isEnabled()) << "nothing chosen yet";
-            izgara->setGecerliSatir(0);
-            ASSERT_TRUE(geriYukle->isEnabled());
-            // Clicked from the event loop: the question it opens waits for its own handler.
-            QTimer::singleShot(0, geriYukle, &QPushButton::click);
+    ASSERT_TRUE(dugmeyeBas(
+        {
+            [](QWidget* w) {
+                ASSERT_TRUE(w->inherits("YedekGeriYuklemeEkrani"));
+                auto* izgara = w->findChild<VeriIzgarasi*>();
+                auto* geriYukle = w->findChild<QPushButton*>("btnGeriYukle");
+                EXPECT_FALSE(geriYukle->isEnabled()) << "nothing chosen yet";
+                izgara->setGecerliSatir(0);
+                ASSERT_TRUE(geriYukle->isEnabled());
+                // Clicked from the event loop: the question it opens waits for its own handler.
+                QTimer::singleShot(0, geriYukle, &QPushButton::click);
+            },
+            [&](QWidget* w) { cevapla(w, soru, QMessageBox::Yes); },
+            [&](QWidget* w) { cevapla(w, bilgi, QMessageBox::Ok); },
         },
-        [&](QWidget* w) { cevapla(w, soru, QMessageBox::Yes); },
-        [&](QWidget* w) { cevapla(w, bilgi, QMessageBox::Ok); },
-    }));
+        [](GenelAyarEkrani& form) {
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return form.findChild<QLabel*>("lblSevkNo")->text() == "104"; }, 5000))
+                << form.findChild<QLabel*>("lblSevkNo")->text().toStdString();
+        }));
     const QString gun = dun.toString("dd.MM.yyyy");
     EXPECT_TRUE(soru.contains(gun + " tarihli yedek (3 sevk, son sevk no 103)"))
         << soru.toStdString();
     EXPECT_TRUE(bilgi.contains(gun + " tarihli yedek (3 sevk, son sevk no 103) geri yüklendi"))
         << bilgi.toStdString();
-    EXPECT_TRUE(bilgi.contains("KuponTakip_" + QDate::currentDate().toString("dd.MM.yyyy")));
+    const QString saklanan = "KuponTakip_" + QDate::currentDate().toString("dd.MM.yyyy");
+    EXPECT_TRUE(bilgi.contains(saklanan));
+    EXPECT_TRUE(bilgi.contains("Sıradaki sevk no: 104, sıradaki top no: 1")) << bilgi.toStdString();
     EXPECT_EQ(sevkSayisi(), 3);
+    EXPECT_EQ(baglam.siradakiSevkNo, 104);
+
+    // The list now offers the replaced data first.
+    QString ilkSatir;
+    ASSERT_TRUE(dugmeyeBas({[&](QWidget* w) {
+        const QAbstractItemModel* m = w->findChild<VeriIzgarasi*>()->model();
+        ilkSatir = m->index(0, YedekGunuModeli::Tur).data().toString() + " " +
+                   m->index(0, YedekGunuModeli::SonSevkNo).data().toString();
+        w->findChild<QPushButton*>("btnVazgec")->click();
+    }}));
+    EXPECT_EQ(ilkSatir, "Geri yükleme öncesi 105");
 }
 
 TEST_F(YedekGeriYuklemeEkraniTest, AnsweredNoOrInSqlServerModeNothingChanges) {
