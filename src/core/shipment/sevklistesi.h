@@ -26,7 +26,10 @@ public:
         int kupon = 0;
         double metraj = 0;
         double kg = 0;
-        // As the screen shows and the save stores them: two decimals.
+        // As the screen shows, the packing lists print and the save stores
+        // them: metre and weight with two decimals.
+        QString topSayisiMetni() const { return QString::number(topSayisi); }
+        QString kuponMetni() const { return QString::number(kupon); }
         QString metrajMetni() const { return QString::number(metraj, 'f', 2); }
         QString kgMetni() const { return QString::number(kg, 'f', 2); }
     };

@@ -2,6 +2,7 @@
 
 #include "core/config/ayaryazici.h"
 #include "core/config/uygulamabaglami.h"
+#include "core/util/hatabildirimi.h"
 
 namespace SevkSayaclari {
 
@@ -21,6 +22,14 @@ bool kayittanSonra(UygulamaBaglami& b, qint64 sevkNo, int& gunluk) {
     yazici.yaz(AyarAlanlari::SevkNo, b.siradakiSevkNo);
     yazici.yaz(AyarAlanlari::SevkSay, gunluk);
     return yazici.kaydet() && yazici.tamam();
+}
+
+void yazilamadi(const UygulamaBaglami& b) {
+    if (b.ayarlar.dosyaOkunamadi)
+        return;
+    kt::HataBildir(QStringLiteral("SEVK SAYACI YAZILAMADI"),
+                   QStringLiteral("shipment counters not written: ") + b.ayarDosyasi(),
+                   QStringLiteral("Sevk sayaçları ayar dosyasına yazılamadı: ") + b.ayarDosyasi());
 }
 
 bool kapanista(UygulamaBaglami& b, const QDate& bugun) {

@@ -15,6 +15,10 @@ int gunlukSayi(const UygulamaBaglami& b, const QDate& bugun);
 // count one more, in the context and the settings file (one write of the
 // file). False when the file could not be written.
 bool kayittanSonra(UygulamaBaglami& b, qint64 sevkNo, int& gunluk);
+// The counters could not be written: told through the failure path. The
+// numbers themselves come from the database, so the save stands; a file
+// unreadable at start was told then.
+void yazilamadi(const UygulamaBaglami& b);
 // At closing: today's date into [Sevk] Tarih.
 bool kapanista(UygulamaBaglami& b, const QDate& bugun);
 

@@ -28,7 +28,8 @@ QString IlkSatir(const QByteArray& veri) {
 
 } // namespace
 
-MakinaIstasyonu::MakinaIstasyonu(const UygulamaBaglami& baglam, QObject* parent)
+MakinaIstasyonu::MakinaIstasyonu(const UygulamaBaglami& baglam, YazdirIslemi::Saat saat,
+                                 QObject* parent)
     : QObject(parent), baglam_(baglam),
       etiketsizler_(baglam.programKlasoru + QLatin1Char('/') + EtiketsizToplar::dosyaAdi()) {
     yazici_.ZplComPort = &yaziciPort_;
@@ -42,9 +43,12 @@ MakinaIstasyonu::MakinaIstasyonu(const UygulamaBaglami& baglam, QObject* parent)
     connect(&portlar_, &IstasyonPortlari::yaziciPaneli, this, &MakinaIstasyonu::yaziciPaneli);
     // Read once: a template changed while the station is open counts from the next opening.
     sablon_ = IstasyonSablonu(baglam_.ayarlar);
-    islem_ = std::make_unique<YazdirIslemi>(baglam_, etiketYazici_, sablon_);
+    islem_ = std::make_unique<YazdirIslemi>(baglam_, etiketYazici_, sablon_, std::move(saat));
     kuyruk_ = std::make_unique<BekleyenTopKuyrugu>(
         *islem_, [this](const YazdirGirdisi& g, bool onay) { return yazdir(g, onay); });
+    soguma_.setSingleShot(true);
+    soguma_.setTimerType(Qt::PreciseTimer);
+    connect(&soguma_, &QTimer::timeout, this, &MakinaIstasyonu::sogumaDenetle);
 }
 
 MakinaIstasyonu::~MakinaIstasyonu() = default;
@@ -131,9 +135,29 @@ void MakinaIstasyonu::topNoAl(const QString& gosterge) {
 YazdirSonucu MakinaIstasyonu::yazdir(const YazdirGirdisi& girdi, bool sayacOnaylandi) {
     const YazdirSonucu s = islem_->yazdir(girdi, sayacOnaylandi);
     topNoAl(s.topNoGostergesi);
-    if (s.durum == YazdirSonucu::Durum::Kaydedildi && !s.yaziciTamam)
-        etiketsizler_.isaretle(s.kayitId, s.barkod, s.etiketHatasi);
+    if (s.durum == YazdirSonucu::Durum::Kaydedildi) {
+        soguma_.start(YazdirIslemi::SogumaMs);
+        if (!s.yaziciTamam)
+            etiketsizler_.isaretle(s.kayitId, s.barkod, s.etiketHatasi);
+    }
     return s;
+}
+
+void MakinaIstasyonu::sogumaDenetle() {
+    // A timer may fire a little early; the action's clock decides when a roll
+    // may be recorded again.
+    if (const qint64 kalan = islem_->sogumaKalanMs(); kalan > 0) {
+        soguma_.start(int(kalan) + 1);
+        return;
+    }
+    soguma_.stop();
+    emit sogumaBitti();
+}
+
+void MakinaIstasyonu::saatIlerledi() {
+    if (soguma_.isActive())
+        sogumaDenetle();
+    kuyruk_->ilerle();
 }
 
 QString MakinaIstasyonu::siradakiTopNo(const std::array<QString, AlanSayisi>& alanlar) {

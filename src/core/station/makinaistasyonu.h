@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 #include <array>
 #include <memory>
 
@@ -42,7 +43,11 @@ public:
 
     // Reads the template of the chosen label language (notices when it is
     // missing or unreadable). The ports stay closed until cihazlariAc().
-    explicit MakinaIstasyonu(const UygulamaBaglami& baglam, QObject* parent = nullptr);
+    // saat: the print action's clock, which the cool-down and the waiting
+    // rolls go by.
+    explicit MakinaIstasyonu(const UygulamaBaglami& baglam,
+                             YazdirIslemi::Saat saat = YazdirIslemi::Saat::sistem(),
+                             QObject* parent = nullptr);
     ~MakinaIstasyonu() override;
 
     // Opens the ports and starts the metre port's watch; the states arrive as signals.
@@ -81,6 +86,11 @@ public:
     // The last number a query gave (the context's SiradakiTopNo).
     qint64 sonTopNo() const { return sonTopNo_; }
     const YazdirIslemi& islem() const { return *islem_; }
+    // A roll was recorded and the end of its cool-down has not been told yet.
+    bool sogumada() const { return soguma_.isActive(); }
+    // The clock was moved on (a test's clock): the cool-down and the waiting
+    // rolls look at it at once, as their timers do when it is due.
+    void saatIlerledi();
     // "Etiketi Tekrar Yazdır" on today's list: that row's label to this
     // station's printer with the template read at opening; a good reprint
     // clears the roll's no-label mark.
@@ -94,9 +104,12 @@ signals:
     void sayacModeliPaneli(const QString& model);
     void metrePaneli(const QString& metin, const QColor& renk);
     void yaziciPaneli(const QString& metin, const QColor& renk);
+    // The cool-down of the last recorded roll is over.
+    void sogumaBitti();
 
 private:
     void topNoAl(const QString& gosterge);
+    void sogumaDenetle();
 
     const UygulamaBaglami& baglam_;
     SeriPort metrePort_;
@@ -109,5 +122,6 @@ private:
     EtiketsizToplar etiketsizler_;
     std::unique_ptr<YazdirIslemi> islem_;
     std::unique_ptr<BekleyenTopKuyrugu> kuyruk_;
+    QTimer soguma_;
     qint64 sonTopNo_ = 0;
 };

@@ -2,7 +2,6 @@
 
 #include "core/config/uygulamabaglami.h"
 #include "core/db/kayitdene.h"
-#include "core/db/kayitisareti.h"
 #include "core/devices/cupsyazici.h"
 #include "core/devices/istasyonportlari.h"
 #include "core/devices/seriport.h"
@@ -10,7 +9,6 @@
 #include "core/shipment/barkodgirisi.h"
 #include "core/shipment/genellistemodeli.h"
 #include "core/shipment/kuponkurali.h"
-#include "core/shipment/sevkarsivi.h"
 #include "core/shipment/sevkdeposu.h"
 #include "core/shipment/sevkkaydi.h"
 #include "core/shipment/sevksayaclari.h"
@@ -53,35 +51,9 @@
 
 namespace {
 
-// The counters live in the settings file; the numbers themselves come from the
-// database, so the save stands. A file unreadable at start was reported then.
-void SayaclarYazilamadi(const UygulamaBaglami& b) {
-    if (b.ayarlar.dosyaOkunamadi)
-        return;
-    kt::HataBildir(QStringLiteral("SEVK SAYACI YAZILAMADI"),
-                   QStringLiteral("shipment counters not written: ") + b.ayarDosyasi(),
-                   QStringLiteral("Sevk sayaçları ayar dosyasına yazılamadı: ") + b.ayarDosyasi());
-}
-
-void IsaretHatalariniBildir(const SevkKayitSonucu& s, const QString& veritabaniKlasoru) {
-    const QString yol = KayitIsareti(veritabaniKlasoru).yol();
-    if (s.isaretYazilamadi)
-        kt::HataBildir(QStringLiteral("KAYIT IŞARETI YAZILAMADI"),
-                       QStringLiteral("save marker not written: ") + yol,
-                       QStringLiteral("Kayıt işareti yazılamadı: ") + yol +
-                           QStringLiteral("\nDiğer istasyonlar bu kayıt sırasında beklemedi."));
-    if (s.isaretSilinemedi)
-        kt::HataBildir(QStringLiteral("KAYIT IŞARETI SILINEMEDI"),
-                       QStringLiteral("save marker not removed: ") + yol,
-                       QStringLiteral("Kayıt işareti silinemedi: ") + yol +
-                           QStringLiteral("\nDiğer istasyonlar bekleyebilir; Genel Ayar'daki "
-                                          "\"Data Ac\" ile silin."));
-}
-
 const QString MusteriSecilmediBasligi = QStringLiteral("Müsteri Seçimi Yapilmamis");
 const QString MusteriSecilmediMetni = QStringLiteral(" Müsteri Seçin\rSonra Sevkiyat Yapin ..");
 const QString CiktiIcinMusteriMetni = QStringLiteral(" Müsteri Seçin\rSonra Cikti Aliniz ..");
-const QString NumaraDegistiBasligi = QStringLiteral("SEVK NO DEĞİŞTİ");
 const QString KirmiziStil = QStringLiteral("background-color: #ff6060;");
 
 QLabel* Etiket(const QString& metin, const QString& ad, QWidget* ust) {
@@ -357,8 +329,8 @@ void SevkiyatEkrani::acilis() {
     sevkNoGoster();
     durum(10, baglam_.ayarlar.CekiListesi ? QStringLiteral("Desene Bağli")
                                           : QStringLiteral("Standart"));
-    gunluk_ = SevkSayaclari::gunlukSayi(baglam_, QDate::currentDate());
-    durum(8, QString::number(gunluk_));
+    oturum_.setGunlukSayi(SevkSayaclari::gunlukSayi(baglam_, QDate::currentDate()));
+    durum(8, QString::number(oturum_.gunlukSayi()));
     durum(12, baglam_.kullaniciAdi);
     durum(13, baglam_.programAdi + QStringLiteral(" ") + baglam_.dosyaSurumu);
     sayfalar_->setCurrentIndex(0);
@@ -516,8 +488,8 @@ void SevkiyatEkrani::dahilDegisti(int nm, bool dahil, int listeNo) {
 
 void SevkiyatEkrani::toplamlariYaz() {
     const SevkListesi::Toplamlar t = oturum_.liste().toplamlar();
-    topSayisi_->setText(QString::number(t.topSayisi));
-    kupon_->setText(QString::number(t.kupon));
+    topSayisi_->setText(t.topSayisiMetni());
+    kupon_->setText(t.kuponMetni());
     metraj_->setText(t.metrajMetni());
     kg_->setText(t.kgMetni());
     kayit_->setVisible(t.topSayisi > 0);
@@ -567,7 +539,7 @@ void SevkiyatEkrani::kaydet() {
         return;
     }
     if (oturum_.yenidenYazdirilmali()) {
-        QMessageBox::warning(this, NumaraDegistiBasligi,
+        QMessageBox::warning(this, SevkOturumu::NumaraDegistiBasligi,
                              QStringLiteral("Sevk No %1 ile çeki listesini yeniden yazdırın, "
                                             "sonra Kayıt'a basın.")
                                  .arg(baglam_.siradakiSevkNo));
@@ -583,77 +555,31 @@ void SevkiyatEkrani::kaydet() {
         const MesgulImleci imlec;
         return kayit.kaydet(g);
     }();
-    IsaretHatalariniBildir(s, baglam_.veritabaniKlasoru);
-    using Durum = SevkKayitSonucu::Durum;
-    switch (s.durum) {
+    using Durum = SevkKayitGorunumu::Durum;
+    const SevkKayitGorunumu gorunum = oturum_.kayitSonucu(s, g, baglam_);
+    switch (gorunum.durum) {
     case Durum::Kaydedildi:
-        break;
+        durum(6, QString::number(baglam_.siradakiSevkNo));
+        durum(8, QString::number(oturum_.gunlukSayi()));
+        sonOkunan_->setText(QStringLiteral("0"));
+        sonOkunanEtiketi_->hide();
+        close();
+        return;
     case Durum::MusteriSecilmedi:
         musteriSecilmediUyarisi(MusteriSecilmediMetni);
-        kayit_->setEnabled(true);
-        return;
-    case Durum::StoktaYok:
-        // Shipped by another station meanwhile: left out and marked, nothing stored.
-        oturum_.liste().disla(s.eksikBarkodlar);
-        for (const SevkTopu& t : oturum_.liste().tumu())
-            if (s.eksikBarkodlar.contains(t.barkod))
-                satirYaz(t.nm, true);
-        toplamlariYaz();
-        kt::Bildirim::goster(QStringLiteral("SEVK KAYDEDILMEDI"),
-                             QStringLiteral("BAŞKA SEVKTE: ") + s.eksikBarkodlar.join(u' '),
-                             TopEkleyici::Kirmizi, 30);
-        kayit_->setEnabled(true);
-        return;
-    case Durum::VeritabaniHatasi:
-        kt::KayitHatasiBildir(*s.hata);
-        kayit_->setEnabled(true);
-        return;
+        break;
     case Durum::NumaraAlindi:
-        numaraAlindi(s.sevkNo);
-        kayit_->setEnabled(true);
-        return;
-    case Durum::ArsivHatasi:
-        kt::HataBildir(QStringLiteral("SEVK KAYDEDILMEDI"),
-                       QStringLiteral("archive copy not written: ") +
-                           SevkArsivi::yol(baglam_.programKlasoru, s.sevkNo),
-                       QStringLiteral("Sevk arşiv dosyası yazılamadı"));
-        kayit_->setEnabled(true);
-        return;
+        sevkNoGoster();
+        QMessageBox::warning(this, SevkOturumu::NumaraDegistiBasligi, gorunum.uyari);
+        break;
+    case Durum::Kaydedilmedi:
+        break;
     }
-    if (s.sevkNo != g.sayac)
-        kt::Bildirim::goster(NumaraDegistiBasligi,
-                             QStringLiteral("Sevk No %1 başka istasyonda kullanıldı; sevk %2 "
-                                            "numarasıyla kaydedildi.")
-                                 .arg(g.sayac)
-                                 .arg(s.sevkNo),
-                             TopEkleyici::Kirmizi, 30);
-    if (s.arsivYerlesmedi)
-        kt::HataBildir(QStringLiteral("SEVK KAYDEDILDI"),
-                       QStringLiteral("archive copy not renamed: ") +
-                           SevkArsivi::geciciYol(baglam_.programKlasoru, s.sevkNo),
-                       QStringLiteral("Sevk kaydedildi, arşiv dosyası adını alamadı: ") +
-                           SevkArsivi::geciciYol(baglam_.programKlasoru, s.sevkNo));
-    if (!SevkSayaclari::kayittanSonra(baglam_, s.sevkNo, gunluk_))
-        SayaclarYazilamadi(baglam_);
-    durum(6, QString::number(baglam_.siradakiSevkNo));
-    durum(8, QString::number(gunluk_));
-    sonOkunan_->setText(QStringLiteral("0"));
-    sonOkunanEtiketi_->hide();
-    oturum_.kaydedildi();
-    close();
-}
-
-void SevkiyatEkrani::numaraAlindi(qint64 yeniNo) {
-    const qint64 eskiNo = oturum_.numaraAlindi(baglam_.siradakiSevkNo);
-    baglam_.siradakiSevkNo = yeniNo;
-    sevkNoGoster();
-    QMessageBox::warning(
-        this, NumaraDegistiBasligi,
-        QStringLiteral("Sevk No %1 başka bir istasyonda kullanıldı. Sevk kaydedilmedi.\r"
-                       "Bu sevk %2 numarasını alacak: çeki listesini yeniden yazdırın, sonra "
-                       "Kayıt'a basın.")
-            .arg(eskiNo)
-            .arg(yeniNo));
+    for (const int nm : gorunum.isaretliler)
+        satirYaz(nm, true);
+    if (!gorunum.isaretliler.isEmpty())
+        toplamlariYaz();
+    kayit_->setEnabled(true);
 }
 
 bool SevkiyatEkrani::kapatilabilir() {
@@ -672,7 +598,7 @@ void SevkiyatEkrani::closeEvent(QCloseEvent* olay) {
         port_->kapat();
     odak_.stop();
     if (!SevkSayaclari::kapanista(baglam_, QDate::currentDate()))
-        SayaclarYazilamadi(baglam_);
+        SevkSayaclari::yazilamadi(baglam_);
     olay->accept();
     done(oturum_.kaydedildiMi() ? QDialog::Accepted : QDialog::Rejected);
 }
@@ -721,13 +647,14 @@ void SevkiyatEkrani::standartCekiyiYazdir() {
         if (baglam_.ayarlar.SesVer)
             kt::SesDosyasiCal(baglam_.ayarlar.S[0]);
     } else {
+        const SevkListesi::Toplamlar t = oturum_.liste().toplamlar();
         StandartCeki::basligiDoldur({.sevkNo = QString::number(baglam_.siradakiSevkNo),
                                      .musteri = musteri_->currentText(),
                                      .adres = adres_->text(),
-                                     .metre = metraj_->text(),
-                                     .kg = oturum_.liste().toplamlar().kg,
-                                     .kupon = kupon_->text(),
-                                     .topSayisi = topSayisi_->text(),
+                                     .metre = t.metrajMetni(),
+                                     .kg = t.kg,
+                                     .kupon = t.kuponMetni(),
+                                     .topSayisi = t.topSayisiMetni(),
                                      .gonderen = baglam_.ayarlar.SevkBaslik,
                                      .zaman = QDateTime::currentDateTime()},
                                     rapor);
@@ -753,9 +680,10 @@ void SevkiyatEkrani::desenliCekiyiAc() {
         return;
     }
     toplamlariYaz();
+    const SevkListesi::Toplamlar t = oturum_.liste().toplamlar();
     DesenGrupPenceresi dlg(DesenGruplari::Kaynak::Sevkiyat, DesenToplari(hazir),
                            {musteri_->currentText(), QString::number(baglam_.siradakiSevkNo),
-                            topSayisi_->text(), metraj_->text(), kupon_->text(),
+                            t.topSayisiMetni(), t.metrajMetni(), t.kuponMetni(),
                             baglam_.ayarlar.Sol[1]},
                            this);
     imlec.reset();

@@ -26,8 +26,8 @@ struct EklemeSonucu;
 struct UygulamaBaglami;
 
 // "Sevkiyat": one shipment for one customer, built by scanning rolls and saved
-// with "&Kayıt". The rules live in SevkListesi, TopEkleyici and SevkKaydi;
-// this screen wires them to the widgets.
+// with "&Kayıt". The rules live in SevkOturumu, SevkListesi, TopEkleyici and
+// SevkKaydi; this screen wires them to the widgets and shows their outcomes.
 class SevkiyatEkrani : public QDialog {
     Q_OBJECT
 public:
@@ -38,7 +38,7 @@ public:
 
     const SevkListesi& liste() const { return oturum_.liste(); }
     QString sonOkunan() const;
-    int gunlukSayi() const { return gunluk_; }
+    int gunlukSayi() const { return oturum_.gunlukSayi(); }
     void setMusteriYuklemeSuresi(int ms) { musteriZamani_.setInterval(ms); }
 
     // Where the standard packing list goes: hemenYazdir prints at once, else
@@ -88,14 +88,10 @@ private:
     void sevkNoGoster();
     // A packing list went out under that number.
     void yazildi(qint64 sevkNo);
-    // Another station took the number: the screen takes the next one and, when
-    // a list was printed, the save waits for a new print.
-    void numaraAlindi(qint64 yeniNo);
 
     UygulamaBaglami& baglam_;
     std::unique_ptr<SevkDeposu> depo_;
     SevkOturumu oturum_;
-    int gunluk_ = 0;
 
     QComboBox* musteri_ = nullptr;
     QLabel* musteriBasligi_ = nullptr;

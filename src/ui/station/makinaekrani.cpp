@@ -64,8 +64,8 @@ void YaziRengi(QLabel* l, const QColor& renk) {
 
 } // namespace
 
-MakinaEkrani::MakinaEkrani(UygulamaBaglami& baglam, QWidget* parent)
-    : QDialog(parent), baglam_(baglam), istasyon_(baglam) {
+MakinaEkrani::MakinaEkrani(UygulamaBaglami& baglam, QWidget* parent, YazdirIslemi::Saat saat)
+    : QDialog(parent), baglam_(baglam), istasyon_(baglam, std::move(saat)) {
     setObjectName(QStringLiteral("Form_Makina"));
     setWindowTitle(QStringLiteral("Katlama Makina Programi"));
     setModal(true);
@@ -81,10 +81,7 @@ MakinaEkrani::MakinaEkrani(UygulamaBaglami& baglam, QWidget* parent)
     ilkYukleme_->setSingleShot(true);
     ilkYukleme_->setInterval(IlkYuklemeMs);
     connect(ilkYukleme_, &QTimer::timeout, this, &MakinaEkrani::ilkYukle);
-    soguma_ = new QTimer(this);
-    soguma_->setSingleShot(true);
-    soguma_->setTimerType(Qt::PreciseTimer);
-    connect(soguma_, &QTimer::timeout, this, &MakinaEkrani::sogumaBitti);
+    connect(&istasyon_, &MakinaIstasyonu::sogumaBitti, this, &MakinaEkrani::sogumaBitti);
 
     ilkYukleme_->start();
     gecmis_->yenilemeIste();
@@ -424,7 +421,6 @@ void MakinaEkrani::sonucuGoster(const YazdirSonucu& s) {
         kayitResmi_->setVisible(s.yaziciTamam); // the tick says the label is out too
         if (s.yaziciTamam)
             sonEtiket_->goster(s.etiketVerisi, s.dil);
-        soguma_->start(YazdirIslemi::SogumaMs);
         kutular_->listelereEkle(s.eklenenListeDegerleri);
         if (!s.etiketHatasi.isEmpty())
             kt::Bildirim::goster(s.baslik, s.etiketHatasi, Qt::red, YazdirIslemi::UyariSuresi);
@@ -481,7 +477,7 @@ void MakinaEkrani::sonucuGoster(const YazdirSonucu& s) {
         QMessageBox::warning(this, QString(), s.metin);
         break;
     }
-    yazdirEtkin(!soguma_->isActive());
+    yazdirEtkin(!istasyon_.sogumada());
 }
 
 void MakinaEkrani::kaydedildiGorunumu(bool acik) {
@@ -493,12 +489,6 @@ void MakinaEkrani::kaydedildiGorunumu(bool acik) {
 }
 
 void MakinaEkrani::sogumaBitti() {
-    // A timer may fire a little early; the core's clock decides when a roll
-    // may be recorded again.
-    if (const qint64 kalan = istasyon_.islem().sogumaKalanMs(); kalan > 0) {
-        soguma_->start(int(kalan) + 1);
-        return;
-    }
     kaydedildiGorunumu(false);
     yazdirEtkin(!istasyon_.islem().kilitli());
 }

@@ -29,7 +29,9 @@ public:
     static constexpr int IlkYuklemeMs = 100;
     static constexpr int YanipSonmeMs = 500;
 
-    MakinaEkrani(UygulamaBaglami& baglam, QWidget* parent = nullptr);
+    // saat: the station's clock (a test's own moves on with saatIlerledi()).
+    MakinaEkrani(UygulamaBaglami& baglam, QWidget* parent = nullptr,
+                 YazdirIslemi::Saat saat = YazdirIslemi::Saat::sistem());
     ~MakinaEkrani() override;
 
     // A copy of the main window's status text for the status bar.
@@ -43,6 +45,9 @@ public:
     void yazdir();
     // Rolls asked for while the database was busy, still unrecorded.
     int bekleyenTopSayisi() const { return istasyon_.kuyruk().sayi(); }
+    // The station's clock was moved on: the cool-down and the waiting rolls
+    // follow it at once.
+    void saatIlerledi() { istasyon_.saatIlerledi(); }
     void elleMetreGir();
     void elleKgGir();
     void kapat();
@@ -103,7 +108,6 @@ private:
     ZamanliBildirim* vos_ = nullptr;
 
     QTimer* ilkYukleme_ = nullptr;
-    QTimer* soguma_ = nullptr;
     QTimer* yanipSonme_ = nullptr;
     QTimer* kaydirma_ = nullptr;
     QTimer* saat_ = nullptr;

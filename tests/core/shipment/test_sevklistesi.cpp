@@ -1,11 +1,14 @@
 #include "core/config/ayarlar.h"
+#include "core/config/uygulamabaglami.h"
 #include "core/shipment/barkodgirisi.h"
 #include "core/shipment/genelliste.h"
 #include "core/shipment/sevklistesi.h"
 #include "core/shipment/sevkoturumu.h"
+#include "core/util/bildirim.h"
 #include "testortam.h"
 
 #include <QDir>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
@@ -134,6 +137,82 @@ TEST(SevkOturumu, PrintedNumberTakenMeanwhile) {
     o.yazildi(9);
     EXPECT_FALSE(o.yenidenYazdirilmali());
     EXPECT_EQ(o.girdi("A", "k", 9).yazdirilanNo, 9);
+}
+
+// Only a stored shipment moves the counters on and ends the session (closing
+// then asks nothing); every other outcome keeps the list for another press.
+TEST(SevkOturumu, OnlyAStoredSaveMovesTheCountersOn) {
+    using Durum = SevkKayitSonucu::Durum;
+    using Gorunum = SevkKayitGorunumu::Durum;
+    const auto sonuc = [](Durum d, qint64 no = 5) {
+        SevkKayitSonucu s;
+        s.durum = d;
+        s.sevkNo = no;
+        return s;
+    };
+    SevkKayitSonucu yerlesmedi = sonuc(Durum::Kaydedildi);
+    yerlesmedi.arsivYerlesmedi = true;
+    SevkKayitSonucu eksik = sonuc(Durum::StoktaYok);
+    eksik.eksikBarkodlar = {"22222222222"};
+    SevkKayitSonucu hata = sonuc(Durum::VeritabaniHatasi);
+    hata.hata.emplace("disk I/O error");
+    struct Vaka {
+        const char* ad;
+        SevkKayitSonucu s;
+        Gorunum gorunum;
+        QString bildirim; // the one notice's title, empty for none
+        qint64 siradaki;  // the context's next number afterwards
+        QList<int> isaretliler;
+    };
+    const Vaka vakalar[] = {
+        {"stored", sonuc(Durum::Kaydedildi), Gorunum::Kaydedildi, "", 6, {}},
+        {"stored under another number",
+         sonuc(Durum::Kaydedildi, 7),
+         Gorunum::Kaydedildi,
+         "SEVK NO DEĞİŞTİ",
+         8,
+         {}},
+        {"stored, archive not renamed", yerlesmedi, Gorunum::Kaydedildi, "SEVK KAYDEDILDI", 6, {}},
+        {"no customer", sonuc(Durum::MusteriSecilmedi), Gorunum::MusteriSecilmedi, "", 5, {}},
+        {"shipped elsewhere", eksik, Gorunum::Kaydedilmedi, "SEVK KAYDEDILMEDI", 5, {2}},
+        {"database failure", hata, Gorunum::Kaydedilmedi, "KAYIT YAPILAMADI", 5, {}},
+        {"archive not written",
+         sonuc(Durum::ArsivHatasi),
+         Gorunum::Kaydedilmedi,
+         "SEVK KAYDEDILMEDI",
+         5,
+         {}},
+        {"number taken", sonuc(Durum::NumaraAlindi, 9), Gorunum::NumaraAlindi, "", 9, {}},
+    };
+    const TestProgramKlasoru klasor;
+    for (const Vaka& v : vakalar) {
+        SCOPED_TRACE(v.ad);
+        UygulamaBaglami b;
+        b.programKlasoru = b.veritabaniKlasoru = klasor.yol();
+        b.programAdi = QStringLiteral("KuponTakip");
+        b.siradakiSevkNo = 5;
+        SevkOturumu o;
+        o.setGunlukSayi(2);
+        o.liste().ekle(ListeTopu("11111111111", "10", 1));
+        o.liste().ekle(ListeTopu("22222222222", "20", 2));
+        const SevkGirdisi g = o.girdi("ACME", "ali", b.siradakiSevkNo);
+        KuyruktakileriTeslimEt();
+        QSignalSpy bildirimler(&kt::Bildirim::merkez(), &kt::Bildirim::bildirimIstendi);
+
+        const SevkKayitGorunumu gorunum = o.kayitSonucu(v.s, g, b);
+        KuyruktakileriTeslimEt();
+        const bool kaydedildi = v.gorunum == Gorunum::Kaydedildi;
+        EXPECT_EQ(gorunum.durum, v.gorunum);
+        EXPECT_EQ(o.kaydedildiMi(), kaydedildi);
+        EXPECT_EQ(b.siradakiSevkNo, v.siradaki);
+        EXPECT_EQ(o.gunlukSayi(), kaydedildi ? 3 : 2);
+        EXPECT_EQ(gorunum.isaretliler, v.isaretliler);
+        EXPECT_EQ(o.liste().toplamlar().topSayisi, 2 - int(v.isaretliler.size()));
+        ASSERT_EQ(bildirimler.size(), v.bildirim.isEmpty() ? 0 : 1);
+        if (!v.bildirim.isEmpty()) {
+            EXPECT_EQ(bildirimler.at(0).at(0).toString(), v.bildirim);
+        }
+    }
 }
 
 TEST(BarkodGirisi, KeysLengthsAndReaderChunks) {

@@ -99,9 +99,20 @@ protected:
         IniDosya ini(klasor.dosya("KuponTakip.ini"));
         ini.yukle();
         baglam.ayarlariUygula(Ayarlar::oku(ini, klasor.yol()));
-        form = std::make_unique<MakinaEkrani>(baglam);
+        form = std::make_unique<MakinaEkrani>(baglam, nullptr, saat());
         form->show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return etiket("lblTopNo")->text() == topNo; }, 3000));
+    }
+
+    // The station's clock: the real one, moved on by the test instead of
+    // waiting out a cool-down.
+    YazdirIslemi::Saat saat() {
+        return {[this] { return sistemSaati.ms() + saatFarkiMs; },
+                [this] { return sistemSaati.simdi().addMSecs(saatFarkiMs); }};
+    }
+    void sogumayiGec() {
+        saatFarkiMs += YazdirIslemi::SogumaMs;
+        form->saatIlerledi();
     }
 
     template <typename T = QWidget> T* bul(const char* ad) {
@@ -191,6 +202,7 @@ protected:
         // The next roll's number and the recorded look during the cool-down.
         EXPECT_EQ(etiket("lblTopNo")->text(), "2");
         EXPECT_TRUE(etiket("lblKayitResmi")->isVisible());
+        sogumayiGec();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !etiket("lblKayitResmi")->isVisible(); }, 3000));
         EXPECT_TRUE(bul<QPushButton>("btnYazdir")->isEnabled());
     }
@@ -200,6 +212,8 @@ protected:
     PtyCifti yazici;
     Veritabani vt;
     UygulamaBaglami baglam;
+    const YazdirIslemi::Saat sistemSaati = YazdirIslemi::Saat::sistem();
+    qint64 saatFarkiMs = 0;
     std::unique_ptr<MakinaEkrani> form;
 };
 
@@ -329,6 +343,8 @@ TEST_F(FormMakinaTest, SayacinBekleyenTopuBeklemeBitinceKaydedilir) {
     QFile::remove(klasor.dosya("Voskar.cfg"));
     // The wait ends: the waiting rolls are recorded in their order, each after
     // the cool-down of the one before.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stok().size() == 1; }, 3000));
+    sogumayiGec();
     EXPECT_TRUE(QTest::qWaitFor([&] { return stok().size() == 2; }, 8000));
     EXPECT_FALSE(form->bekliyor());
     EXPECT_FALSE(etiket("lblBekle")->isVisible());
@@ -453,6 +469,7 @@ TEST_F(FormMakinaTest, SogumadaIkinciYazdirBasmazSoyler) {
     KuyruktakileriTeslimEt();
     ASSERT_EQ(bildirim.count(), 1);
     EXPECT_EQ(bildirim.at(0).at(0).toString(), "BEKLEYIN");
+    sogumayiGec();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !etiket("lblKayitResmi")->isVisible(); }, 3000));
     yazdir->click();
     EXPECT_EQ(stok().size(), 2);
@@ -543,6 +560,7 @@ TEST_F(FormMakinaTest, TekrarBaskiVeSayacinTopuIkiTamEtiketVerir) {
     elleGir("lblMetre", "25");
     bul<QPushButton>("btnYazdir")->click();
     ASSERT_TRUE(etiketOku(yazici).contains("^XZ"));
+    sogumayiGec();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !etiket("lblKayitResmi")->isVisible(); }, 3000));
     auto* tablo = bul<QTableView>("tblStokListesi");
     const QAbstractItemModel* liste = tablo->model();
