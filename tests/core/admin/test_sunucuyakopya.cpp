@@ -26,6 +26,8 @@ void yereliDoldur(const Veritabani& vt) {
     vt.calistir(
         "INSERT INTO Sevk (Firma, SevkNo, TopSayi) VALUES ('ACME', 12, 1), ('ACME', 13, 1)");
     vt.calistir("INSERT INTO Musteri (Ad, Adres) VALUES ('ACME', 'Bursa')");
+    vt.calistir("INSERT INTO Uretim (Barkod, TopNo, MakNo, Metraj, Tarih, Saat) VALUES "
+                "('B1', 1, 2, 12.5, '2026-02-01', '08:30:00')");
 }
 
 std::map<QString, qint64> sayilar(const Veritabani& vt) {
@@ -57,13 +59,14 @@ TEST_F(SunucuyaKopyaTest, SecondCopyAddsNothingAndRowsTheServerHasStay) {
     kopya.setIlerleme([&](const SunucuyaKopya::Ilerleme& il) { adimlar.push_back(il); });
     const SunucuyaKopya::Sonuc ilk = kopya.calistir();
     ASSERT_TRUE(ilk.tamam) << ilk.hata.toStdString();
-    EXPECT_EQ(ilk.eklenen, 8);
+    EXPECT_EQ(ilk.eklenen, 9);
     const std::map<QString, qint64> beklenen{{"Stok", 2},  {"Desen", 1}, {"DetaySevk", 1},
-                                             {"MCari", 2}, {"Sevk", 2},  {"Musteri", 1}};
+                                             {"MCari", 2}, {"Sevk", 2},  {"Musteri", 1},
+                                             {"Uretim", 1}};
     EXPECT_EQ(sayilar(sunucu), beklenen);
-    ASSERT_EQ(adimlar.size(), 9u);
-    EXPECT_EQ(adimlar.back().tablo, "Musteri");
-    EXPECT_EQ(adimlar.back().tabloSira, 6);
+    ASSERT_EQ(adimlar.size(), 10u);
+    EXPECT_EQ(adimlar.back().tablo, "Uretim");
+    EXPECT_EQ(adimlar.back().tabloSira, 7);
     EXPECT_EQ(adimlar.front().satirSayisi, 2);
 
     // The server's own row for B1 was kept, the copied texts are trimmed, the
@@ -101,7 +104,7 @@ TEST_F(SunucuyaKopyaTest, FailingRowStopsNamingTableAndRowAndARerunResumes) {
     sunucu.calistir("DROP TRIGGER dur");
     const SunucuyaKopya::Sonuc devam = SunucuyaKopya(yerel, sunucu).calistir();
     ASSERT_TRUE(devam.tamam) << devam.hata.toStdString();
-    EXPECT_EQ(devam.eklenen, 2);
+    EXPECT_EQ(devam.eklenen, 3);
     EXPECT_EQ(sayi(sunucu, "Sevk"), 2);
     EXPECT_EQ(sayi(sunucu, "Musteri"), 1);
 }
@@ -122,7 +125,7 @@ TEST_F(SunucuyaKopyaTest, ALineOfEveryShipmentArrivesThoughItsBarcodeIsThere) {
     const std::vector<std::pair<int, QString>> beklenen{{12, "B0"}, {13, "B0"}, {13, "B1"}};
     EXPECT_EQ(satirlar, beklenen);
 
-    ASSERT_EQ(s.tablolar.size(), 6u);
+    ASSERT_EQ(s.tablolar.size(), 7u);
     EXPECT_EQ(s.tablolar[2].tablo, "DetaySevk");
     EXPECT_EQ(s.tablolar[2].eklenen, 2);
     EXPECT_EQ(s.tablolar[2].mevcut, 1);
@@ -198,7 +201,7 @@ TEST(SunucuyaKopyaSqlServer, SecondCopyToARealServerAddsNothing) {
         sunucu.calistir(QStringLiteral("DELETE FROM ") + t);
     const SunucuyaKopya::Sonuc ilk = SunucuyaKopya(yerel, sunucu).calistir();
     ASSERT_TRUE(ilk.tamam) << ilk.hata.toStdString();
-    EXPECT_EQ(ilk.eklenen, 9);
+    EXPECT_EQ(ilk.eklenen, 10);
     const auto once = sayilar(sunucu);
     const SunucuyaKopya::Sonuc ikinci = SunucuyaKopya(yerel, sunucu).calistir();
     ASSERT_TRUE(ikinci.tamam) << ikinci.hata.toStdString();
