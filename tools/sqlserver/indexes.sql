@@ -56,3 +56,16 @@ IF NOT EXISTS (SELECT 1 FROM sys.indexes
                WHERE name = N'IX_MCari_FirmaAd' AND object_id = OBJECT_ID(N'dbo.MCari'))
 CREATE INDEX IX_MCari_FirmaAd ON dbo.MCari (FirmaAd);
 GO
+
+-- A roll's log row, marked at a delete and read back at a return.
+IF NOT EXISTS (SELECT 1 FROM sys.indexes
+               WHERE name = N'IX_Uretim_Barkod' AND object_id = OBJECT_ID(N'dbo.Uretim'))
+CREATE INDEX IX_Uretim_Barkod ON dbo.Uretim (Barkod);
+GO
+
+-- The production report of a period reads this index alone.
+IF NOT EXISTS (SELECT 1 FROM sys.indexes
+               WHERE name = N'IX_Uretim_Tarih' AND object_id = OBJECT_ID(N'dbo.Uretim'))
+CREATE INDEX IX_Uretim_Tarih ON dbo.Uretim (Tarih, Silindi, Saat)
+    INCLUDE (MakNo, Musteri, Data1, Metraj, Kg);
+GO

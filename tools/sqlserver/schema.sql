@@ -1,4 +1,5 @@
--- KuponTakip: the nine tables of a SQL Server database.
+-- KuponTakip: the tables of a SQL Server database: the nine of the first
+-- layout and the production log Uretim.
 --
 -- The program never creates tables on the server: run this once on a new,
 -- empty database, e.g.
@@ -176,5 +177,33 @@ CREATE TABLE dbo.Desen (
     Kod       NVARCHAR(20) NULL,
     DesenAd   NVARCHAR(30) NULL,
     Varyant   NVARCHAR(30) NULL
+);
+GO
+
+-- The production log: one row per roll a station recorded, kept when the
+-- roll is shipped. Silindi marks a roll removed at the station, Elle one
+-- whose metres were typed by hand. A database made by an earlier script gets
+-- it when this script runs again.
+IF OBJECT_ID(N'dbo.Uretim', N'U') IS NULL
+CREATE TABLE dbo.Uretim (
+    Id      INT IDENTITY(1, 1) NOT NULL CONSTRAINT PK_Uretim PRIMARY KEY,
+    Barkod  NVARCHAR(30) NULL,
+    TopNo   INT NULL,
+    MakNo   INT NULL CONSTRAINT DF_Uretim_MakNo DEFAULT (1),
+    Metraj  DECIMAL(8, 2) NULL,
+    Kg      DECIMAL(8, 2) NULL,
+    Musteri NVARCHAR(90) NULL,
+    Islem   NVARCHAR(60) NULL,
+    Data1   NVARCHAR(30) NULL,
+    Data2   NVARCHAR(30) NULL,
+    Data3   NVARCHAR(30) NULL,
+    Data4   NVARCHAR(30) NULL,
+    Data5   NVARCHAR(30) NULL,
+    Data6   NVARCHAR(30) NULL,
+    Tarih   DATE NULL,
+    Saat    NVARCHAR(8) NULL,
+    Kim     NVARCHAR(25) NULL,
+    Elle    BIT NULL CONSTRAINT DF_Uretim_Elle DEFAULT (0),
+    Silindi BIT NULL CONSTRAINT DF_Uretim_Silindi DEFAULT (0)
 );
 GO

@@ -23,6 +23,7 @@ const std::vector<std::pair<QString, QString>>& okumalar() {
         {QStringLiteral("MCari"), QStringLiteral("SELECT * FROM MCari ORDER BY Id")},
         {QStringLiteral("Sevk"), QStringLiteral("SELECT * FROM Sevk ORDER BY Id")},
         {QStringLiteral("Musteri"), QStringLiteral("SELECT * FROM Musteri ORDER BY Id")},
+        {QStringLiteral("Uretim"), QStringLiteral("SELECT * FROM Uretim ORDER BY Id")},
     };
     return l;
 }
@@ -112,6 +113,10 @@ SunucuyaKopya::Sonuc SunucuyaKopya::calistir() {
          {QStringLiteral("SevkNo"), QStringLiteral("FirmaAd"), QStringLiteral("Tarih_saat")}},
         {QStringLiteral("Sevk"), okumalar()[4].second, {QStringLiteral("SevkNo")}},
         {QStringLiteral("Musteri"), okumalar()[5].second, {QStringLiteral("Ad")}},
+        // A barcode given again after a delete is another roll: its moment tells.
+        {QStringLiteral("Uretim"),
+         okumalar()[6].second,
+         {QStringLiteral("Barkod"), QStringLiteral("Tarih"), QStringLiteral("Saat")}},
     };
     Sonuc s;
     Ilerleme il;

@@ -276,6 +276,11 @@ inline const AyarAlani<QString> YoneticiKod{.bolum = Bolum::Yonetim,
 inline const AyarAlani<QString> GirisAnahtari{.bolum = Bolum::Yonetim,
                                               .anahtar = QStringLiteral("GirisAnahtari"),
                                               .alan = uye<&Ayarlar::GirisAnahtari>()};
+inline const AyarAlani<QString> Vardiyalar{.bolum = Bolum::Uretim,
+                                           .anahtar = QStringLiteral("Vardiyalar"),
+                                           .alan = uye<&Ayarlar::Vardiyalar>(),
+                                           .varsayilan = QStringLiteral("08:00,16:00,00:00"),
+                                           .bosIse = QStringLiteral("08:00,16:00,00:00")};
 
 // The station's remembered box texts, 1..8.
 inline AyarAlani<QString> Text(int no) {
@@ -403,6 +408,7 @@ template <typename F> void herAlan(F&& f) {
     f(MasterKelime);
     f(YoneticiKod);
     f(GirisAnahtari);
+    f(Vardiyalar);
     for (int no = 1; no <= 8; ++no)
         f(Text(no));
     for (int no = 1; no <= 9; ++no)

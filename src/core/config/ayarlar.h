@@ -23,6 +23,7 @@ inline const QString Ses = QStringLiteral("Ses");
 inline const QString Mail = QStringLiteral("Mail");
 inline const QString Portlar = QStringLiteral("Portlar");
 inline const QString Yonetim = QStringLiteral("Yonetim");
+inline const QString Uretim = QStringLiteral("Uretim");
 } // namespace Bolum
 
 // Every key of the settings file, read once at start. Field names are the key
@@ -135,6 +136,9 @@ struct Ayarlar {
     // tags (base64, made at the first start; see SifreOzeti::aramaEtiketi).
     // Stations that share one database file log in fastest with the same key.
     QString GirisAnahtari;
+    // [Uretim] Vardiyalar: the shifts' start hours, "08:00,16:00,00:00"; the
+    // production report counts a shift that crosses midnight to its first day.
+    QString Vardiyalar;
 
     // Reads every key; a missing file, key or unreadable value gives the default.
     static Ayarlar oku(const IniDosya& dosya, const QString& programKlasoru);

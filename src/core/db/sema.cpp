@@ -101,6 +101,26 @@ QList<Sema::Tablo> Sema::tablolar() {
     };
 }
 
+QList<Sema::Tablo> Sema::ekTablolar() {
+    return {
+        // The production log: one row per roll a station recorded, kept when
+        // the roll leaves Stok. Silindi: removed at the station ("Sil"); Elle:
+        // the metres were typed by hand.
+        {QStringLiteral("Uretim"),
+         satirlar({
+             QStringLiteral("CREATE TABLE if not exists Uretim(Id INTEGER PRIMARY KEY "
+                            "AUTOINCREMENT NOT NULL, "),
+             QStringLiteral(
+                 "Barkod VARCHAR(30),TopNo INTEGER,MakNo INT DEFAULT (1),Metraj "
+                 "NUMERIC(8,2),Kg NUMERIC(8,2),Musteri NVARCHAR(85),Islem NVARCHAR(60),"),
+             QStringLiteral("Data1 NVARCHAR(30),Data2 NVARCHAR(30),Data3 NVARCHAR(30),Data4 "
+                            "NVARCHAR(30),Data5 NVARCHAR(30),Data6 NVARCHAR(30),"),
+             QStringLiteral("Tarih DATE,Saat TIME,Kim NVARCHAR(25),Elle BIT DEFAULT (0),Silindi "
+                            "BIT DEFAULT (0))"),
+         })},
+    };
+}
+
 QString Sema::Indeks::komut() const {
     return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3)")
         .arg(ad, tablo, sutunlar.join(u','));
@@ -138,6 +158,14 @@ QList<Sema::Indeks> Sema::indeksler() {
          {QStringLiteral("Barkod")}},
         // A customer's ledger and balance.
         {QStringLiteral("ix_MCari_FirmaAd"), QStringLiteral("MCari"), {QStringLiteral("FirmaAd")}},
+        // A roll's log row, marked at a delete and read back at a return.
+        {QStringLiteral("ix_Uretim_Barkod"), QStringLiteral("Uretim"), {QStringLiteral("Barkod")}},
+        // The production report of a period reads this index alone.
+        {QStringLiteral("ix_Uretim_Tarih"),
+         QStringLiteral("Uretim"),
+         {QStringLiteral("Tarih"), QStringLiteral("Silindi"), QStringLiteral("Saat"),
+          QStringLiteral("MakNo"), QStringLiteral("Musteri"), QStringLiteral("Data1"),
+          QStringLiteral("Metraj"), QStringLiteral("Kg")}},
     });
     return liste;
 }

@@ -25,6 +25,10 @@ public:
 
     // All nine tables in the order a new file gets them.
     static QList<Tablo> tablolar();
+    // Tables a later version added. A new file gets them after the nine, an
+    // existing file when it is opened; stations of older versions never name
+    // them, so their files and statements stay as they were.
+    static QList<Tablo> ekTablolar();
     // The indexes of an SQLite file (the server gets its own from a script).
     static QList<Indeks> indeksler();
     // The users table: login and the user list run it before touching `Yava`,

@@ -182,6 +182,9 @@ void Veritabani::tablolariOlustur() {
     const QList<Sema::Tablo> tablolar = Sema::tablolar();
     for (const Sema::Tablo& t : tablolar)
         calistir(t.komut);
+    const QList<Sema::Tablo> ekTablolar = Sema::ekTablolar();
+    for (const Sema::Tablo& t : ekTablolar)
+        calistir(t.komut);
     const QList<Sema::Indeks> indeksler = Sema::indeksler();
     for (const Sema::Indeks& i : indeksler)
         calistir(i.komut());
@@ -189,8 +192,7 @@ void Veritabani::tablolariOlustur() {
 }
 
 void Veritabani::indeksleriTamamla() {
-    try {
-        const QStringList komutlar = eksikIndeksler();
+    const auto yaz = [this](const QStringList& komutlar) {
         if (komutlar.isEmpty())
             return; // nothing to write: no lock, no journal for other stations to wait on
         // The write lock from the start waits for another station's write; a
@@ -199,11 +201,29 @@ void Veritabani::indeksleriTamamla() {
         for (const QString& k : komutlar)
             calistir(k);
         islem.commit();
+    };
+    try {
+        // The added tables first: some of the indexes are on them.
+        yaz(eksikTablolar());
+        yaz(eksikIndeksler());
     } catch (const VeritabaniHatasi& e) {
-        // A locked or read-only file still works without them, only slower;
-        // the next start tries again.
-        qWarning("indexes not created: %s", e.what());
+        // A read-only file is read without them, a locked one gets them at
+        // the next start.
+        qWarning("tables or indexes not created: %s", e.what());
     }
+}
+
+QStringList Veritabani::eksikTablolar() const {
+    QSet<QString> var;
+    QSqlQuery q = calistir(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"));
+    while (q.next())
+        var.insert(q.value(0).toString().toLower());
+    QStringList komutlar;
+    const QList<Sema::Tablo> tablolar = Sema::ekTablolar();
+    for (const Sema::Tablo& t : tablolar)
+        if (!var.contains(t.ad.toLower()))
+            komutlar << t.komut;
+    return komutlar;
 }
 
 QStringList Veritabani::eksikIndeksler() const {

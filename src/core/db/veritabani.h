@@ -47,7 +47,8 @@ public:
     Veritabani& operator=(const Veritabani&) = delete;
 
     // Opens the SQLite file; a file that does not exist yet gets the tables.
-    // Every file gets the indexes it lacks (see Sema::indeksler).
+    // Every file gets the added tables and the indexes it lacks (see
+    // Sema::ekTablolar, Sema::indeksler).
     bool sqliteAc(const QString& dosyaYolu, QString* hata = nullptr);
     // Opens a SQL Server database through ODBC; gives up within a few seconds.
     bool sqlServerAc(const QString& odbcBaglantiMetni, QString* hata = nullptr);
@@ -97,6 +98,7 @@ public:
 private:
     void tablolariOlustur();
     void indeksleriTamamla();
+    QStringList eksikTablolar() const;
     QStringList eksikIndeksler() const;
 
     QString baglantiAdi_;

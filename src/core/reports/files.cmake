@@ -9,4 +9,9 @@ list(APPEND KT_CORE_SOURCES
     core/reports/smtpgonderici.h core/reports/smtpgonderici.cpp
     core/reports/topsorgusu.h core/reports/topsorgusu.cpp
     core/reports/topyerimodeli.h core/reports/topyerimodeli.cpp
+    core/reports/uretimrapordeposu.h core/reports/uretimrapordeposu.cpp
+    core/reports/uretimraporlayici.h core/reports/uretimraporlayici.cpp
+    core/reports/uretimraporu.h core/reports/uretimraporu.cpp
+    core/reports/uretimraporumodeli.h core/reports/uretimraporumodeli.cpp
+    core/reports/vardiyalar.h core/reports/vardiyalar.cpp
 )

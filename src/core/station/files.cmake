@@ -11,5 +11,6 @@ list(APPEND KT_CORE_SOURCES
     core/station/metrekurali.h core/station/metrekurali.cpp
     core/station/topbarkodu.h core/station/topbarkodu.cpp
     core/station/topnumaralayici.h core/station/topnumaralayici.cpp
+    core/station/uretimgunlugu.h core/station/uretimgunlugu.cpp
     core/station/yazdirislemi.h core/station/yazdirislemi.cpp
 )

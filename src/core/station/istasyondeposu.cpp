@@ -1,7 +1,9 @@
 #include "istasyondeposu.h"
 
+#include "core/db/islem.h"
 #include "core/db/veritabani.h"
 #include "topnumaralayici.h"
+#include "uretimgunlugu.h"
 
 #include <QDateTime>
 
@@ -95,13 +97,11 @@ QList<GunlukTop> IstasyonDeposu::gunlukToplar(int makinaNo, const QDate& gun) co
     return liste;
 }
 
-std::optional<StokKaydi> IstasyonDeposu::topOku(qint64 id) const {
-    QSqlQuery q = vt_.calistir(
-        QStringLiteral("select Metraj,TopNo,Musteri,Barkod,Islem,Data1,Data2,Data3,Data4,Data5,"
-                       "Data6,MakNo,Kg,Kim,Tarih,Saat From Stok where Id=?"),
-        {id});
-    if (!q.next())
-        return std::nullopt;
+const QString IstasyonDeposu::KayitSutunlari =
+    QStringLiteral("Metraj,TopNo,Musteri,Barkod,Islem,Data1,Data2,Data3,Data4,Data5,Data6,MakNo,Kg,"
+                   "Kim,Tarih,Saat");
+
+StokKaydi IstasyonDeposu::kayitOku(const QSqlQuery& q) {
     StokKaydi k;
     k.metre = QString::number(q.value(0).toDouble(), 'f', 2);
     k.topNo = q.value(1).toString();
@@ -118,10 +118,23 @@ std::optional<StokKaydi> IstasyonDeposu::topOku(qint64 id) const {
     return k;
 }
 
+std::optional<StokKaydi> IstasyonDeposu::topOku(qint64 id) const {
+    QSqlQuery q = vt_.calistir(
+        QStringLiteral("select ") + KayitSutunlari + QStringLiteral(" From Stok where Id=?"), {id});
+    if (!q.next())
+        return std::nullopt;
+    return kayitOku(q);
+}
+
 bool IstasyonDeposu::topSil(qint64 id) const {
+    // The log row stops counting with the roll, in one transaction.
+    Islem islem(vt_, Islem::Kip::YazmaKilidi);
+    UretimGunlugu(vt_).silindi(id);
     QSqlQuery q = vt_.calistir(QStringLiteral("DELETE FROM Stok WHERE Id=?"),
                                QStringLiteral("delete dbo.Stok WHERE Id=?"), {id});
-    return q.numRowsAffected() > 0;
+    const bool silindi = q.numRowsAffected() > 0;
+    islem.commit();
+    return silindi;
 }
 
 QStringList IstasyonDeposu::listeDegerleri(int alan) const {

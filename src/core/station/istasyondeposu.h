@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 
+class QSqlQuery;
 class Veritabani;
 
 // One roll as the station records it, with the texts as shown on the screen;
@@ -71,7 +72,8 @@ public:
 
     // Rolls of this machine recorded on that day, highest roll number first.
     QList<GunlukTop> gunlukToplar(int makinaNo, const QDate& gun) const;
-    // Deletes the chosen row only; false when it was already gone.
+    // Deletes the chosen row only and marks its log row, in one transaction;
+    // false when it was already gone.
     bool topSil(qint64 id) const;
     // The roll of that row as recorded, its date and time included; nothing
     // when the row is gone. Throws VeritabaniHatasi.
@@ -90,6 +92,10 @@ public:
     std::array<QStringList, 6> tusKayit(const std::array<QString, 6>& alanlar,
                                         const std::array<bool, 6>& gorunur,
                                         const std::array<QStringList, 6>& listeler) const;
+
+    // The columns of a roll as recorded, in the order kayitOku reads them.
+    static const QString KayitSutunlari;
+    static StokKaydi kayitOku(const QSqlQuery& q);
 
 private:
     const Veritabani& vt_;

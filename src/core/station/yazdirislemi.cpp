@@ -13,6 +13,7 @@
 #include "etikettekrari.h"
 #include "etiketyazici.h"
 #include "metrekurali.h"
+#include "uretimgunlugu.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -261,6 +262,7 @@ QStringList YazdirIslemi::kaydet(const Hazirlik& h, YazdirSonucu& s) {
         return {}; // rolled back: nothing written
     const StokKaydi k = kayit(h, topNo, s.barkod);
     s.kayitId = depo.ekle(k);
+    UretimGunlugu(*baglam_.veritabani).yaz(k, girdi.elleMetre);
     if (ay.KutularaKayit)
         s.eklenenListeDegerleri =
             depo.tusKayit(girdi.alanlar, girdi.alanGorunur, girdi.alanListeleri);

@@ -24,6 +24,7 @@ struct YazdirGirdisi {
     // Current drop-down entries of label fields 1..6 (remembering skips these).
     std::array<QStringList, 6> alanListeleri;
     QString metreGostergesi; // e.g. "12.34"
+    bool elleMetre = false;  // the display was typed by hand, not read from the counter
     QString kg = QStringLiteral("00.00");
     bool kgYaz = false; // weight switch
     bool sayacPortuAcik = false;

@@ -2,6 +2,7 @@
 
 #include "core/db/islem.h"
 #include "core/db/veritabani.h"
+#include "core/station/uretimgunlugu.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -64,15 +65,29 @@ TopIadeSonucu TopIadesi::stogaGeriAl(const QString& sevkNo, const QString& barko
     const bool borcVar = q.next();
     const double fiyat = borcVar ? q.value(0).toDouble() : 0;
 
-    const int makina = tekilBarkod ? MakinaNo(bk) : 0;
-    vt_.calistir(QStringLiteral("Insert into Stok(Metraj,Musteri,Barkod,Data1,Data2,MakNo,Kg,A1) "
-                                "Values(?,?,?,?,?,?,?,?)"),
-                 QStringLiteral(" INSERT INTO Stok(Metraj,Musteri,Barkod,Data1,Data2,MakNo,Kg,A1,"
-                                "Kim) VALUES (?,?,?,?,?,?,?,?,?)"),
-                 vt_.sqliteMi() ? QVariantList{top.metraj, firma, bk, top.desen, top.varyant,
-                                               makina > 0 ? makina : 1, top.kg, 0}
-                                : QVariantList{top.metraj, firma, bk, top.desen, top.varyant,
-                                               makina > 0 ? makina : 1, top.kg, 0, kullanici});
+    // The production log keeps what the shipment line does not: the roll
+    // comes back whole (number, machine, pattern code, every label field,
+    // the user, the moment it was folded).
+    if (const std::optional<StokKaydi> g = UretimGunlugu(vt_).bul(bk)) {
+        vt_.calistir(
+            QStringLiteral("Insert into Stok(Metraj,Musteri,Barkod,Data1,Data2,MakNo,Kg,A1,TopNo,"
+                           "Islem,Data3,Data4,Data5,Data6,Kim,Tarih,Saat) "
+                           "Values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+            {top.metraj, firma, bk, top.desen, top.varyant, g->makinaNo, top.kg, 0, g->topNo,
+             g->desenKod, g->alanlar[2], g->alanlar[3], g->alanlar[4], g->alanlar[5], g->kim,
+             g->tarih.toString(Qt::ISODate), g->saat.toString(QStringLiteral("HH:mm:ss"))});
+    } else {
+        const int makina = tekilBarkod ? MakinaNo(bk) : 0;
+        vt_.calistir(
+            QStringLiteral("Insert into Stok(Metraj,Musteri,Barkod,Data1,Data2,MakNo,Kg,A1) "
+                           "Values(?,?,?,?,?,?,?,?)"),
+            QStringLiteral(" INSERT INTO Stok(Metraj,Musteri,Barkod,Data1,Data2,MakNo,Kg,A1,"
+                           "Kim) VALUES (?,?,?,?,?,?,?,?,?)"),
+            vt_.sqliteMi() ? QVariantList{top.metraj, firma, bk, top.desen, top.varyant,
+                                          makina > 0 ? makina : 1, top.kg, 0}
+                           : QVariantList{top.metraj, firma, bk, top.desen, top.varyant,
+                                          makina > 0 ? makina : 1, top.kg, 0, kullanici});
+    }
 
     vt_.calistir(QStringLiteral("DELETE FROM DetaySevk WHERE Id=?"),
                  QStringLiteral("DELETE DetaySevk WHERE Id=?"), {top.id});

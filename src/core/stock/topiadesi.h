@@ -20,7 +20,9 @@ struct TopIadeSonucu {
 // "Stoğa Geri Al": a shipped roll goes back into stock. In one write
 // transaction the roll leaves its shipment, returns to Stok with the values
 // the shipment kept of it (barcode, metres, weight, pattern fields, the
-// shipment's customer; the machine from a unique-mode barcode), the shipment's
+// shipment's customer) and what the production log kept (roll number,
+// machine, pattern code, label fields, user, date and time; a roll recorded
+// before the log gets its machine from a unique-mode barcode), the shipment's
 // header totals are counted again from its remaining rolls and the customer
 // is credited the roll's coupons at the shipment's unit price.
 class TopIadesi {

@@ -313,7 +313,11 @@ void MakinaEkrani::cihazlariKur() {
     if (!varsayilan.isEmpty())
         yazicilar_->setCurrentText(varsayilan);
 
-    connect(&istasyon_, &MakinaIstasyonu::metreGostergesiDegisti, this, &MakinaEkrani::metreGoster);
+    connect(&istasyon_, &MakinaIstasyonu::metreGostergesiDegisti, this,
+            [this](const QString& metin) {
+                elleMetre_ = false; // the counter's reading replaces a typed one
+                metreGoster(metin);
+            });
     connect(&istasyon_, &MakinaIstasyonu::yazdirIstendi, this, &MakinaEkrani::sayacYazdir);
     connect(&istasyon_, &MakinaIstasyonu::sayacModeliPaneli, this,
             [this](const QString& model) { durumPaneli(QStringLiteral("lblDurumModel"), model); });
@@ -395,6 +399,7 @@ YazdirGirdisi MakinaEkrani::girdiAl() const {
     g.alanGorunur = kutular_->alanGorunur();
     g.alanListeleri = kutular_->alanListeleri();
     g.metreGostergesi = metre_->text();
+    g.elleMetre = elleMetre_;
     g.kg = kg_->text();
     g.kgYaz = kgYaz_->isChecked();
     g.sayacPortuAcik = istasyon_.metrePortuAcik();
@@ -508,8 +513,10 @@ void MakinaEkrani::bekle(bool acik) {
 
 void MakinaEkrani::elleMetreGir() {
     kt::BicimAyarla();
-    if (const std::optional<QString> deger = MetreGirisPenceresi::sor(this))
+    if (const std::optional<QString> deger = MetreGirisPenceresi::sor(this)) {
         metreGoster(*deger);
+        elleMetre_ = true;
+    }
 }
 
 void MakinaEkrani::elleKgGir() {

@@ -114,4 +114,5 @@ private:
 
     QString reklamMetni_;
     bool kapatIzni_ = false;
+    bool elleMetre_ = false; // the metre display was typed by hand (logged as such)
 };

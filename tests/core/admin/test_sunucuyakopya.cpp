@@ -31,6 +31,8 @@ void yereliDoldur(const Veritabani& vt) {
     vt.calistir(
         "INSERT INTO Sevk (Firma, SevkNo, TopSayi) VALUES ('ACME', 12, 1), ('ACME', 13, 1)");
     vt.calistir("INSERT INTO Musteri (Ad, Adres) VALUES ('ACME', 'Bursa')");
+    vt.calistir("INSERT INTO Uretim (Barkod, TopNo, MakNo, Metraj, Tarih, Saat) VALUES "
+                "('B1', 1, 2, 12.5, '2026-02-01', '08:30:00')");
 }
 
 std::map<QString, qint64> sayilar(const Veritabani& vt) {
@@ -62,13 +64,14 @@ TEST_F(SunucuyaKopyaTest, SecondCopyAddsNothingAndRowsTheServerHasStay) {
     kopya.setIlerleme([&](const SunucuyaKopya::Ilerleme& il) { adimlar.push_back(il); });
     const SunucuyaKopya::Sonuc ilk = kopya.calistir();
     ASSERT_TRUE(ilk.tamam) << ilk.hata.toStdString();
-    EXPECT_EQ(ilk.eklenen, 8);
+    EXPECT_EQ(ilk.eklenen, 9);
     const std::map<QString, qint64> beklenen{{"Stok", 2},  {"Desen", 1}, {"DetaySevk", 1},
-                                             {"MCari", 2}, {"Sevk", 2},  {"Musteri", 1}};
+                                             {"MCari", 2}, {"Sevk", 2},  {"Musteri", 1},
+                                             {"Uretim", 1}};
     EXPECT_EQ(sayilar(sunucu), beklenen);
-    ASSERT_EQ(adimlar.size(), 9u);
-    EXPECT_EQ(adimlar.back().tablo, "Musteri");
-    EXPECT_EQ(adimlar.back().tabloSira, 6);
+    ASSERT_EQ(adimlar.size(), 10u);
+    EXPECT_EQ(adimlar.back().tablo, "Uretim");
+    EXPECT_EQ(adimlar.back().tabloSira, 7);
     EXPECT_EQ(adimlar.front().satirSayisi, 2);
     EXPECT_EQ(adimlar[3].yapilan, 4);
     EXPECT_EQ(adimlar[3].toplam, 9);
@@ -275,7 +278,7 @@ TEST_F(SunucuyaKopyaTest, ALineOfEveryShipmentArrivesThoughItsBarcodeIsThere) {
     const std::vector<std::pair<int, QString>> beklenen{{12, "B0"}, {13, "B0"}, {13, "B1"}};
     EXPECT_EQ(satirlar, beklenen);
 
-    ASSERT_EQ(s.tablolar.size(), 6u);
+    ASSERT_EQ(s.tablolar.size(), 7u);
     EXPECT_EQ(s.tablolar[2].tablo, "DetaySevk");
     EXPECT_EQ(s.tablolar[2].eklenen, 2);
     EXPECT_EQ(s.tablolar[2].mevcut, 1);
@@ -351,7 +354,7 @@ TEST(SunucuyaKopyaSqlServer, SecondCopyToARealServerAddsNothing) {
         sunucu.calistir(QStringLiteral("DELETE FROM ") + t);
     const SunucuyaKopya::Sonuc ilk = SunucuyaKopya(yerel, sunucu).calistir();
     ASSERT_TRUE(ilk.tamam) << ilk.hata.toStdString();
-    EXPECT_EQ(ilk.eklenen, 9);
+    EXPECT_EQ(ilk.eklenen, 10);
     const auto once = sayilar(sunucu);
     const SunucuyaKopya::Sonuc ikinci = SunucuyaKopya(yerel, sunucu).calistir();
     ASSERT_TRUE(ikinci.tamam) << ikinci.hata.toStdString();

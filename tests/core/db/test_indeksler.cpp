@@ -25,6 +25,8 @@ const QStringList kIndeksler = {
     "ix_Stok_Data6_TopNo|Stok|Data6,TopNo",
     "ix_Stok_Tarih_MakNo|Stok|Tarih,MakNo",
     "ix_Stok_TopNo|Stok|TopNo",
+    "ix_Uretim_Barkod|Uretim|Barkod",
+    "ix_Uretim_Tarih|Uretim|Tarih,Silindi,Saat,MakNo,Musteri,Data1,Metraj,Kg",
 };
 
 // Indexes made by a statement (not the one SQLite keeps for UNIQUE), as kIndeksler.
@@ -100,7 +102,12 @@ TEST_F(IndeksTest, AFileFromBeforeGetsThemAndKeepsItsTablesAndRows) {
         Veritabani vt;
         ASSERT_TRUE(vt.sqliteAc(dosya()));
         EXPECT_EQ(indeksler(vt), kIndeksler);
-        EXPECT_EQ(tablolarVeSatirlar(vt.baglanti()), once);
+        // The one table added is the production log; nothing else changes.
+        QStringList sonra = tablolarVeSatirlar(vt.baglanti());
+        EXPECT_EQ(
+            sonra.removeIf([](const QString& s) { return s.startsWith("CREATE TABLE Uretim"); }),
+            1);
+        EXPECT_EQ(sonra, once);
         vt.calistir("DROP INDEX ix_Stok_Barkod");
     }
     // One gone missing is made again.

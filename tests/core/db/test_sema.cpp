@@ -58,6 +58,14 @@ const QList<QPair<QString, QStringList>> kBeklenen = {
     {"Desen",
      {kId, "MusteriAd|NVARCHAR(90)|0||0", "Kod|NVARCHAR(20)|0||0", "DesenAd|NVARCHAR(30)|0||0",
       "Varyant|NVARCHAR(30)|0||0"}},
+    // Added later: the production log.
+    {"Uretim",
+     {kId, "Barkod|VARCHAR(30)|0||0", "TopNo|INTEGER|0||0", "MakNo|INT|0|1|0",
+      "Metraj|NUMERIC(8,2)|0||0", "Kg|NUMERIC(8,2)|0||0", "Musteri|NVARCHAR(85)|0||0",
+      "Islem|NVARCHAR(60)|0||0", "Data1|NVARCHAR(30)|0||0", "Data2|NVARCHAR(30)|0||0",
+      "Data3|NVARCHAR(30)|0||0", "Data4|NVARCHAR(30)|0||0", "Data5|NVARCHAR(30)|0||0",
+      "Data6|NVARCHAR(30)|0||0", "Tarih|DATE|0||0", "Saat|TIME|0||0", "Kim|NVARCHAR(25)|0||0",
+      "Elle|BIT|0|0|0", "Silindi|BIT|0|0|0"}},
 };
 
 QStringList sutunlar(const Veritabani& vt, const QString& tablo) {
@@ -107,7 +115,7 @@ protected:
     TestProgramKlasoru klasor;
 };
 
-TEST_F(SemaTest, ANewFileGetsTheNineTablesInOrderWithTheirColumns) {
+TEST_F(SemaTest, ANewFileGetsTheTablesInOrderWithTheirColumns) {
     Veritabani vt;
     QString hata;
     ASSERT_TRUE(vt.sqliteAc(dosya(), &hata)) << hata.toStdString();
@@ -125,7 +133,8 @@ TEST_F(SemaTest, AnExistingFileKeepsItsTablesAndRowsEvenWithTablesMissing) {
     {
         Veritabani vt;
         ASSERT_TRUE(vt.sqliteAc(dosya()));
-        EXPECT_EQ(tablolar(vt), QStringList{"Stok"});
+        // Only the added log table comes in.
+        EXPECT_EQ(tablolar(vt), (QStringList{"Stok", "Uretim"}));
         EXPECT_EQ(sutunlar(vt, "Stok"), (QStringList{"Id|INTEGER|0||1", "Barkod|TEXT|0||0"}));
         QSqlQuery q = vt.calistir("SELECT Barkod FROM Stok");
         ASSERT_TRUE(q.next());
@@ -134,7 +143,7 @@ TEST_F(SemaTest, AnExistingFileKeepsItsTablesAndRowsEvenWithTablesMissing) {
         QSqlQuery i = vt.calistir("SELECT group_concat(name) FROM sqlite_master WHERE "
                                   "type='index'");
         ASSERT_TRUE(i.next());
-        EXPECT_EQ(i.value(0).toString(), "ix_Stok_Barkod");
+        EXPECT_EQ(i.value(0).toString(), "ix_Stok_Barkod,ix_Uretim_Barkod,ix_Uretim_Tarih");
     }
     // With its indexes made, it stays byte for byte the same when opened again.
     const QByteArray once = ozet(dosya());
@@ -164,7 +173,7 @@ TEST_F(SemaTest, TheUsersTableStatementAddsYavaToAnOlderFileOnly) {
     ASSERT_TRUE(vt.sqliteAc(dosya()));
     vt.calistir(Sema::yavaTablosu());
     vt.calistir(Sema::yavaTablosu()); // a second run finds it there
-    EXPECT_EQ(tablolar(vt), (QStringList{"Stok", "Yava"}));
+    EXPECT_EQ(tablolar(vt), (QStringList{"Stok", "Uretim", "Yava"}));
     EXPECT_EQ(sutunlar(vt, "Yava").join(u'\n').toStdString(),
               kBeklenen.at(3).second.join(u'\n').toStdString());
 }
@@ -173,7 +182,7 @@ TEST_F(SemaTest, AnEmptyFileIsTakenAsNewAndGetsTheTables) {
     DosyaYazTest(dosya(), {});
     Veritabani vt;
     ASSERT_TRUE(vt.sqliteAc(dosya()));
-    EXPECT_EQ(tablolar(vt).size(), 9);
+    EXPECT_EQ(tablolar(vt).size(), 10);
 }
 
 TEST_F(SemaTest, TwoUsersWithTheSamePasswordAreRefused) {

@@ -38,7 +38,7 @@ const TabloTanimlari& betik() {
 
 TabloTanimlari yerelDosya() {
     QStringList komutlar;
-    for (const Sema::Tablo& t : Sema::tablolar())
+    for (const Sema::Tablo& t : Sema::tablolar() + Sema::ekTablolar())
         komutlar << t.komut;
     return TabloTanimlari::coz(komutlar.join(QStringLiteral(";\n")));
 }
@@ -157,7 +157,7 @@ TEST(SqlServerBetigi, EveryTableAndColumnTheProgramNamesIsInTheScript) {
 
 TEST(SqlServerBetigi, HoldsTheLocalFilesTablesColumnsAndDefaultsPlusTheServersOwnColumns) {
     const TabloTanimlari yerel = yerelDosya();
-    ASSERT_EQ(yerel.tablolar().size(), 9);
+    ASSERT_EQ(yerel.tablolar().size(), 10);
     EXPECT_EQ(betik().tablolar().size(), yerel.tablolar().size());
     for (const TabloTanimlari::Tablo& t : yerel.tablolar()) {
         const TabloTanimlari::Tablo* s = betik().tablo(t.ad);

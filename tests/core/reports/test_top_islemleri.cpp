@@ -2,6 +2,8 @@
 #include "core/customers/carideposu.h"
 #include "core/reports/topsorgusu.h"
 #include "core/shipment/sevkdeposu.h"
+#include "core/station/istasyondeposu.h"
+#include "core/station/uretimgunlugu.h"
 #include "core/stock/aktarimsatiri.h"
 #include "core/stock/stokaktarimdosyasi.h"
 #include "core/stock/topiadesi.h"
@@ -85,6 +87,48 @@ TEST_F(TopIadesiTest, TheRollGoesBackAndTheShipmentAndLedgerFollow) {
     ASSERT_TRUE(bulunan.has_value());
     EXPECT_DOUBLE_EQ(bulunan->metraj, 20.0);
     EXPECT_EQ(bulunan->desen, "D2");
+}
+
+// What the shipment line does not keep comes back from the production log:
+// the roll is whole again, as the station recorded it.
+TEST_F(TopIadesiTest, ALoggedRollComesBackWhole) {
+    StokKaydi k;
+    k.metre = "20.00";
+    k.topNo = "35";
+    k.musteri = "Ali Tekstil";
+    k.barkod = "20328170633";
+    k.desenKod = "D-12";
+    k.alanlar = {"D2", "V2", "Koyu", "A4", "A5", "A6"};
+    k.makinaNo = 4;
+    k.kg = "2.00";
+    k.kim = "Ayşe";
+    k.tarih = QDate(2024, 3, 28);
+    k.saat = QTime(17, 6, 33);
+    StokKaydi silinen = k; // an earlier roll under the barcode, deleted at the station
+    silinen.topNo = "9";
+    silinen.makinaNo = 7;
+    UretimGunlugu(vt).yaz(silinen, false);
+    vt.calistir("update Uretim set Silindi=1");
+    UretimGunlugu(vt).yaz(k, false);
+
+    TopIadesi(vt).stogaGeriAl("7", "20328170633", "Ali", false);
+    QSqlQuery q = vt.calistir("select Metraj,Kg,Musteri,TopNo,MakNo,Islem,Data1,Data2,Data3,"
+                              "Data4,Data5,Data6,Kim,Tarih,Saat,A1 from Stok where "
+                              "Barkod='20328170633'");
+    ASSERT_TRUE(q.next());
+    QStringList satir;
+    for (int i = 0; i < 16; ++i)
+        satir << q.value(i).toString();
+    EXPECT_EQ(satir, (QStringList{"20", "2", "AYŞE", "35", "4", "D-12", "D2", "V2", "Koyu", "A4",
+                                  "A5", "A6", "Ayşe", "2024-03-28", "17:06:33", "0"}));
+    EXPECT_FALSE(q.next());
+    // A label printed again from it is the first label.
+    const std::optional<StokKaydi> stokta =
+        IstasyonDeposu(vt).topOku(sayi("select Id from Stok where Barkod='20328170633'"));
+    ASSERT_TRUE(stokta);
+    EXPECT_EQ(stokta->tarih, k.tarih);
+    EXPECT_EQ(stokta->saat, k.saat);
+    EXPECT_EQ(stokta->alanlar, k.alanlar);
 }
 
 TEST_F(TopIadesiTest, AFailureAfterTheStockInsertChangesNothing) {

@@ -576,6 +576,72 @@ TEST_F(IstasyonTest, FailedInsertPrintsNothingAndKeepsNothing) {
     EXPECT_EQ(y.yazdir(girdi).durum, Durum::Kaydedildi);
 }
 
+// The production log gets each roll with its Stok row, or neither is stored.
+TEST_F(IstasyonTest, TheLogGetsEachRollInTheRollsTransaction) {
+    b.ayarlar.MakinaNo = 3;
+    YazdirIslemi& y = islem();
+    ASSERT_EQ(y.yazdir(girdi).durum, Durum::Kaydedildi);
+    ms += YazdirIslemi::SogumaMs;
+    simdi = simdi.addSecs(1);
+    YazdirGirdisi elle = girdi;
+    elle.metreGostergesi = "7.05";
+    elle.elleMetre = true;
+    ASSERT_EQ(y.yazdir(elle).durum, Durum::Kaydedildi);
+
+    QSqlQuery q = vt.calistir("select Barkod,TopNo,MakNo,Metraj,Kg,Musteri,Islem,Data1,Data2,"
+                              "Data3,Tarih,Saat,Kim,Elle,Silindi From Uretim ORDER BY Id");
+    const QStringList beklenen[] = {
+        {"30328170632", "1", "3", "12.3", "8.5", "Ali Tekstil", "D-12", "4711", "Mavi", "Koyu",
+         "2024-03-28", "17:06:32", "Ayşe", "0", "0"},
+        {"30328170633", "2", "3", "7", "8.5", "Ali Tekstil", "D-12", "4711", "Mavi", "Koyu",
+         "2024-03-28", "17:06:33", "Ayşe", "1", "0"},
+    };
+    for (const QStringList& b : beklenen) {
+        ASSERT_TRUE(q.next());
+        QStringList satir;
+        for (int i = 0; i < b.size(); ++i)
+            satir << q.value(i).toString();
+        EXPECT_EQ(satir, b);
+    }
+    EXPECT_FALSE(q.next());
+
+    // A log that cannot be written stores no roll and prints no label.
+    vt.calistir("CREATE TRIGGER gunluk BEFORE INSERT ON Uretim BEGIN SELECT RAISE(ABORT,'gunluk "
+                "dolu'); END");
+    ms += YazdirIslemi::SogumaMs;
+    simdi = simdi.addSecs(1);
+    const YazdirSonucu s = y.yazdir(girdi);
+    EXPECT_EQ(s.durum, Durum::KayitHatasi);
+    EXPECT_TRUE(s.metin.contains("gunluk dolu")) << s.metin.toStdString();
+    EXPECT_EQ(sayi("select count(*) from Stok"), 2);
+    EXPECT_EQ(sayi("select count(*) from Uretim"), 2);
+    EXPECT_EQ(yazici.etiketler.size(), 2);
+    KuyruktakileriTeslimEt();
+}
+
+// "Sil" at the station marks the roll's log row, in the delete's transaction.
+TEST_F(IstasyonTest, DeleteAtTheStationMarksItsLogRowOrNothing) {
+    YazdirIslemi& y = islem();
+    const qint64 ilk = y.yazdir(girdi).kayitId;
+    ms += YazdirIslemi::SogumaMs;
+    simdi = simdi.addSecs(1);
+    const qint64 ikinci = y.yazdir(girdi).kayitId;
+    ASSERT_GT(ikinci, ilk);
+
+    EXPECT_TRUE(depo.topSil(ilk));
+    QSqlQuery q = vt.calistir("select Silindi from Uretim order by Id");
+    QStringList isaretler;
+    while (q.next())
+        isaretler << q.value(0).toString();
+    EXPECT_EQ(isaretler, (QStringList{"1", "0"}));
+
+    vt.calistir("CREATE TRIGGER kilitli BEFORE DELETE ON Stok BEGIN SELECT RAISE(ABORT,'kilitli'); "
+                "END");
+    EXPECT_THROW(depo.topSil(ikinci), VeritabaniHatasi);
+    EXPECT_EQ(sayi("select Silindi from Uretim where Id=2"), 0);
+    EXPECT_EQ(sayi("select count(*) from Stok"), 1);
+}
+
 TEST_F(IstasyonTest, LabelTooLargeForThePrinterStoresNothing) {
     b.ayarlar.KutularaKayit = true;
     EtiketCiktisi zpl;
