@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
+#include <random>
 #include <vector>
 
 namespace {
@@ -65,6 +66,32 @@ void Olc(const char* ad, const QByteArray& veri, EtiketDili dil) {
     std::fflush(stdout);
 }
 
+// Hostile data: random commands, a long wrapped text, bare carets. Each is
+// drawn once; the figure is the time of that one drawing.
+QByteArray RastgeleZpl(qsizetype boyut) {
+    static const char parca[] = "0123456789,,,,NRIBYAZFOTDSGBCLHQ_ -\\&";
+    std::mt19937 r(42);
+    QByteArray s;
+    s.reserve(boyut + 32);
+    while (s.size() < boyut) {
+        s += r() % 4 ? '^' : '~';
+        const int n = int(r() % 24);
+        for (int i = 0; i < n; ++i)
+            s += parca[r() % (sizeof(parca) - 1)];
+    }
+    return s;
+}
+
+void OlcBirKez(const char* ad, const QByteArray& veri) {
+    QElapsedTimer t;
+    t.start();
+    const EtiketOnizlemesi o = EtiketOnizleyici::ciz(veri);
+    std::printf("etiket_onizleme %-32s once=%9.3f ms  (%lld bytes, %lld steps, goal <= 1000 ms "
+                "a MB)\n",
+                ad, double(t.nsecsElapsed()) / 1e6, qlonglong(veri.size()), qlonglong(o.adim));
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -72,5 +99,10 @@ int main(int argc, char** argv) {
     QGuiApplication uygulama(argc, argv);
     Olc("ZPL 20 fields+Code128+QR 203dpi", ZplEtiketi(), EtiketDili::ZPL);
     Olc("EPL 20 fields+Code128+EAN13 203dpi", EplEtiketi(), EtiketDili::EPL);
+    OlcBirKez("1 MB random commands", RastgeleZpl(1 << 20));
+    OlcBirKez("5 MB random commands", RastgeleZpl(5 << 20));
+    OlcBirKez("5,000-character ^FB", "^XA^FO10,10^A0N,30,30^FB700,3,0,L^FD" +
+                                         QByteArray("KUMAS ").repeated(850) + "^FS^XZ");
+    OlcBirKez("40 KB bare carets", QByteArray(40 << 10, '^'));
     return 0;
 }

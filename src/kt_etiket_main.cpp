@@ -82,13 +82,14 @@ int Onizle(int argc, char** argv) {
             const QString cift = QString::fromLocal8Bit(argv[++i]);
             const qsizetype esit = cift.indexOf(QLatin1Char('='));
             if (esit <= 0)
-                return Hata(QStringLiteral("--veri ad=deger bekler: ") + cift);
+                return Kullanim();
             degerler.insert(cift.left(esit), cift.mid(esit + 1));
         } else if (arg == QLatin1String("203") || arg == QLatin1String("300") ||
                    arg == QLatin1String("600")) {
             ayar.dpi = arg.toInt();
         } else {
-            return Hata(QStringLiteral("dpi 203, 300 ya da 600 olmali: ") + arg);
+            // An unknown option or resolution, or --veri without its value.
+            return Kullanim();
         }
     }
     const EtiketSablonu sablon = EtiketSablonu::metinDosyasiYukle(giris);
@@ -126,7 +127,7 @@ int main(int argc, char** argv) {
         bool tamam = false;
         const int k = QString::fromLocal8Bit(argv[4]).toInt(&tamam);
         if (!tamam || k < 0 || k > 255)
-            return Hata(QStringLiteral("kaydirma 0..255 arasinda bir sayi olmali"));
+            return Kullanim();
         kaydirma = k;
     }
     const std::optional<QByteArray> veri = Oku(giris);

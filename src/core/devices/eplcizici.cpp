@@ -19,8 +19,9 @@ constexpr EplFont Fontlar[] = {
 
 int EplSayisi(const QStringList& p, int i, int varsayilan) {
     bool tamam = false;
-    const int n = p.value(i).trimmed().toInt(&tamam);
-    return tamam ? n : varsayilan;
+    const qlonglong n = p.value(i).trimmed().toLongLong(&tamam);
+    // Held within what a printer takes, so that sums never leave int.
+    return tamam ? int(std::clamp<qlonglong>(n, -32000, 32000)) : varsayilan;
 }
 
 // Parameters split at commas; a quoted one keeps its commas and reads \" and \\.
@@ -47,19 +48,20 @@ QStringList Parametreler(const QString& s) {
 
 } // namespace
 
-EplCizici::EplCizici(EtiketTuvali& tuval, QStringList& uyarilar, int dpi)
-    : tuval_(tuval), uyarilar_(uyarilar), dpi_(dpi) {}
+EplCizici::EplCizici(EtiketTuvali& tuval, int dpi) : tuval_(tuval), dpi_(dpi) {}
 
 void EplCizici::ciz(const QByteArray& veri) {
     QStringDecoder cozucu("windows-1254");
     const QString metin = cozucu.decode(veri);
     static const QRegularExpression ayrac(QStringLiteral("\r\n|\n|\r"));
-    for (const QString& s : metin.split(ayrac))
+    for (const QString& s : metin.split(ayrac)) {
+        tuval_.isEkle(s.size() + 1);
         satir(s);
+    }
 }
 
 void EplCizici::isaretle(const QStringList& p, const QString& ad, const QString& neden) {
-    uyarilar_ << neden;
+    tuval_.uyar(neden);
     tuval_.isaret(QPoint(EplSayisi(p, 0, 0), EplSayisi(p, 1, 0)), ad);
 }
 

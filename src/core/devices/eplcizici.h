@@ -10,7 +10,7 @@
 // Commands it does not know are listed and marked on the picture.
 class EplCizici {
 public:
-    EplCizici(EtiketTuvali& tuval, QStringList& uyarilar, int dpi);
+    EplCizici(EtiketTuvali& tuval, int dpi);
     void ciz(const QByteArray& veri);
 
 private:
@@ -23,6 +23,5 @@ private:
     void isaretle(const QStringList& p, const QString& ad, const QString& neden);
 
     EtiketTuvali& tuval_;
-    QStringList& uyarilar_;
     int dpi_;
 };

@@ -39,9 +39,11 @@ EtiketOnizlemesi EtiketOnizleyici::ciz(const QByteArray& veri, const EtiketOnizl
     EtiketOnizlemesi o;
     EtiketTuvali tuval(Boyut(veri, ayar.dil, varsayilan));
     if (ayar.dil == EtiketDili::ZPL)
-        ZplCizici(tuval, o.uyarilar, dpi).ciz(veri);
+        ZplCizici(tuval, dpi).ciz(veri);
     else
-        EplCizici(tuval, o.uyarilar, dpi).ciz(veri);
+        EplCizici(tuval, dpi).ciz(veri);
+    o.uyarilar = tuval.uyarilar();
+    o.adim = tuval.adim();
     o.resim = tuval.resim();
     return o;
 }

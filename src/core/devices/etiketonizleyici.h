@@ -19,6 +19,8 @@ struct EtiketOnizlemesi {
     QImage resim; // one pixel a printer dot
     // What could not be drawn as the printer would; each is also marked in red.
     QStringList uyarilar;
+    // Work the drawing took (bytes read, characters laid out): linear in the data.
+    qint64 adim = 0;
 };
 
 // Draws a filled label from the bytes a printer gets, so a template can be

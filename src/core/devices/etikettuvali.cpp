@@ -27,6 +27,21 @@ double HucreOrani() {
     return oran;
 }
 
+// Control bytes of a template as \xNN, so a warning never carries them raw
+// to a terminal or a log.
+QString Gorunur(const QString& metin) {
+    QString s;
+    s.reserve(metin.size());
+    for (const QChar c : metin) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f ||
+            (c.unicode() >= 0x80 && c.unicode() < 0xa0))
+            s += QStringLiteral("\\x%1").arg(int(c.unicode()), 2, 16, QLatin1Char('0'));
+        else
+            s += c;
+    }
+    return s;
+}
+
 } // namespace
 
 EtiketTuvali::EtiketTuvali(QSize boyut) : resim_(boyut, QImage::Format_RGB32) {
@@ -56,6 +71,7 @@ double EtiketTuvali::yatayOlcek(const Yazi& y) const {
 }
 
 int EtiketTuvali::yaziGenisligi(const Yazi& y, const QString& metin) const {
+    adim_ += metin.size();
     if (y.sabitAdim)
         return int(metin.size()) * y.genislik;
     const QFontMetricsF m(yaziTipi(y.yukseklik));
@@ -98,29 +114,45 @@ QRect EtiketTuvali::yazi(const Yazi& y, const QString& metin) {
 }
 
 void EtiketTuvali::blok(const Yazi& y, const Blok& b, const QString& metin) {
-    // Words wrap at the block's width; "\&" breaks a line. Text beyond the
-    // last line is printed over it, as a printer does.
+    // Words wrap at the block's width; "\\&" breaks a line. Text beyond the
+    // last line is printed over it, as a printer does. Each word is measured
+    // once, so a long text costs its length, not its square.
+    const int enCok = std::max(1, b.satirSayisi);
+    const int bosluk = yaziGenisligi(y, QStringLiteral(" "));
     QStringList satirlar;
+    std::vector<int> genislikler;
     for (const QString& paragraf : metin.split(QStringLiteral("\\&"))) {
         QString satir;
+        int genislik = 0;
+        bool ilk = true;
         for (const QString& sozcuk : paragraf.split(QLatin1Char(' '))) {
-            const QString aday = satir.isEmpty() ? sozcuk : satir + QLatin1Char(' ') + sozcuk;
-            if (!satir.isEmpty() && yaziGenisligi(y, aday) > b.genislik) {
-                satirlar << satir;
+            const int w = yaziGenisligi(y, sozcuk);
+            if (ilk) {
                 satir = sozcuk;
+                genislik = w;
+                ilk = false;
+            } else if (genislik + bosluk + w > b.genislik && int(satirlar.size()) < enCok - 1) {
+                satirlar << satir;
+                genislikler.push_back(genislik);
+                satir = sozcuk;
+                genislik = w;
             } else {
-                satir = aday;
+                satir += QLatin1Char(' ') + sozcuk;
+                genislik += bosluk + w;
             }
         }
-        satirlar << satir;
+        if (int(satirlar.size()) < enCok) {
+            satirlar << satir;
+            genislikler.push_back(genislik);
+        } else {
+            satirlar.last() += QLatin1Char(' ') + satir;
+            genislikler.back() += bosluk + genislik;
+        }
     }
-    const int enCok = std::max(1, b.satirSayisi);
-    while (satirlar.size() > enCok)
-        satirlar[enCok - 1] += QLatin1Char(' ') + satirlar.takeAt(enCok);
     Yazi satirYazisi = y;
     for (qsizetype i = 0; i < satirlar.size(); ++i) {
-        const int bosluk = b.genislik - yaziGenisligi(y, satirlar[i]);
-        const int kayma = b.hiza == Hiza::Orta ? bosluk / 2 : b.hiza == Hiza::Sag ? bosluk : 0;
+        const int kalan = b.genislik - genislikler[std::size_t(i)];
+        const int kayma = b.hiza == Hiza::Orta ? kalan / 2 : b.hiza == Hiza::Sag ? kalan : 0;
         satirYazisi.nokta = y.nokta + QPoint(std::max(0, kayma), int(i) * (y.yukseklik + b.aralik));
         yazi(satirYazisi, satirlar[i]);
     }
@@ -171,9 +203,24 @@ void EtiketTuvali::qr(QPoint solUst, const QrKod& kod, int modul, bool ters) {
 
 void EtiketTuvali::isaret(QPoint nokta, const QString& etiket) {
     constexpr int Kenar = 24;
-    const QRect r(std::clamp(nokta.x(), 0, std::max(0, resim_.width() - Kenar)),
-                  std::clamp(nokta.y(), 0, std::max(0, resim_.height() - Kenar)), Kenar, Kenar);
+    QRect r(std::clamp(nokta.x(), 0, std::max(0, resim_.width() - Kenar)),
+            std::clamp(nokta.y(), 0, std::max(0, resim_.height() - Kenar)), Kenar, Kenar);
+    // A sign never hides another: the next free place below, then to the
+    // right. Past kEnCokIsaret signs the warnings alone tell the rest.
+    if (isaretler_.size() >= kEnCokIsaret)
+        return;
+    const auto dolu = [this](const QRect& a) {
+        return std::any_of(isaretler_.begin(), isaretler_.end(),
+                           [&a](const QRect& b) { return b.intersects(a); });
+    };
+    for (std::size_t deneme = 0; deneme <= kEnCokIsaret && dolu(r); ++deneme) {
+        r.translate(0, Kenar + 2);
+        if (r.bottom() >= resim_.height())
+            r.moveTo((r.x() + 4 * Kenar) % std::max(1, resim_.width() - Kenar), 0);
+    }
+    isaretler_.push_back(r);
     p_.save();
+    p_.resetTransform();
     p_.setPen(QPen(Qt::red, 2));
     const QRect ic = r.adjusted(1, 1, -1, -1);
     p_.drawRect(ic);
@@ -181,6 +228,19 @@ void EtiketTuvali::isaret(QPoint nokta, const QString& etiket) {
     p_.drawLine(ic.topRight(), ic.bottomLeft());
     QFont f = yaziTipi(12);
     p_.setFont(f);
-    p_.drawText(r.topRight() + QPoint(3, 14), etiket);
+    p_.drawText(r.topRight() + QPoint(3, 14), Gorunur(etiket));
     p_.restore();
+}
+
+void EtiketTuvali::uyar(const QString& metin) {
+    const QString m = Gorunur(metin);
+    if (uyariKumesi_.contains(m))
+        return;
+    if (uyarilar_.size() >= kEnCokUyari) {
+        if (++atlananUyari_ == 1)
+            uyarilar_ << QStringLiteral("Başka uyarılar da var");
+        return;
+    }
+    uyariKumesi_.insert(m);
+    uyarilar_ << m;
 }

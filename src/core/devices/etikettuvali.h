@@ -3,7 +3,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class QrKod;
@@ -49,10 +51,23 @@ public:
     // Alternating bars and spaces, starting with a bar; returns the total width.
     int cubuklar(QPoint solUst, const std::vector<int>& genislikler, int yukseklik, bool ters);
     void qr(QPoint solUst, const QrKod& kod, int modul, bool ters);
-    // A visible sign for what the preview cannot draw.
+    // A visible sign for what the preview cannot draw; signs asked for at
+    // one place are set one under the other.
     void isaret(QPoint nokta, const QString& etiket);
+    // Lists what was not drawn as the printer would; each text once, control
+    // bytes of the template shown as \xNN, at most kEnCokUyari texts.
+    void uyar(const QString& metin);
+    const QStringList& uyarilar() const { return uyarilar_; }
+
+    // Work done so far, in bytes read and characters laid out: a template's
+    // drawing stays linear in its size.
+    void isEkle(qint64 n) { adim_ += n; }
+    qint64 adim() const { return adim_; }
 
     QImage resim();
+
+    static constexpr int kEnCokUyari = 50;
+    static constexpr std::size_t kEnCokIsaret = 100;
 
 private:
     void doldur(const QRect& r, bool beyaz, bool ters);
@@ -61,4 +76,9 @@ private:
 
     QImage resim_;
     QPainter p_;
+    QStringList uyarilar_;
+    QSet<QString> uyariKumesi_;
+    int atlananUyari_ = 0;
+    std::vector<QRect> isaretler_;
+    mutable qint64 adim_ = 0;
 };

@@ -11,12 +11,18 @@
 
 namespace {
 
+// A printer takes at most 32000 in any parameter; a larger one is held there,
+// so that sums of positions never leave int.
+constexpr int EnBuyukSayi = 32000;
+
 int ZplSayisi(const QList<QByteArray>& p, int i, int varsayilan) {
     if (i >= p.size())
         return varsayilan;
     bool tamam = false;
-    const int n = p[i].trimmed().toInt(&tamam);
-    return tamam ? n : varsayilan;
+    const qlonglong n = p[i].trimmed().toLongLong(&tamam);
+    if (!tamam)
+        return varsayilan;
+    return int(std::clamp<qlonglong>(n, -EnBuyukSayi, EnBuyukSayi));
 }
 
 char Harf(const QList<QByteArray>& p, int i, char varsayilan) {
@@ -60,41 +66,46 @@ bool ResmeEtkisiz(const QByteArray& ad) {
 
 } // namespace
 
-ZplCizici::ZplCizici(EtiketTuvali& tuval, QStringList& uyarilar, int dpi)
-    : tuval_(tuval), uyarilar_(uyarilar), dpi_(dpi) {
+ZplCizici::ZplCizici(EtiketTuvali& tuval, int dpi) : tuval_(tuval), dpi_(dpi) {
     const FontBoyu a = Boy('A', dpi);
     varsayilanYazi_ = {'A', a.yukseklik, a.genislik};
     modul_ = 2;
 }
 
 void ZplCizici::ciz(const QByteArray& veri) {
-    qsizetype i = veri.indexOf('^');
-    const qsizetype t = veri.indexOf('~');
-    if (i < 0 || (t >= 0 && t < i))
-        i = t;
-    while (i >= 0 && i + 1 < veri.size()) {
+    const qsizetype n = veri.size();
+    qsizetype i = 0;
+    while (i < n && veri[i] != '^' && veri[i] != '~')
+        ++i;
+    // Each command runs to the next caret or tilde; every byte is read once.
+    while (i < n) {
         qsizetype son = i + 1;
-        while (son < veri.size() && veri[son] != '^' && veri[son] != '~')
+        while (son < n && veri[son] != '^' && veri[son] != '~')
             ++son;
-        // ^A takes its font as the next character; every other command has two letters.
-        const qsizetype adBoyu = veri[i + 1] == 'A' || veri[i + 1] == 'a' ? 1 : 2;
-        QByteArray ad = veri.mid(i + 1, adBoyu).toUpper();
-        QByteArray deger = veri.mid(i + 1 + adBoyu, son - i - 1 - adBoyu);
-        deger.replace('\r', QByteArray()).replace('\n', QByteArray());
-        komut(ad, deger);
-        i = son < veri.size() ? son : -1;
+        const qsizetype govde = son - i - 1;
+        tuval_.isEkle(1);
+        if (govde > 0) {
+            // ^A takes its font as the next character; every other command has two letters.
+            const qsizetype adBoyu =
+                std::min<qsizetype>(govde, veri[i + 1] == 'A' || veri[i + 1] == 'a' ? 1 : 2);
+            QByteArray deger = veri.mid(i + 1 + adBoyu, govde - adBoyu);
+            tuval_.isEkle(adBoyu + deger.size());
+            deger.replace('\r', QByteArray()).replace('\n', QByteArray());
+            komut(veri.mid(i + 1, adBoyu).toUpper(), deger);
+        }
+        i = son;
     }
     if (veri_ || kutu_)
         alaniBitir();
 }
 
 void ZplCizici::uyar(const QString& metin, const QString& isaret) {
-    uyarilar_ << metin;
+    tuval_.uyar(metin);
     tuval_.isaret(alanNoktasi(), isaret);
 }
 
 void ZplCizici::bilinmeyen(const QByteArray& ad) {
-    uyarilar_ << QStringLiteral("Bilinmeyen komut: ^%1").arg(QString::fromLatin1(ad));
+    tuval_.uyar(QStringLiteral("Bilinmeyen komut: ^%1").arg(QString::fromLatin1(ad)));
     if (bilinmeyenAlan_.isEmpty())
         bilinmeyenAlan_ = ad;
 }

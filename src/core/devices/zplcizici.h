@@ -11,7 +11,7 @@
 // Commands it does not know are listed and marked on the picture.
 class ZplCizici {
 public:
-    ZplCizici(EtiketTuvali& tuval, QStringList& uyarilar, int dpi);
+    ZplCizici(EtiketTuvali& tuval, int dpi);
     void ciz(const QByteArray& veri);
 
 private:
@@ -39,7 +39,6 @@ private:
     void uyar(const QString& metin, const QString& isaret);
 
     EtiketTuvali& tuval_;
-    QStringList& uyarilar_;
     int dpi_;
 
     // Label state.

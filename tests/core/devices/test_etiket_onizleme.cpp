@@ -4,6 +4,7 @@
 #include "core/devices/etiketciktisi.h"
 #include "core/devices/etiketdoldurucu.h"
 #include "core/devices/etiketonizleyici.h"
+#include "core/devices/etikettuvali.h"
 #include "core/devices/kod128.h"
 #include "kaynakklasoru.h"
 #include "qtyazdir.h"
@@ -11,6 +12,7 @@
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 #include <memory>
+#include <random>
 #include <zbar.h>
 
 namespace {
@@ -405,6 +407,67 @@ TEST(EtiketOnizleme, BoyutVeCozunurluk) {
     const QByteArray a = Epl("A0,0,0,3,1,1,N,\"W\"");
     EXPECT_LT(Murekkep(Ciz(EtiketDili::EPL, a).resim).height(),
               Murekkep(Ciz(EtiketDili::EPL, a, 300).resim).height());
+}
+
+// Random ZPL commands, known and unknown, with random parameters.
+QByteArray RastgeleKomutlar(qsizetype boyut, std::uint32_t tohum) {
+    static const char* const adlar[] = {"FO", "FT", "A0", "FD", "FS",  "FB",  "GB", "BC", "BY",
+                                        "BQ", "B3", "BE", "LH", "CF",  "FR",  "FH", "LR", "XA",
+                                        "XZ", "CI", "PW", "LL", "ADR", "A0B", "BCI"};
+    static const char parca[] = "0123456789,,,,NRIBYAZ_ -\\&^~\r\n\x01\x1b\xff";
+    std::mt19937 r(tohum);
+    QByteArray s;
+    s.reserve(boyut + 64);
+    while (s.size() < boyut) {
+        s += r() % 4 ? '^' : '~';
+        if (r() % 8)
+            s += adlar[r() % std::size(adlar)];
+        const int n = int(r() % 24);
+        for (int i = 0; i < n; ++i)
+            s += parca[r() % (sizeof(parca) - 1)];
+    }
+    return s;
+}
+
+// A template of any size is drawn with work in proportion to its size: no
+// command reads the rest of the file again, no wrap measures a line again.
+TEST(EtiketOnizleme, DusmancaGirdiDogrusalIsle) {
+    const QByteArray uzunBlok = "^XA^PW800^LL400^FO10,10^A0N,30,30^FB700,3,0,L^FD" +
+                                QByteArray("KUMAS ").repeated(850) + "^FS^XZ";
+    const struct {
+        const char* ad;
+        QByteArray veri;
+    } durumlar[] = {
+        {"1 MB of random commands", RastgeleKomutlar(1 << 20, 42)},
+        {"a 5,000-character ^FB", uzunBlok},
+        {"40 KB of bare carets", QByteArray(40 << 10, '^')},
+        {"carets with one letter between", QByteArray("^A").repeated(20 << 10)},
+        {"EPL of random lines", "N\r\n" + RastgeleKomutlar(256 << 10, 7).replace('^', '\n')},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const EtiketDili dil = d.veri.startsWith("N\r\n") ? EtiketDili::EPL : EtiketDili::ZPL;
+        const EtiketOnizlemesi on = Ciz(dil, d.veri);
+        EXPECT_LE(on.adim, 4 * d.veri.size() + 1000);
+        EXPECT_LE(on.uyarilar.size(), EtiketTuvali::kEnCokUyari + 1);
+    }
+}
+
+// Positions at the limit of int neither wrap to the top-left corner nor overflow.
+TEST(EtiketOnizleme, UcDegerliKonumlar) {
+    for (const QByteArray& veri :
+         {QByteArray("^XA^PW400^LL300^LH2147483647,2147483647^FO2147483647,2147483647"
+                     "^GB50,50,50^FS^XZ"),
+          QByteArray("^XA^PW400^LL300^LH99999999999,0^FO99999999999,10^A0N,30,30^FDX^FS^XZ"),
+          QByteArray("^XA^PW400^LL300^FO10,10^GB2147483647,2147483647,2147483647^FS^XZ")}) {
+        SCOPED_TRACE(veri.constData());
+        const EtiketOnizlemesi on = Ciz(EtiketDili::ZPL, veri);
+        EXPECT_TRUE(Beyaz(on.resim.pixel(0, 0)));
+        EXPECT_TRUE(Beyaz(on.resim.pixel(5, 5)));
+    }
+    const EtiketOnizlemesi epl =
+        Ciz(EtiketDili::EPL, Epl("X2147483647,2147483647,3,2147483647,2147483647"));
+    EXPECT_TRUE(Beyaz(epl.resim.pixel(0, 0)));
 }
 
 // Subsets as a printer picks them: C for runs of digits, B for text.

@@ -200,7 +200,8 @@ TEST_F(EtiketAraci, Refusals) {
     EXPECT_EQ(calistir({"coz", duz, cikti}), 1);
     EXPECT_FALSE(QFileInfo::exists(cikti));
     EXPECT_EQ(calistir({"sifrele", klasor.dosya("yok.txt"), cikti}), 1);
-    EXPECT_EQ(calistir({"sifrele", duz, cikti, "256"}), 1);
+    // Wrong usage exits 2, as the manual says.
+    EXPECT_EQ(calistir({"sifrele", duz, cikti, "256"}), 2);
     EXPECT_EQ(calistir({"karistir", duz, cikti}), 2);
     EXPECT_FALSE(QFileInfo::exists(cikti));
 }
@@ -230,10 +231,26 @@ TEST_F(EtiketAraci, Onizle) {
     EXPECT_EQ(cizilen.convertToFormat(QImage::Format_RGB32), beklenen("ABC-42"));
     EXPECT_NE(cizilen.convertToFormat(QImage::Format_RGB32), beklenen(EtiketOrnegi::Barkod));
 
-    EXPECT_EQ(calistir({"onizle", sablon, resim, "250"}), 1);
-    EXPECT_EQ(calistir({"onizle", sablon, resim, "--veri", "V13"}), 1);
     EXPECT_EQ(calistir({"onizle", klasor.dosya("yok.zvos"), resim}), 1);
-    EXPECT_EQ(calistir({"onizle", sablon}), 2);
+    for (const QStringList& yanlis :
+         {QStringList{"onizle", sablon, resim, "250"},
+          QStringList{"onizle", sablon, resim, "--veri", "V13"},
+          QStringList{"onizle", sablon, resim, "--veri"}, QStringList{"onizle", sablon}})
+        EXPECT_EQ(calistir(yanlis), 2) << yanlis.join(QLatin1Char(' ')).toStdString();
+}
+
+// Control bytes of a template never reach the terminal raw: a warning shows them as \xNN.
+TEST_F(EtiketAraci, OnizleUyarisindaKontrolBaytiYok) {
+    const QString sablon = klasor.dosya("kontrol.txt");
+    DosyaYazTest(sablon, QByteArray("^XA{V00}^FO10,10^X\x1b[2J\x07^FS^XZ\r\n"));
+    QProcess p;
+    p.start(arac, {"onizle", sablon, klasor.dosya("k.png")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0);
+    const QByteArray hata = p.readAllStandardError();
+    EXPECT_TRUE(hata.contains("\\x1b")) << hata.toStdString();
+    for (const char c : hata)
+        EXPECT_TRUE(c == '\n' || (c >= 0x20 && c != 0x7f) || (c & 0x80)) << int(c);
 }
 
 } // namespace
