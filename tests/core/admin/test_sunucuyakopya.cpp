@@ -74,7 +74,7 @@ TEST_F(SunucuyaKopyaTest, SecondCopyAddsNothingAndRowsTheServerHasStay) {
     EXPECT_EQ(adimlar.back().tabloSira, 7);
     EXPECT_EQ(adimlar.front().satirSayisi, 2);
     EXPECT_EQ(adimlar[3].yapilan, 4);
-    EXPECT_EQ(adimlar[3].toplam, 9);
+    EXPECT_EQ(adimlar[3].toplam, 10);
 
     // The server's own row for B1 was kept, the copied texts are trimmed, the
     // missing tax number is empty.
@@ -116,7 +116,7 @@ TEST_F(SunucuyaKopyaTest, FailingRowStopsNamingTableAndRowAndARerunResumes) {
     sunucu.calistir("DROP TRIGGER dur");
     const SunucuyaKopya::Sonuc devam = SunucuyaKopya(yerel, sunucu).calistir();
     ASSERT_TRUE(devam.tamam) << devam.hata.toStdString();
-    EXPECT_EQ(devam.eklenen, 3);
+    EXPECT_EQ(devam.eklenen, 4);
     EXPECT_EQ(sayi(sunucu, "Sevk"), 2);
     EXPECT_EQ(sayi(sunucu, "Musteri"), 1);
 }
@@ -167,7 +167,7 @@ TEST_F(SunucuyaKopyaTest, StopLeavesWholeBatchesAndNamesWholePartAndUntouchedTab
         EXPECT_FALSE(s.tamam);
         EXPECT_TRUE(s.durduruldu);
         EXPECT_TRUE(s.hata.isEmpty());
-        ASSERT_EQ(s.tablolar.size(), 6u);
+        ASSERT_EQ(s.tablolar.size(), 7u);
         for (const QString& satir : d.ozetteVar)
             EXPECT_TRUE(s.ozet().contains(satir)) << s.ozet().toStdString();
         QSqlQuery q = sunucu.calistir("SELECT Barkod FROM Stok ORDER BY Barkod");
@@ -225,7 +225,8 @@ TEST_F(SunucuyaKopyaTest, RunsOnAThreadOfItsOwnAndReportsOnTheCallersThread) {
                                                           {"DetaySevk", 0},
                                                           {"MCari", 0},
                                                           {"Sevk", 0},
-                                                          {"Musteri", 0}}));
+                                                          {"Musteri", 0},
+                                                          {"Uretim", 0}}));
 
     // Run to its end: the last row of each table is reported.
     sonuc.reset();
@@ -233,9 +234,9 @@ TEST_F(SunucuyaKopyaTest, RunsOnAThreadOfItsOwnAndReportsOnTheCallersThread) {
     baslasin.release();
     ASSERT_TRUE(QTest::qWaitFor([&] { return sonuc.has_value(); }, 60000));
     ASSERT_TRUE(sonuc->tamam) << sonuc->hata.toStdString();
-    EXPECT_EQ(sonuc->eklenen, 9);
+    EXPECT_EQ(sonuc->eklenen, 10);
     ASSERT_FALSE(adimlar.empty());
-    EXPECT_EQ(adimlar.back().tablo, "Musteri");
+    EXPECT_EQ(adimlar.back().tablo, "Uretim");
     EXPECT_EQ(adimlar.back().yapilan, adimlar.back().toplam);
 
     // An end that cannot be opened is told as such.

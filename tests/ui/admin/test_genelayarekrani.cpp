@@ -461,7 +461,7 @@ TEST_F(FormAdminTest, CopyToTheServerNeedsOwnPcShowsItsProgressAndStops) {
     EXPECT_EQ(ortam.cagrilar, QStringList{"sunucuAc"});
     EXPECT_EQ(toplamEnSon, 41);
     ASSERT_FALSE(tablolar.isEmpty());
-    EXPECT_TRUE(tablolar.front().startsWith("1 / 6  Stok : 40")) << tablolar.front().toStdString();
+    EXPECT_TRUE(tablolar.front().startsWith("1 / 7  Stok : 40")) << tablolar.front().toStdString();
     EXPECT_TRUE(kopyala->isEnabled());
     KuyruktakileriTeslimEt();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !bildirimler.isEmpty(); }, 2000));
