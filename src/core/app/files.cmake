@@ -1,5 +1,6 @@
 list(APPEND KT_CORE_SOURCES
     core/app/agdurumu.h core/app/agdurumu.cpp
+    core/app/anamenu.h core/app/anamenu.cpp
     core/app/baslangic.h core/app/baslangic.cpp
     core/app/dagitimdosyalari.h core/app/dagitimdosyalari.cpp
     core/app/durummetinleri.h core/app/durummetinleri.cpp

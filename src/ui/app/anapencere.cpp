@@ -2,6 +2,7 @@
 
 #include "core/admin/kullanicideposu.h"
 #include "core/app/agdurumu.h"
+#include "core/app/anamenu.h"
 #include "core/app/baslangic.h"
 #include "core/app/durummetinleri.h"
 #include "core/app/programacilisi.h"
@@ -317,41 +318,14 @@ void AnaPencere::dugmeleriBagla() {
     connect(uzakMasaustu_, &QPushButton::clicked, this, &AnaPencere::uzakMasaustuTiklandi);
     connect(raporlama_, &QPushButton::clicked, this, &AnaPencere::raporlamaTiklandi);
 
-    connect(metreMakina_, &QPushButton::clicked, this, [this] {
-        const bool stokAl = baglam_.ayarlar.Sevkiyatci;
-        ekranAc([this, stokAl](QWidget* ust) -> QDialog* {
-            if (stokAl)
-                return new StokAlmaEkrani(*baglam_.veritabani, baglam_.ayarlar.Sol, ust);
-            auto* ekran = new MakinaEkrani(baglam_, ust);
-            ekran->setAnaDurum(DurumMetni::zenginMetne(durumPaneli(3)));
-            if (const QScreen* s = QGuiApplication::primaryScreen())
-                ekran->setGeometry(s->geometry());
-            ekran->setWindowState(Qt::WindowFullScreen);
-            return ekran;
-        });
-    });
-    connect(planlama_, &QPushButton::clicked, this, [this] {
-        ekranAc([this](QWidget* ust) { return new MusteriEkrani(*baglam_.veritabani, ust); });
-    });
-    connect(sevkiyat_, &QPushButton::clicked, this, [this] {
-        const bool fason = baglam_.ayarlar.Fasoncu;
-        ekranAc(
-            [this, fason](QWidget* ust) -> QDialog* {
-                if (fason)
-                    return new FasoncuSevkEkrani(*baglam_.veritabani, baglam_.ayarlar.Sol,
-                                                 baglam_.programKlasoru, ust);
-                auto* ekran = new SevkiyatEkrani(baglam_, ust);
-                ekran->setWindowState(Qt::WindowMaximized);
-                return ekran;
-            },
-            true);
-    });
-    connect(admin_, &QPushButton::clicked, this, [this] {
-        YonetimBaglantisi ortam(
-            baglam_, *baglam_.veritabani, [this](const QString& html) { setDurumPaneli(3, html); },
-            [this](std::function<void(const QString&)> guncel) { surumDenetle(guncel); });
-        ekranAc([this, &ortam](QWidget* ust) { return new GenelAyarEkrani(baglam_, ortam, ust); });
-    });
+    const std::pair<QPushButton*, AnaMenu::Dugme> ekranDugmeleri[] = {
+        {metreMakina_, AnaMenu::Dugme::MetreMakina},
+        {planlama_, AnaMenu::Dugme::Planlama},
+        {sevkiyat_, AnaMenu::Dugme::Sevkiyat},
+        {admin_, AnaMenu::Dugme::Admin}};
+    for (const auto& [dugme, ad] : ekranDugmeleri)
+        connect(dugme, &QPushButton::clicked, this,
+                [this, ad] { menuEkraniAc(AnaMenu::acilacakEkran(ad, baglam_.ayarlar)); });
     using EkranYapici = std::function<QDialog*(QWidget*)>;
     const QList<QPair<QString, EkranYapici>> raporlar{
         {QStringLiteral("Sevk Rapor"),
@@ -382,6 +356,54 @@ void AnaPencere::dugmeleriBagla() {
         QAction* eylem = raporMenusu_->addAction(giris);
         eylem->setObjectName(QStringLiteral("mnu") + QString(giris).remove(u' '));
         connect(eylem, &QAction::triggered, this, [this, yapici = yapici] { ekranAc(yapici); });
+    }
+}
+
+void AnaPencere::menuEkraniAc(AnaMenu::Ekran ekran) {
+    using Ekran = AnaMenu::Ekran;
+    switch (ekran) {
+    case Ekran::MakinaIstasyonu:
+        ekranAc([this](QWidget* ust) {
+            auto* makina = new MakinaEkrani(baglam_, ust);
+            makina->setAnaDurum(DurumMetni::zenginMetne(durumPaneli(3)));
+            if (const QScreen* s = QGuiApplication::primaryScreen())
+                makina->setGeometry(s->geometry());
+            makina->setWindowState(Qt::WindowFullScreen);
+            return makina;
+        });
+        return;
+    case Ekran::StokAlma:
+        ekranAc([this](QWidget* ust) {
+            return new StokAlmaEkrani(*baglam_.veritabani, baglam_.ayarlar.Sol, ust);
+        });
+        return;
+    case Ekran::MusteriTanimlama:
+        ekranAc([this](QWidget* ust) { return new MusteriEkrani(*baglam_.veritabani, ust); });
+        return;
+    case Ekran::Sevkiyat:
+        ekranAc(
+            [this](QWidget* ust) {
+                auto* sevk = new SevkiyatEkrani(baglam_, ust);
+                sevk->setWindowState(Qt::WindowMaximized);
+                return sevk;
+            },
+            true);
+        return;
+    case Ekran::FasoncuSevkiyat:
+        ekranAc(
+            [this](QWidget* ust) {
+                return new FasoncuSevkEkrani(*baglam_.veritabani, baglam_.ayarlar.Sol,
+                                             baglam_.programKlasoru, ust);
+            },
+            true);
+        return;
+    case Ekran::GenelAyar: {
+        YonetimBaglantisi ortam(
+            baglam_, *baglam_.veritabani, [this](const QString& html) { setDurumPaneli(3, html); },
+            [this](std::function<void(const QString&)> guncel) { surumDenetle(guncel); });
+        ekranAc([this, &ortam](QWidget* ust) { return new GenelAyarEkrani(baglam_, ortam, ust); });
+        return;
+    }
     }
 }
 

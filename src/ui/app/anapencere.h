@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/anamenu.h"
 #include "core/app/veritabaniacici.h"
 #include "core/config/uygulamabaglami.h"
 
@@ -69,6 +70,8 @@ private:
     // guncelIse gets the "up to date" text (the settings screen shows it).
     void surumDenetle(const std::function<void(const QString&)>& guncelIse = {});
     void dugmeleriBagla();
+    // Opens the screen a main button was told to open.
+    void menuEkraniAc(AnaMenu::Ekran ekran);
     void saatiGuncelle();
     void tamamTiklandi();
     void raporlamaTiklandi();

@@ -4,7 +4,7 @@
 #include "core/admin/sifreozeti.h"
 #include "core/db/kayitdene.h"
 #include "core/db/veritabani.h"
-#include "core/util/bildirim.h"
+#include "core/util/hatabildirimi.h"
 #include "core/util/surec.h"
 #include "ilkkullanicipenceresi.h"
 #include "ui/widgets/sescal.h"
@@ -71,10 +71,10 @@ void GirisDenetleyici::girisYap(const QString& sifre) {
         try {
             s = yonetici_.girisYap(sifre);
             okundu = true;
-        } catch (const VeritabaniHatasi&) {
+        } catch (const VeritabaniHatasi& e) {
             sifre_->clear();
-            kt::Bildirim::goster(QStringLiteral("HATA"), QStringLiteral("VERİTABANI AÇILAMADI"),
-                                 Qt::red, 20);
+            kt::HataBildir(QStringLiteral("HATA"), QString::fromUtf8(e.what()),
+                           QStringLiteral("VERİTABANI AÇILAMADI"), 20);
         }
     }
     QApplication::restoreOverrideCursor();

@@ -53,14 +53,7 @@ std::optional<QString> KayitDosyasiAl(QWidget* ekran, const DosyaSecici& secici,
         return std::nullopt;
     }
     const QString dosya = UzantiIleAd(*secilen, istek.uzanti);
-    if (!CalismaKitabiYazilabilir(ekran, dosya))
-        return std::nullopt;
-    // The file dialog asked about the name it was given; the one with the
-    // extension added it never saw.
-    if (dosya != *secilen && !dosya.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive) &&
-        QFileInfo::exists(dosya) &&
-        !Sor(ekran, ekran->windowTitle(),
-             dosya + QStringLiteral(" zaten var.\nÜzerine yazılsın mı?")))
+    if (!UzerineYazilabilir(ekran, dosya, dosya == *secilen))
         return std::nullopt;
     return dosya;
 }
@@ -69,12 +62,16 @@ QString UzantiIleAd(const QString& ad, const QString& uzanti) {
     return ad.endsWith(uzanti, Qt::CaseInsensitive) ? ad : ad + uzanti;
 }
 
-bool CalismaKitabiYazilabilir(QWidget* ekran, const QString& dosya) {
-    if (!dosya.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive) || !QFileInfo::exists(dosya))
+bool UzerineYazilabilir(QWidget* ekran, const QString& dosya, bool diyalogSordu) {
+    if (!QFileInfo::exists(dosya))
         return true;
-    return Sor(ekran, ekran->windowTitle(),
-               dosya + QStringLiteral(" zaten var.\nÜzerine yazılırsa bu çalışma kitabındaki "
-                                      "diğer sayfalar da kaybolur.\nÜzerine yazılsın mı?"));
+    const QString soru = dosya + QStringLiteral(" zaten var.\n");
+    if (dosya.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive))
+        return Sor(ekran, ekran->windowTitle(),
+                   soru + QStringLiteral("Üzerine yazılırsa bu çalışma kitabındaki diğer sayfalar "
+                                         "da kaybolur.\nÜzerine yazılsın mı?"));
+    return diyalogSordu ||
+           Sor(ekran, ekran->windowTitle(), soru + QStringLiteral("Üzerine yazılsın mı?"));
 }
 
 bool DosyayiYaz(QWidget* ekran, const QString& dosya, const DosyaYazici& yaz,

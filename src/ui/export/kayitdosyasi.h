@@ -32,13 +32,16 @@ struct KayitDosyasiIstegi {
 };
 // The name with the extension added once: "Sevk" and "Sevk.xls" both give "Sevk.xls".
 QString UzantiIleAd(const QString& ad, const QString& uzanti);
-// False when a workbook of that name exists and the operator does not want it
-// replaced: a new workbook takes the place of the whole file, other sheets too.
-bool CalismaKitabiYazilabilir(QWidget* ekran, const QString& dosya);
+// The one overwrite question of the exports, "Hayır" by default: false when
+// the file exists and the operator keeps it. A workbook is always asked about
+// (a new one takes the place of the whole file, other sheets too); another
+// file unless the file dialog has asked about this very name (diyalogSordu).
+bool UzerineYazilabilir(QWidget* ekran, const QString& dosya, bool diyalogSordu);
 
 // The chosen file with its extension; nothing when cancelled or blank (blank
-// names tell the operator) or when an existing file is to stay: a workbook is
-// always asked about, another file when its extension was added here.
+// names tell the operator) or when an existing file is to stay
+// (UzerineYazilabilir; the file dialog has not seen a name whose extension was
+// added here).
 std::optional<QString> KayitDosyasiAl(QWidget* ekran, const DosyaSecici& secici,
                                       const KayitDosyasiIstegi& istek);
 

@@ -4,6 +4,7 @@
 #include "core/config/uygulamabaglami.h"
 #include "core/station/istasyonayarlari.h"
 #include "core/util/bildirim.h"
+#include "core/util/hatabildirimi.h"
 #include "core/util/sayibicimi.h"
 #include "core/util/yardimkonulari.h"
 #include "makinakutulari.h"
@@ -56,6 +57,12 @@ QPushButton* MakinaDugmesi(QWidget* ust, const QString& metin, const QString& ad
     d->setObjectName(ad);
     d->setAutoDefault(false);
     return d;
+}
+
+void MakinaAyarlariYazilamadi(const UygulamaBaglami& b) {
+    kt::HataBildir(QStringLiteral("HATA"),
+                   QStringLiteral("station settings not written: ") + b.ayarDosyasi(),
+                   QStringLiteral("Ayar dosyası yazılamadı"), YazdirIslemi::UyariSuresi);
 }
 
 void YaziRengi(QLabel* l, const QColor& renk) {
@@ -545,8 +552,7 @@ void MakinaEkrani::etiketAyariAc() {
         return;
     AyarYazici yazici(baglam_.ayarlar, baglam_.ayarDosyasi());
     if (!yeni->kaydet(yazici))
-        kt::Bildirim::goster(QStringLiteral("HATA"), QStringLiteral("Ayar dosyası yazılamadı"),
-                             Qt::red, YazdirIslemi::UyariSuresi);
+        MakinaAyarlariYazilamadi(baglam_);
     // The settings in memory hold the new values either way; the boxes follow them.
     kutular_->basliklariGuncelle(false);
 }
@@ -570,7 +576,6 @@ void MakinaEkrani::reject() {
     }
     AyarYazici yazici(baglam_.ayarlar, baglam_.ayarDosyasi());
     if (!IstasyonAyarlariniYaz(yazici, kutular_->metinler(), kgYaz_->isChecked()))
-        kt::Bildirim::goster(QStringLiteral("HATA"), QStringLiteral("Ayar dosyası yazılamadı"),
-                             Qt::red, YazdirIslemi::UyariSuresi);
+        MakinaAyarlariYazilamadi(baglam_);
     QDialog::reject();
 }

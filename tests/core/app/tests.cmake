@@ -1,4 +1,5 @@
 kt_add_test(NAME test_uygulama SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/test_anamenu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_baslangic.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_surumdenetimi.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_hataisleyici.cpp

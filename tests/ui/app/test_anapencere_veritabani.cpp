@@ -3,6 +3,7 @@
 #include "core/config/uygulamabaglami.h"
 #include "core/db/veritabani.h"
 #include "core/util/bildirim.h"
+#include "core/util/hatalog.h"
 #include "core/util/programklasoru.h"
 #include "modalpencere.h"
 #include "testortam.h"
@@ -99,6 +100,8 @@ TEST(Form1Veritabani, AFileThatDoesNotOpenIsShownAndLoginSaysWhy) {
     GirisDenetleyici giris(form, *baglam.veritabani, baglam);
     giris.ilkKullaniciyiSor();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const QString log = kt::HataLogDosyasi(klasor.yol(), QDate::currentDate());
+    const qsizetype logOnce = DosyaIcerigi(log).size();
     QSignalSpy bildirim(&kt::Bildirim::merkez(), &kt::Bildirim::bildirimIstendi);
     form.findChild<QLineEdit*>("edtSifre")->setText("1234");
     form.findChild<QPushButton*>("btnTamam")->click();
@@ -106,6 +109,7 @@ TEST(Form1Veritabani, AFileThatDoesNotOpenIsShownAndLoginSaysWhy) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return bildirim.count() > 0; }, 5000));
     ASSERT_EQ(bildirim.count(), 1);
     EXPECT_EQ(bildirim.first().at(1).toString(), "VERİTABANI AÇILAMADI");
+    EXPECT_GT(DosyaIcerigi(log).size(), logOnce) << "the failure is logged";
     EXPECT_EQ(giris.durBildirimi(), nullptr) << "not counted as a wrong password";
     EXPECT_EQ(giris.yonetici().hataSayisi(), 0);
 }

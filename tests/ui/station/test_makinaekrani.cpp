@@ -801,6 +801,24 @@ TEST_F(FormMakinaTest, YalnizKapatKapatirVeKutulariHatirlar) {
     EXPECT_TRUE(baglam.ayarlar.YAZKg);
 }
 
+// The boxes cannot be remembered at closing: logged and told, and the station closes.
+TEST_F(FormMakinaTest, KapanistaYazilamayanAyarlarGunlugeVeBildirimeGider) {
+    ac(QStringLiteral("HITECH"));
+    const QString ini = baglam.ayarDosyasi();
+    ASSERT_TRUE(QFile::remove(ini));
+    ASSERT_TRUE(QDir().mkpath(ini + "/dolu"));
+    KuyruktakileriTeslimEt();
+    QSignalSpy bildirim(&kt::Bildirim::merkez(), &kt::Bildirim::bildirimIstendi);
+    bul<QPushButton>("btnKapat")->click();
+    EXPECT_FALSE(form->isVisible());
+    KuyruktakileriTeslimEt();
+    ASSERT_EQ(bildirim.count(), 1);
+    EXPECT_EQ(bildirim.at(0).at(1).toString(), "Ayar dosyası yazılamadı");
+    EXPECT_EQ(bildirim.at(0).at(2).value<QColor>(), QColor(Qt::red));
+    EXPECT_TRUE(DosyaIcerigi(kt::HataLogDosyasi(klasor.yol(), QDate::currentDate()))
+                    .contains(ini.toUtf8()));
+}
+
 // Text that reaches the box without a key of its own (pasted, or digits typed
 // before the point) keeps the limit the keys keep.
 TEST(ElleGirisKutusu, YapistirilanVeImlecOnundeYazilanAyniSinirda) {
