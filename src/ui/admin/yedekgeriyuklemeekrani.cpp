@@ -45,7 +45,7 @@ YedekGeriYuklemeEkrani::YedekGeriYuklemeEkrani(UygulamaBaglami& baglam, QWidget*
       cubuk_(new QProgressBar(this)), durum_(new QLabel(this)) {
     setObjectName(QStringLiteral("YedekGeriYuklemeEkrani"));
     setWindowTitle(kGeriYuklemeBasligi);
-    resize(560, 360);
+    resize(680, 360);
     model_->setKayitlar(YedekGeriYukleme(baglam_).gunler());
     izgara_->setModel(model_);
     izgara_->setBosMetni(QStringLiteral("YEDEK BULUNAMADI"));
