@@ -8,14 +8,16 @@
 #include "ui/widgets/soru.h"
 #include "ui/widgets/veriizgarasi.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QThread>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 
@@ -43,7 +45,7 @@ YedekGeriYuklemeEkrani::YedekGeriYuklemeEkrani(UygulamaBaglami& baglam, QWidget*
       cubuk_(new QProgressBar(this)), durum_(new QLabel(this)) {
     setObjectName(QStringLiteral("YedekGeriYuklemeEkrani"));
     setWindowTitle(kGeriYuklemeBasligi);
-    resize(560, 360);
+    resize(680, 360);
     model_->setKayitlar(YedekGeriYukleme(baglam_).gunler());
     izgara_->setModel(model_);
     izgara_->setBosMetni(QStringLiteral("YEDEK BULUNAMADI"));
@@ -109,15 +111,27 @@ YedekGeriYukleme::Sonuc YedekGeriYuklemeEkrani::ilerlemeyleYukle(const YedekGunu
     cubuk_->setRange(0, 0);
     cubuk_->show();
     durum_->setText(QStringLiteral("Yedek geri yükleniyor..."));
-    const YedekGeriYukleme::Sonuc s =
-        YedekGeriYukleme(baglam_).geriYukle(yedek, [this](const CevrimiciYedek::Ilerleme& il) {
-            durum_->setText(il.bekliyor ? QStringLiteral("Diğer istasyonların işini bitirmesi "
-                                                         "bekleniyor...")
-                                        : QStringLiteral("Yedek geri yükleniyor..."));
-            cubuk_->setRange(0, std::max(il.toplam, 1));
-            cubuk_->setValue(il.kopyalanan);
-            QCoreApplication::processEvents();
+    // The copy runs on a thread of its own with its own copy of the context,
+    // and the window answers meanwhile: nothing of this program runs inside
+    // the copy's lock.
+    YedekGeriYukleme::Sonuc s;
+    QEventLoop bekle;
+    const UygulamaBaglami baglam = baglam_;
+    std::unique_ptr<QThread> is(QThread::create([this, &s, &baglam, yedek] {
+        s = YedekGeriYukleme(baglam).geriYukle(yedek, [this](const CevrimiciYedek::Ilerleme& il) {
+            QMetaObject::invokeMethod(this, [this, il] {
+                durum_->setText(il.bekliyor ? QStringLiteral("Diğer istasyonların işini bitirmesi "
+                                                             "bekleniyor...")
+                                            : QStringLiteral("Yedek geri yükleniyor..."));
+                cubuk_->setRange(0, std::max(il.toplam, 1));
+                cubuk_->setValue(il.kopyalanan);
+            });
         });
+    }));
+    connect(is.get(), &QThread::finished, &bekle, &QEventLoop::quit);
+    is->start();
+    bekle.exec();
+    is->wait();
     yukleniyor_ = false;
     cubuk_->hide();
     durum_->clear();
