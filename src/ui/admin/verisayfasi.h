@@ -5,6 +5,7 @@
 struct Ayarlar;
 class IkiSecenek;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -12,15 +13,15 @@ class QMenu;
 class QProgressBar;
 class QPushButton;
 
-// The "Veri Turu" page: SQLite or SQL Server, where the SQLite file lives,
-// the copy to the server and the stock transfer entries.
+// The "Veri Turu" page: SQLite or a server (SQL Server or PostgreSQL), where
+// the SQLite file lives, the copy to the server and the stock transfer entries.
 class VeriSayfasi : public QWidget {
     Q_OBJECT
 public:
     VeriSayfasi(const QString& programAdi, QMenu* sifirlamaMenusu, QWidget* parent = nullptr);
 
     void doldur(const Ayarlar& a, bool sqliteModu);
-    // NetYer and NetBool.
+    // NetYer, NetBool and SunucuTuru.
     void oku(Ayarlar& a) const;
     bool sqlServerSecili() const;
     bool kendiPc() const;
@@ -36,6 +37,8 @@ signals:
     void stokCikis();
     void stokGiris();
     void yedektenGeriYukle();
+    // "Bağlantıyı Dene" with the server chosen on the page.
+    void baglantiDenensin();
 
 private:
     QGroupBox* sqliteKutusu();
@@ -53,6 +56,7 @@ private:
     QLineEdit* netYer_;
     QPushButton* netSec_;
     QCheckBox* kendiPc_;
+    QComboBox* sunucuTuru_;
     QPushButton* temizle_;
     QProgressBar* tabloCubugu_;
     QProgressBar* satirCubugu_;
