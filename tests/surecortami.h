@@ -4,6 +4,8 @@
 // plainly, as a program that was already running has it, or, with KT_ACILIS
 // set, through the program's whole start-up, as after a power cut and a
 // restart (the start-up's recovery of what a crashed writer left included).
+// With KT_PG_SECENEKLER set it opens that PostgreSQL database instead (libpq's
+// connection options), as a station of a plant on a server.
 
 #include "core/app/programacilisi.h"
 #include "core/db/veritabani.h"
@@ -17,6 +19,8 @@ class SurecVeritabani {
 public:
     // False when the file would not open; hata says why.
     bool ac(const QString& klasor, QString* hata) {
+        if (const QString pg = qEnvironmentVariable("KT_PG_SECENEKLER"); !pg.isEmpty())
+            return duz_.postgreSqlAc(pg, hata);
         if (!qEnvironmentVariableIsSet("KT_ACILIS"))
             return duz_.sqliteAc(klasor + QStringLiteral("/KuponTakip.db"), hata);
         acilis_ = std::make_unique<ProgramAcilisi>();

@@ -1,5 +1,8 @@
 #include "testortam.h"
 
+#include "postgresqlortami.h"
+#include "sqlserverortami.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -62,4 +65,42 @@ QString SqliteIlkDeger(const QString& dosya, const QString& sql) {
     }
     QSqlDatabase::removeDatabase(ad);
     return deger;
+}
+
+std::string LehceAdi::operator()(const ::testing::TestParamInfo<Veritabani::Lehce>& p) const {
+    switch (p.param) {
+    case Veritabani::Lehce::SqlServer:
+        return "SqlServer";
+    case Veritabani::Lehce::PostgreSql:
+        return "PostgreSql";
+    case Veritabani::Lehce::SQLite:
+        break;
+    }
+    return "SQLite";
+}
+
+void TestVeritabaniAc(Veritabani& vt, Veritabani::Lehce lehce, const TestProgramKlasoru& klasor,
+                      bool yeniden) {
+    QString hata;
+    switch (lehce) {
+    case Veritabani::Lehce::SQLite:
+        ASSERT_TRUE(vt.sqliteAc(klasor.dosya("KuponTakip.db"), &hata)) << hata.toStdString();
+        return;
+    case Veritabani::Lehce::SqlServer:
+        if (SqlServerOrtami::udlYolu().isEmpty())
+            GTEST_SKIP() << SqlServerOrtami::kAtlamaNedeni;
+        ASSERT_TRUE(SqlServerOrtami::ac(vt, &hata)) << hata.toStdString();
+        return;
+    case Veritabani::Lehce::PostgreSql:
+        if (PostgreSqlOrtami::klasor().isEmpty())
+            GTEST_SKIP() << PostgreSqlOrtami::kAtlamaNedeni;
+        ASSERT_TRUE(PostgreSqlOrtami::ac(vt, &hata, !yeniden)) << hata.toStdString();
+        return;
+    }
+}
+
+void SurecOrtaminaEkle(QProcessEnvironment& ortam, Veritabani::Lehce lehce) {
+    if (lehce == Veritabani::Lehce::PostgreSql)
+        ortam.insert(QStringLiteral("KT_PG_SECENEKLER"),
+                     PostgreSqlOrtami::baglantiSecenekleri(PostgreSqlOrtami::veritabaniAdi()));
 }

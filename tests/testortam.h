@@ -1,7 +1,12 @@
 #pragma once
 
+#include "core/db/veritabani.h"
+
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <string>
 
 // A fresh, empty program folder for one test: KUPONTAKIP_DIR points at it for
 // the lifetime of the object and is restored afterwards.
@@ -42,3 +47,23 @@ void DosyaYazTest(const QString& yol, const QByteArray& icerik);
 // connection of its own beside the program's (which would add its indexes to
 // a copy); empty when the file or the statement gives none.
 QString SqliteIlkDeger(const QString& dosya, const QString& sql);
+
+// The database tests of every dialect from one table of cases:
+// INSTANTIATE_TEST_SUITE_P(, SomeTest, TumLehceler(), LehceAdi());
+inline auto TumLehceler() {
+    return ::testing::Values(Veritabani::Lehce::SQLite, Veritabani::Lehce::SqlServer,
+                             Veritabani::Lehce::PostgreSql);
+}
+struct LehceAdi {
+    std::string operator()(const ::testing::TestParamInfo<Veritabani::Lehce>& p) const;
+};
+// Opens vt for a database test in the dialect: a fresh SQLite file in the
+// program folder, or the run's database on a server (emptied on PostgreSQL
+// unless yeniden: the test opens again what it wrote). Skips the test when
+// that server is not named; fails it when it cannot be opened. Call it from
+// SetUp, or check IsSkipped() after it.
+void TestVeritabaniAc(Veritabani& vt, Veritabani::Lehce lehce, const TestProgramKlasoru& klasor,
+                      bool yeniden = false);
+// The environment of a helper process that stands for a station of the same
+// database (surecortami.h): on PostgreSQL it names the run's database.
+void SurecOrtaminaEkle(QProcessEnvironment& ortam, Veritabani::Lehce lehce);

@@ -83,7 +83,7 @@ for p in libqt6sql6-sqlite libqt6core6 libqt6widgets6 libqt6multimedia6 libcups2
     libqrencode4 libssl3 fonts-dejavu-extra; do
     grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || fail "Depends lacks $p"
 done
-for p in libqt6sql6-odbc tdsodbc; do
+for p in libqt6sql6-odbc tdsodbc libqt6sql6-psql; do
     grep -Eq "(^|, )$p( |,|$)" <<<"$recommends" || fail "Recommends lacks $p"
 done
 [ -n "$(field Maintainer)" ] && [ -n "$(field Section)" ] || fail "Maintainer or Section missing"

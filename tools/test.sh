@@ -22,8 +22,10 @@ report() {
 }
 paket=
 paketLog=$(mktemp)
+pgKlasoru=
 bitir() {
     report
+    if [ -n "$pgKlasoru" ]; then "$root/tools/postgresql/private-server.sh" stop "$pgKlasoru"; fi
     if [ -n "$paket" ]; then kill -- "-$paket" 2>/dev/null || true; fi
     rm -f "$paketLog"
 }
@@ -61,5 +63,13 @@ if [ "${KT_SKIP_PACKAGE:-0}" != 1 ]; then
         bash "$root/tools/package.sh" "$root/build-deb" --derle >"$paketLog" 2>&1 &
     paket=$!
 fi
+# The PostgreSQL tests run against a private server of this run; it is stopped
+# and its folder deleted on the way out, whatever the tests did.
+pgBaslat() {
+    pgKlasoru=$(mktemp -d "${TMPDIR:-/tmp}/kt-pg.XXXXXX")
+    "$root/tools/postgresql/private-server.sh" start "$pgKlasoru" >/dev/null
+}
+phase postgresql pgBaslat
+export KUPONTAKIP_PG_DIR=$pgKlasoru
 phase tests bash -c "cd '$root/build-test' && ctest --output-on-failure --timeout 600 -j$jobs"
 phase package-check paketiDenetle

@@ -83,15 +83,21 @@ QString AyarKaydi::udlYokMesaji(const UygulamaBaglami& baglam) {
 }
 
 AyarKaydi::Sonuc AyarKaydi::veritabaniModu(const Ayarlar& yeni, bool sqlServer, bool agdaOlustur) {
-    if (sqlServer && baglam_.sqliteModu) {
-        const QString udl = baglam_.klasorler().baglantiDosyasi();
-        if (!QFile::exists(udl)) {
+    const bool postgreSql =
+        yeni.SunucuTuru.compare(UygulamaBaglami::kPostgreSql, Qt::CaseInsensitive) == 0;
+    if (sqlServer && (baglam_.sqliteModu || postgreSql != baglam_.postgreSqlModu)) {
+        if (!postgreSql && !QFile::exists(baglam_.klasorler().baglantiDosyasi())) {
             ortam_.udlYok();
             return red(Red::UdlYok, QStringLiteral("HATA"), udlYokMesaji(baglam_));
         }
+        // The server of the new choice is opened; a refusal keeps the old one.
+        const bool oncekiPostgreSql = baglam_.postgreSqlModu;
+        baglam_.postgreSqlModu = postgreSql;
         QString mesaj;
-        if (!ortam_.sunucuyaGec(&mesaj))
+        if (!ortam_.sunucuyaGec(&mesaj)) {
+            baglam_.postgreSqlModu = oncekiPostgreSql;
             return red(Red::Baglanamadi, QStringLiteral("HATA"), mesaj);
+        }
         baglam_.sqliteModu = false;
     } else if (!sqlServer && !baglam_.sqliteModu) {
         // The SQLite file is opened in the folder just chosen.
@@ -157,6 +163,7 @@ bool AyarKaydi::dosyayaYaz(const Ayarlar& y) {
     w.yaz(A::SayacVar, y.SayacVar);
     w.yaz(A::CekiListesi, y.CekiListesi);
     w.yaz(A::VeriTabaniGenel, baglam_.sqliteModu);
+    w.yaz(A::SunucuTuru, y.SunucuTuru);
     w.yaz(A::BarkodTekil, y.BarkodTekil);
     w.yaz(A::Fasoncu, y.Fasoncu);
     w.yaz(A::Sevkiyatci, y.Sevkiyatci);

@@ -15,6 +15,12 @@ namespace {
 // in a literal; a bound value arrives as NVARCHAR and would hash differently.
 const QString kSunucuOzeti = QStringLiteral("HASHBYTES('SHA1',CAST(? AS VARCHAR(100)))");
 
+// SQL Server keeps the server's hash, which existing server databases hold;
+// SQLite and PostgreSQL keep the program's salted, slow hash.
+bool sunucuOzetiMi(const Veritabani& vt) {
+    return vt.lehce() == Veritabani::Lehce::SqlServer;
+}
+
 QString bit(bool b) {
     return b ? QStringLiteral("1") : QStringLiteral("0");
 }
@@ -112,7 +118,7 @@ bool KullaniciDeposu::kullaniciVarMi() const {
 }
 
 std::optional<Kullanici> KullaniciDeposu::sifreyleBul(const QString& sifre) const {
-    if (!vt_.sqliteMi()) {
+    if (sunucuOzetiMi(vt_)) {
         QSqlQuery q = vt_.calistir(QStringLiteral("Select * from Yava where Kod=") + kSunucuOzeti,
                                    QVariantList{sifre});
         if (q.next())
@@ -130,7 +136,7 @@ std::optional<Kullanici> KullaniciDeposu::sifreyleBul(const QString& sifre) cons
 }
 
 bool KullaniciDeposu::sifreKullanimda(const QString& sifre, const QString& haric) const {
-    if (!vt_.sqliteMi()) {
+    if (sunucuOzetiMi(vt_)) {
         QString komut = QStringLiteral("Select * from Yava where Kod=") + kSunucuOzeti;
         QVariantList degerler{sifre};
         if (!haric.isEmpty()) {
@@ -174,8 +180,7 @@ KullaniciDeposu::KayitSonucu KullaniciDeposu::kaydet(const QString& adKutusu,
         return KayitSonucu::SifreKullanimda;
 
     QSqlQuery bul =
-        vt_.calistir(QStringLiteral("select Id From Yava where Ad=?"),
-                     QStringLiteral("Select Id from Yava where Ad=?"), QVariantList{ad});
+        vt_.calistir(QStringLiteral("select Id From Yava where Ad=?"), QVariantList{ad});
     const bool var = bul.next();
     if (var && !varsaGuncelle)
         return KayitSonucu::AdKullanimda;
@@ -190,7 +195,7 @@ KullaniciDeposu::KayitSonucu KullaniciDeposu::kaydet(const QString& adKutusu,
 void KullaniciDeposu::yaz(const QString& ad, const QString& sifre, const Yetkiler& y,
                           const QVariant& id) const {
     const bool var = id.isValid();
-    if (vt_.sqliteMi()) {
+    if (!sunucuOzetiMi(vt_)) {
         QVariantList d{ad,
                        SifreOzeti::olustur(sifre),
                        etiketDegeri(sifre),
@@ -227,14 +232,16 @@ KullaniciDeposu::SilSonucu KullaniciDeposu::sil(const QString& adKutusu) const {
     const QString ad = adKutusu.trimmed();
     tabloyuHazirla();
     Islem islem(vt_, Islem::Kip::YazmaKilidi);
-    QSqlQuery q = vt_.calistir(QStringLiteral("select Id From Yava where Ad=?"),
-                               QStringLiteral("Select Id from Yava Where Ad=? AND Active=1"),
-                               QVariantList{ad});
+    QSqlQuery q = vt_.calistir(
+        Deyim{.sqlite = QStringLiteral("select Id From Yava where Ad=?"),
+              .sqlServer = QStringLiteral("Select Id from Yava Where Ad=? AND Active=1"),
+              .postgreSql = QStringLiteral("select Id From Yava where Ad=?")},
+        QVariantList{ad});
     if (!q.next())
         return SilSonucu::Yok;
     if (sonAdminMi(ad))
         return SilSonucu::SonAdmin;
-    if (vt_.sqliteMi())
+    if (!sunucuOzetiMi(vt_))
         vt_.calistir(QStringLiteral("DELETE FROM Yava Where Id=?"), QVariantList{q.value(0)});
     else
         vt_.calistir(QStringLiteral(" DELETE Yava WHERE Ad=?"), QVariantList{ad});
@@ -249,9 +256,9 @@ KullaniciDeposu::SifreSonucu KullaniciDeposu::sifreDegistir(const QString& adKut
     if (sifre.isEmpty())
         return SifreSonucu::Bos;
     // Salted hashes never collide in the UNIQUE column, so the check is ours.
-    if (vt_.sqliteMi() && sifreKullanimda(sifre, ad))
+    if (!sunucuOzetiMi(vt_) && sifreKullanimda(sifre, ad))
         return SifreSonucu::Kullanimda;
-    if (vt_.sqliteMi())
+    if (!sunucuOzetiMi(vt_))
         vt_.calistir(QStringLiteral(" UPDATE Yava SET Kod=? , Etiket=?  WHERE Ad=?"),
                      QVariantList{SifreOzeti::olustur(sifre), etiketDegeri(sifre), ad});
     else
@@ -278,8 +285,9 @@ KullaniciDeposu::YetkiSonucu KullaniciDeposu::yetkiDegistir(const QString& ad,
     if (!y[0] && sonAdminMi(ad.trimmed()))
         return YetkiSonucu::SonAdmin;
     const QString sutunlar = QStringLiteral("SET P0=? , P1=? , P2=? , P3=? , P4=? WHERE Ad=?");
-    vt_.calistir(QStringLiteral(" UPDATE Yava ") + sutunlar,
-                 QStringLiteral(" UPDATE dbo.Yava ") + sutunlar,
+    vt_.calistir(Deyim{.sqlite = QStringLiteral(" UPDATE Yava ") + sutunlar,
+                       .sqlServer = QStringLiteral(" UPDATE dbo.Yava ") + sutunlar,
+                       .postgreSql = QStringLiteral(" UPDATE Yava ") + sutunlar},
                  QVariantList{bit(y[0]), bit(y[1]), bit(y[2]), bit(y[3]), bit(y[4]), ad.trimmed()});
     islem.commit();
     return YetkiSonucu::Degisti;

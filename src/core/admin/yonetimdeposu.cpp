@@ -7,9 +7,13 @@
 #include <QStringList>
 
 qint64 YonetimDeposu::siradakiTopNo() const {
-    QSqlQuery q = vt_.calistir(
-        QStringLiteral(" SELECT ifnull(Max(ifnull(TopNo,0))+1,1) AS SayT FROM Stok"),
-        QStringLiteral(" SELECT isnull(Max(isnull(TopNo,0))+1,1) AS SayT FROM dbo.Stok"));
+    QSqlQuery q = vt_.calistir(Deyim{
+        .sqlite = QStringLiteral(" SELECT ifnull(Max(ifnull(TopNo,0))+1,1) AS SayT FROM Stok"),
+        .sqlServer =
+            QStringLiteral(" SELECT isnull(Max(isnull(TopNo,0))+1,1) AS SayT FROM dbo.Stok"),
+        .postgreSql =
+            QStringLiteral(" SELECT coalesce(Max(coalesce(TopNo,0))+1,1) AS SayT FROM Stok"),
+    });
     return q.next() ? q.value(0).toLongLong() : 1;
 }
 

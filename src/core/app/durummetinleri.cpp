@@ -28,6 +28,11 @@ QString msSql() {
     return QStringLiteral(R"(<p align="center"><B><BODY BGCOLOR="clGreen">MS SQL</BODY></b></p>)");
 }
 
+QString postgreSql() {
+    return QStringLiteral(
+        R"(<p align="center"><B><BODY BGCOLOR="clGreen">POSTGRESQL</BODY></b></p>)");
+}
+
 QString urun(const QString& urunAdi, const QString& surum) {
     return QStringLiteral(R"(<p align="right"><B><I><FONT COLOR="clMaroon">)") + urunAdi +
            QStringLiteral(" Ver : ") + surum + QStringLiteral("   </FONT></i></b></p>");

@@ -2,6 +2,7 @@
 
 #include "core/config/uygulamabaglami.h"
 #include "core/db/kayitisareti.h"
+#include "core/db/pgservisdosyasi.h"
 #include "core/db/udldosyasi.h"
 #include "core/db/veritabani.h"
 #include "core/util/hatalog.h"
@@ -74,10 +75,60 @@ QString VeritabaniAcici::agVeritabaniSorusu(const QString& dosya) {
            QStringLiteral("\r\rBurada yeni, boş bir veritabanı oluşturulsun mu?");
 }
 
+QString VeritabaniAcici::postgreSqlSecenekleri(const UygulamaBaglami& baglam, const QString& sifre,
+                                               QString* hata) {
+    const PgServisDosyasi dosya = PgServisDosyasi::oku(
+        PgServisDosyasi::servisDosyasi(baglam.programKlasoru), baglam.programAdi);
+    if (!dosya.gecerliMi()) {
+        *hata = dosya.hata();
+        return {};
+    }
+    QString sifreHatasi;
+    const QString secenekler = dosya.baglantiSecenekleri(
+        PgServisDosyasi::sifreDosyasi(baglam.programKlasoru), sifre, &sifreHatasi);
+    if (!sifreHatasi.isEmpty())
+        kt::HataLogla(sifreHatasi);
+    return secenekler;
+}
+
+bool VeritabaniAcici::sunucuAc(Veritabani& vt, const UygulamaBaglami& baglam, QString* hata,
+                               const QString& postgreSqlSifresi) {
+    if (baglam.postgreSqlModu) {
+        const QString secenekler = postgreSqlSecenekleri(baglam, postgreSqlSifresi, hata);
+        return !secenekler.isEmpty() && vt.postgreSqlAc(secenekler, hata);
+    }
+    const QString udl = baglam.klasorler().baglantiDosyasi();
+    if (!QFile::exists(udl)) {
+        *hata = udl + QStringLiteral(" dosyası yok");
+        return false;
+    }
+    const UdlDosyasi dosya = UdlDosyasi::oku(udl);
+    *hata = dosya.hata();
+    return dosya.gecerliMi() && vt.sqlServerAc(dosya.odbcBaglantiMetni(), hata);
+}
+
+QString VeritabaniAcici::baglantiyiDene(const UygulamaBaglami& baglam) {
+    Veritabani vt;
+    QString hata;
+    if (sunucuAc(vt, baglam, &hata))
+        return {};
+    return baglam.postgreSqlModu ? PgServisDosyasi::baglantiHatasiNedeni(hata) : hata;
+}
+
 VeritabaniAcici::Sonuc VeritabaniAcici::ac(Veritabani& vt, const UygulamaBaglami& baglam,
-                                           bool agdaOlustur) {
+                                           bool agdaOlustur, const QString& postgreSqlSifresi) {
     Sonuc s;
-    if (!baglam.sqliteModu) {
+    if (!baglam.sqliteModu && baglam.postgreSqlModu) {
+        QString hata;
+        if (sunucuAc(vt, baglam, &hata, postgreSqlSifresi)) {
+            s.sqliteModu = false;
+            s.panelMetni = DurumMetni::postgreSql();
+            return s;
+        }
+        mesajEkle(s, baglanamiyorMesaji() + QStringLiteral("\r") +
+                         PgServisDosyasi::baglantiHatasiNedeni(hata));
+        hataEkle(s, QStringLiteral("PostgreSQL: ") + hata);
+    } else if (!baglam.sqliteModu) {
         const QString udl = baglam.klasorler().baglantiDosyasi();
         if (QFile::exists(udl)) {
             const UdlDosyasi dosya = UdlDosyasi::oku(udl);

@@ -22,6 +22,11 @@ public:
 
     static QString baglanamiyorMesaji();
     static QString udlYokMesaji(const QString& programKlasoru, const QString& programAdi);
+    // PostgreSQL mode: the connection of the service file, with a password
+    // typed at this start (kept in memory only); the options, or empty with
+    // the reason in hata.
+    static QString postgreSqlSecenekleri(const UygulamaBaglami& baglam, const QString& sifre,
+                                         QString* hata);
     // The SQLite file that would not open, and why in the operator's words.
     static QString acilamadiMesaji(const QString& dosya, const QString& neden);
     // Looks at the driver, the folder and the rights; else the driver's own text.
@@ -30,9 +35,19 @@ public:
     // The network folder's file is missing: say where, and ask before making one.
     static QString agVeritabaniSorusu(const QString& dosya);
 
+    // Opens the server of the context's mode: PostgreSQL through the service
+    // file, else SQL Server through the data link file; the driver's or the
+    // file's reason in hata.
+    static bool sunucuAc(Veritabani& vt, const UygulamaBaglami& baglam, QString* hata,
+                         const QString& postgreSqlSifresi = {});
+    // "Bağlantıyı Dene": connects on a connection of its own; empty when it
+    // worked, else what failed in the operator's words.
+    static QString baglantiyiDene(const UygulamaBaglami& baglam);
+
     // Leaves vt open in the returned mode, unless even the local file fails:
     // then the message names the file and the reason, and the panel says so.
     // With the file in the network folder a missing file is made only when
     // agdaOlustur: an unmounted share must not get a station its own database.
-    static Sonuc ac(Veritabani& vt, const UygulamaBaglami& baglam, bool agdaOlustur = false);
+    static Sonuc ac(Veritabani& vt, const UygulamaBaglami& baglam, bool agdaOlustur = false,
+                    const QString& postgreSqlSifresi = {});
 };

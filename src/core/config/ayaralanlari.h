@@ -129,6 +129,10 @@ inline const AyarAlani<bool> VeriTabaniGenel{.bolum = Bolum::Kontrol,
                                              .anahtar = QStringLiteral("VeriTabaniGenel"),
                                              .alan = uye<&Ayarlar::VeriTabaniGenel>(),
                                              .varsayilan = true};
+inline const AyarAlani<QString> SunucuTuru{.bolum = Bolum::Kontrol,
+                                           .anahtar = QStringLiteral("SunucuTuru"),
+                                           .alan = uye<&Ayarlar::SunucuTuru>(),
+                                           .varsayilan = QString()};
 inline const AyarAlani<bool> Yedekleme{.bolum = Bolum::Sistem,
                                        .anahtar = QStringLiteral("Yedekleme"),
                                        .alan = uye<&Ayarlar::Yedekleme>(),
@@ -368,6 +372,7 @@ template <typename F> void herAlan(F&& f) {
     f(NetYer);
     f(NetBool);
     f(VeriTabaniGenel);
+    f(SunucuTuru);
     f(Yedekleme);
     f(lisankon);
     f(BarkodTekil);

@@ -53,6 +53,10 @@ struct Ayarlar {
 
     // [Kontrol]
     bool VeriTabaniGenel{};
+    // The server of server mode: "PostgreSQL", else SQL Server. Older
+    // stations do not read it; with VeriTabaniGenel off they look for their
+    // SQL Server link file and say they cannot connect.
+    QString SunucuTuru;
 
     // [Sistem]
     bool Yedekleme{};

@@ -3,6 +3,8 @@
 void UygulamaBaglami::ayarlariUygula(const Ayarlar& yeni) {
     ayarlar = yeni;
     sqliteModu = ayarlar.VeriTabaniGenel;
+    postgreSqlModu =
+        !sqliteModu && ayarlar.SunucuTuru.trimmed().compare(kPostgreSql, Qt::CaseInsensitive) == 0;
     veritabaniKlasoru = ayarlar.veritabaniKlasoru(programKlasoru);
 }
 

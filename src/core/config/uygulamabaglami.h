@@ -16,6 +16,8 @@ struct UygulamaBaglami {
     QString programAdi;
     Ayarlar ayarlar;
     bool sqliteModu = true;
+    // Server mode on PostgreSQL rather than SQL Server.
+    bool postgreSqlModu = false;
     QString veritabaniKlasoru;
     QString kullaniciAdi;
     qint64 siradakiSevkNo = 0;
@@ -39,6 +41,7 @@ struct UygulamaBaglami {
     static QString kullaniciEtiketi(bool sqlite, const QString& ad);
     QString kullaniciEtiketi() const { return kullaniciEtiketi(sqliteModu, kullaniciAdi); }
 
+    static inline const QString kPostgreSql = QStringLiteral("PostgreSQL");
     // Takes the settings into the context and works out the derived fields.
     void ayarlariUygula(const Ayarlar& yeni);
 };

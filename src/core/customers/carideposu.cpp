@@ -51,17 +51,21 @@ QStringList CariDeposu::musteriAdlari() const {
 }
 
 std::optional<CariToplam> CariDeposu::toplam(const QString& firmaAd) const {
-    QString sqlite =
-        QStringLiteral("Select sum(ifnull(Tutar,0)) as A1,sum(ifnull(Atutar,0)) as A2 From MCari");
-    QString sqlServer =
-        QStringLiteral("Select sum(isnull(Tutar,0)) as A1,sum(isnull(Atutar,0)) as A2 From MCari");
+    Deyim d{
+        .sqlite = QStringLiteral(
+            "Select sum(ifnull(Tutar,0)) as A1,sum(ifnull(Atutar,0)) as A2 From MCari"),
+        .sqlServer = QStringLiteral(
+            "Select sum(isnull(Tutar,0)) as A1,sum(isnull(Atutar,0)) as A2 From MCari"),
+        .postgreSql = QStringLiteral(
+            "Select sum(coalesce(Tutar,0)) as A1,sum(coalesce(Atutar,0)) as A2 From MCari"),
+    };
     QVariantList degerler;
     if (TekMusteri(firmaAd)) {
-        sqlite += QStringLiteral(" where FirmaAd=?");
-        sqlServer += QStringLiteral(" where FirmaAd=?");
+        for (QString* m : {&d.sqlite, &d.sqlServer, &d.postgreSql})
+            *m += QStringLiteral(" where FirmaAd=?");
         degerler << firmaAd;
     }
-    QSqlQuery s = vt_.calistir(sqlite, sqlServer, degerler);
+    QSqlQuery s = vt_.calistir(d, degerler);
     if (!s.next())
         return std::nullopt;
     const std::optional<double> borc = SayiDegeri(s.value(QStringLiteral("A1")));
@@ -72,39 +76,59 @@ std::optional<CariToplam> CariDeposu::toplam(const QString& firmaAd) const {
 }
 
 QList<CariSatiri> CariDeposu::liste(const QString& firmaAd, CariBakiyesi::Yukleme yukleme) const {
-    QString sqlite;
-    QString sqlServer;
+    // PostgreSQL's to_char gives what SQLite's printf gives: two decimals, no grouping.
+    Deyim d;
     QVariantList degerler;
     if (TekMusteri(firmaAd)) {
-        sqlite = QStringLiteral(
-            "Select Id,FirmaAd,GC,SevkNo,Kupon,BirimFiyat,TopSayi,Kulanici,Aciklama,Tutar,"
-            "printf('%.2f',Tutar) AS Tutarx,printf('%.2f',ATutar) as ATutarx,ATutar, Tarih_Saat "
-            "From MCari where FirmaAd=?");
-        sqlServer = QStringLiteral(
-            "Select Id,FirmaAd,GC,SevkNo,Kupon,TopSayi,BirimFiyat,Kulanici,Aciklama,Tutar,"
-            "FORMAT(Tutar, 'N') AS Tutarx,FORMAT(ATutar, 'N') as ATutarx,ATutar, Tarih_Saat "
-            "From MCari where FirmaAd=?");
+        d = Deyim{
+            .sqlite = QStringLiteral(
+                "Select Id,FirmaAd,GC,SevkNo,Kupon,BirimFiyat,TopSayi,Kulanici,Aciklama,Tutar,"
+                "printf('%.2f',Tutar) AS Tutarx,printf('%.2f',ATutar) as ATutarx,ATutar, "
+                "Tarih_Saat From MCari where FirmaAd=?"),
+            .sqlServer = QStringLiteral(
+                "Select Id,FirmaAd,GC,SevkNo,Kupon,TopSayi,BirimFiyat,Kulanici,Aciklama,Tutar,"
+                "FORMAT(Tutar, 'N') AS Tutarx,FORMAT(ATutar, 'N') as ATutarx,ATutar, Tarih_Saat "
+                "From MCari where FirmaAd=?"),
+            .postgreSql = QStringLiteral(
+                "Select Id,FirmaAd,GC,SevkNo,Kupon,BirimFiyat,TopSayi,Kulanici,Aciklama,Tutar,"
+                "to_char(Tutar,'FM999999999990.00') AS Tutarx,"
+                "to_char(ATutar,'FM999999999990.00') as ATutarx,ATutar, Tarih_Saat "
+                "From MCari where FirmaAd=?"),
+        };
         degerler << firmaAd;
     } else if (yukleme == CariBakiyesi::Yukleme::Tam) {
-        sqlite =
-            QStringLiteral("Select Id,SevkNo,FirmaAd,Kupon,TopSayi,GC,Kulanici,Aciklama,Tutar,"
-                           "printf('%.2f',Tutar) AS Tutarx,printf('%.2f',BirimFiyat) AS BirimFiyat,"
-                           "printf('%.2f',ATutar) as ATutarx,Tarih_Saat,ATutar From MCari");
-        sqlServer = QStringLiteral(
-            "Select Id,SevkNo,FirmaAd,Kupon,TopSayi,GC,Kulanici,Aciklama,Tutar,BirimFiyat,"
-            "FORMAT(Tutar, 'N') AS Tutarx,FORMAT(ATutar, 'N') as ATutarx,ATutar, Tarih_Saat "
-            "From MCari");
+        d = Deyim{
+            .sqlite = QStringLiteral(
+                "Select Id,SevkNo,FirmaAd,Kupon,TopSayi,GC,Kulanici,Aciklama,Tutar,"
+                "printf('%.2f',Tutar) AS Tutarx,printf('%.2f',BirimFiyat) AS BirimFiyat,"
+                "printf('%.2f',ATutar) as ATutarx,Tarih_Saat,ATutar From MCari"),
+            .sqlServer = QStringLiteral(
+                "Select Id,SevkNo,FirmaAd,Kupon,TopSayi,GC,Kulanici,Aciklama,Tutar,BirimFiyat,"
+                "FORMAT(Tutar, 'N') AS Tutarx,FORMAT(ATutar, 'N') as ATutarx,ATutar, Tarih_Saat "
+                "From MCari"),
+            .postgreSql = QStringLiteral(
+                "Select Id,SevkNo,FirmaAd,Kupon,TopSayi,GC,Kulanici,Aciklama,Tutar,"
+                "to_char(Tutar,'FM999999999990.00') AS Tutarx,"
+                "to_char(BirimFiyat,'FM999999999990.00') AS BirimFiyat,"
+                "to_char(ATutar,'FM999999999990.00') as ATutarx,Tarih_Saat,ATutar From MCari"),
+        };
     } else {
-        sqlite = QStringLiteral(
-            "Select Id,FirmaAd,GC,Kulanici,SevkNo,Kupon,BirimFiyat,TopSayi,Aciklama,Tutar,"
-            "printf('%.2f',Tutar) AS Tutarx,printf('%.2f',ATutar) as ATutarx,ATutar, Tarih_Saat "
-            "From MCari");
-        sqlServer = QStringLiteral(
-            "Select Id,FirmaAd,GC,Kulanici,SevkNo,Kupon,BirimFiyat,TopSayi,Aciklama,Tutar,"
-            "FORMAT(Tutar, 'N') AS Tutarx,FORMAT(ATutar, 'N') as ATutarx,ATutar, Tarih_Saat "
-            "From MCari");
+        d = Deyim{
+            .sqlite = QStringLiteral(
+                "Select Id,FirmaAd,GC,Kulanici,SevkNo,Kupon,BirimFiyat,TopSayi,Aciklama,Tutar,"
+                "printf('%.2f',Tutar) AS Tutarx,printf('%.2f',ATutar) as ATutarx,ATutar, "
+                "Tarih_Saat From MCari"),
+            .sqlServer = QStringLiteral(
+                "Select Id,FirmaAd,GC,Kulanici,SevkNo,Kupon,BirimFiyat,TopSayi,Aciklama,Tutar,"
+                "FORMAT(Tutar, 'N') AS Tutarx,FORMAT(ATutar, 'N') as ATutarx,ATutar, Tarih_Saat "
+                "From MCari"),
+            .postgreSql = QStringLiteral(
+                "Select Id,FirmaAd,GC,Kulanici,SevkNo,Kupon,BirimFiyat,TopSayi,Aciklama,Tutar,"
+                "to_char(Tutar,'FM999999999990.00') AS Tutarx,"
+                "to_char(ATutar,'FM999999999990.00') as ATutarx,ATutar, Tarih_Saat From MCari"),
+        };
     }
-    QSqlQuery s = vt_.calistir(sqlite, sqlServer, degerler);
+    QSqlQuery s = vt_.calistir(d, degerler);
     QList<CariSatiri> satirlar;
     while (s.next())
         satirlar.append(CariSatiriOku(s));
@@ -121,7 +145,9 @@ void CariDeposu::odemeKaydet(const Odeme& odeme) {
 }
 
 bool CariDeposu::sil(qint64 id) {
-    QSqlQuery s = vt_.calistir(QStringLiteral("DELETE FROM MCari where Id=?"),
-                               QStringLiteral("DELETE  MCari where Id=?"), {id});
+    QSqlQuery s = vt_.calistir(Deyim{.sqlite = QStringLiteral("DELETE FROM MCari where Id=?"),
+                                     .sqlServer = QStringLiteral("DELETE  MCari where Id=?"),
+                                     .postgreSql = QStringLiteral("DELETE FROM MCari where Id=?")},
+                               {id});
     return s.numRowsAffected() > 0;
 }

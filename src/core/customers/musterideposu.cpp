@@ -72,13 +72,19 @@ MusteriDeposu::Kayit MusteriDeposu::musteriKaydet(const MusteriKaydi& girdi) {
                      degerler);
         return Kayit::Eklendi;
     }
-    // A retired customer entered again becomes active in the local file; the
-    // server keeps its Active flag as it is.
-    vt_.calistir(QStringLiteral("Update Musteri set Ad=?,Adres=?,Vd=?,BirimFiyat=?,Tel=?,Yet=?,"
-                                "Active=1 where Id=?"),
-                 QStringLiteral(" UPDATE dbo.Musteri SET Ad=? , Adres=? , Vd=? , BirimFiyat=?, "
-                                "Tel=? , Yet=? WHERE Id=?"),
-                 degerler + QVariantList{var->id});
+    // A retired customer entered again becomes active in the local file; SQL
+    // Server keeps its Active flag as it is.
+    vt_.calistir(
+        Deyim{
+            .sqlite =
+                QStringLiteral("Update Musteri set Ad=?,Adres=?,Vd=?,BirimFiyat=?,Tel=?,Yet=?,"
+                               "Active=1 where Id=?"),
+            .sqlServer = QStringLiteral(" UPDATE dbo.Musteri SET Ad=? , Adres=? , Vd=? , "
+                                        "BirimFiyat=?, Tel=? , Yet=? WHERE Id=?"),
+            .postgreSql = QStringLiteral("Update Musteri set Ad=?,Adres=?,Vd=?,BirimFiyat=?,Tel=?,"
+                                         "Yet=?,Active=1 where Id=?"),
+        },
+        degerler + QVariantList{var->id});
     return Kayit::Degisti;
 }
 
@@ -91,9 +97,9 @@ void MusteriDeposu::musteriyiBirak(const MusteriKaydi& musteri) {
     islem.commit();
 }
 
-QList<DesenKaydi> MusteriDeposu::desenListesi(const QString& sqlite, const QString& sqlServer,
+QList<DesenKaydi> MusteriDeposu::desenListesi(const QString& sql,
                                               const QVariantList& degerler) const {
-    QSqlQuery q = vt_.calistir(sqlite, sqlServer, degerler);
+    QSqlQuery q = vt_.calistir(sql, degerler);
     QList<DesenKaydi> liste;
     while (q.next())
         liste.append(desenOku(q));
@@ -102,17 +108,17 @@ QList<DesenKaydi> MusteriDeposu::desenListesi(const QString& sqlite, const QStri
 
 QList<DesenKaydi> MusteriDeposu::desenler() const {
     const QString sql = QStringLiteral("select * From Desen");
-    return desenListesi(sql, sql, {});
+    return desenListesi(sql, {});
 }
 
 QList<DesenKaydi> MusteriDeposu::desenler(const QString& musteriAd) const {
     const QString sql = QStringLiteral("select * from Desen where MusteriAd=?");
-    return desenListesi(sql, sql, {kirp(musteriAd)});
+    return desenListesi(sql, {kirp(musteriAd)});
 }
 
 QList<DesenKaydi> MusteriDeposu::desenler(const QString& musteriAd, const QString& kod) const {
     const QString sql = QStringLiteral("select * From Desen where MusteriAd=? and Kod=?");
-    return desenListesi(sql, sql, {kirp(musteriAd), kirp(kod)});
+    return desenListesi(sql, {kirp(musteriAd), kirp(kod)});
 }
 
 std::optional<DesenKaydi> MusteriDeposu::desenBul(const QString& musteriAd,
@@ -134,9 +140,14 @@ MusteriDeposu::Kayit MusteriDeposu::desenKaydet(const DesenKaydi& girdi) {
         return Kayit::Eklendi;
     }
     vt_.calistir(
-        QStringLiteral("Update Desen set MusteriAd=?,Kod=?,DesenAd=?,Varyant=? where Id=?"),
-        QStringLiteral(
-            " UPDATE dbo.Desen SET MusteriAd=? , Kod=? , DesenAd=? , Varyant=? WHERE Id=?"),
+        Deyim{
+            .sqlite =
+                QStringLiteral("Update Desen set MusteriAd=?,Kod=?,DesenAd=?,Varyant=? where Id=?"),
+            .sqlServer = QStringLiteral(
+                " UPDATE dbo.Desen SET MusteriAd=? , Kod=? , DesenAd=? , Varyant=? WHERE Id=?"),
+            .postgreSql =
+                QStringLiteral("Update Desen set MusteriAd=?,Kod=?,DesenAd=?,Varyant=? where Id=?"),
+        },
         degerler + QVariantList{var->id});
     return Kayit::Degisti;
 }

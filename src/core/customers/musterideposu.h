@@ -34,8 +34,7 @@ public:
     void desenSil(qint64 id);
 
 private:
-    QList<DesenKaydi> desenListesi(const QString& sqlite, const QString& sqlServer,
-                                   const QVariantList& degerler) const;
+    QList<DesenKaydi> desenListesi(const QString& sql, const QVariantList& degerler) const;
 
     Veritabani& vt_;
 };

@@ -17,7 +17,8 @@ public:
         // writes what follows from it (the next roll number and its roll):
         // BEGIN IMMEDIATE on SQLite, which waits up to the busy timeout for
         // another writer. SQL Server has no such begin; there the reading
-        // statement takes its lock itself (UPDLOCK, HOLDLOCK).
+        // statement takes its lock itself (UPDLOCK, HOLDLOCK). PostgreSQL
+        // takes one advisory lock that the program's stations share.
         YazmaKilidi,
     };
 

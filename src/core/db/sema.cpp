@@ -1,5 +1,8 @@
 #include "sema.h"
 
+#include <QAtomicInteger>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStringList>
 
 namespace {
@@ -168,4 +171,32 @@ QList<Sema::Indeks> Sema::indeksler() {
           QStringLiteral("Metraj"), QStringLiteral("Kg")}},
     });
     return liste;
+}
+
+QMap<QString, QStringList> Sema::sutunlar() {
+    static QAtomicInteger<int> sayac;
+    const QString baglanti = QStringLiteral("kt_sema_%1").arg(sayac.fetchAndAddRelaxed(1));
+    QMap<QString, QStringList> sonuc;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), baglanti);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            const QList<Tablo> t = tablolar();
+            for (const Tablo& tablo : t) {
+                if (!q.exec(tablo.komut))
+                    continue;
+                QSqlQuery s(db);
+                s.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+                s.addBindValue(tablo.ad);
+                s.exec();
+                QStringList& l = sonuc[tablo.ad];
+                while (s.next())
+                    l << s.value(0).toString();
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(baglanti);
+    return sonuc;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +32,9 @@ public:
     static QList<Tablo> ekTablolar();
     // The indexes of an SQLite file (the server gets its own from a script).
     static QList<Indeks> indeksler();
+    // The columns of each table of a new file, as its statements declare them
+    // (read from a database in memory); a server must have at least these.
+    static QMap<QString, QStringList> sutunlar();
     // The users table: login and the user list run it before touching `Yava`,
     // so older files without the table get it.
     static QString yavaTablosu();

@@ -77,9 +77,31 @@ private:
 // code in the low byte) and marks every failed step as a connection error, so
 // only the server's mark is believed.
 
+// PostgreSQL names the kind in its SQLSTATE, which Qt's driver gives as the
+// native code; a connection the server dropped gives none.
+VeritabaniHatasi::Tur postgreSqlHataTuru(const QSqlError& h) {
+    using Tur = VeritabaniHatasi::Tur;
+    const QString durum = h.nativeErrorCode().trimmed();
+    if (durum == QLatin1String("57014")) // query_canceled: statement_timeout ran out
+        return Tur::ZamanAsimi;
+    // serialization_failure, deadlock_detected, lock_not_available
+    if (durum == QLatin1String("40001") || durum == QLatin1String("40P01") ||
+        durum == QLatin1String("55P03"))
+        return Tur::Mesgul;
+    if (durum.startsWith(QLatin1String("23"))) // integrity constraint violation
+        return Tur::Kisit;
+    // connection exception, and the server shutting down or starting
+    if (durum.startsWith(QLatin1String("08")) || durum.startsWith(QLatin1String("57P")) ||
+        h.type() == QSqlError::ConnectionError || (durum.isEmpty() && h.isValid()))
+        return Tur::Baglanti;
+    return Tur::Diger;
+}
+
 VeritabaniHatasi::Tur Veritabani::hataTuru(const QSqlError& h, Lehce lehce,
                                            const QString& sqlDurumu) {
     using Tur = VeritabaniHatasi::Tur;
+    if (lehce == Lehce::PostgreSql)
+        return postgreSqlHataTuru(h);
     const bool sqlite = lehce == Lehce::SQLite;
     if (!sqlite && sqlDurumu == OdbcDeyimi::ZamanAsimiDurumu)
         return Tur::ZamanAsimi;
@@ -105,8 +127,8 @@ VeritabaniHatasi::Tur Veritabani::hataTuru(const QSqlError& h, Lehce lehce,
 }
 
 QList<OdbcDeyimi::Ozellik> Veritabani::deyimOzellikleri(Lehce lehce, int zamanAsimiSn) {
-    if (lehce == Lehce::SQLite)
-        return {}; // SQLite waits for a lock by its own busy timeout
+    if (lehce != Lehce::SqlServer)
+        return {}; // SQLite waits by its busy timeout, PostgreSQL by statement_timeout
     return {{SQL_ATTR_QUERY_TIMEOUT, quintptr(std::max(zamanAsimiSn, 0))}};
 }
 
@@ -277,6 +299,96 @@ bool Veritabani::sqlServerAc(const QString& odbcBaglantiMetni, QString* hata) {
     return true;
 }
 
+bool Veritabani::postgreSqlAc(const QString& baglantiSecenekleri, QString* hata) {
+    kapat();
+    lehce_ = Lehce::PostgreSql;
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), baglantiAdi_);
+    if (!db.isValid()) {
+        hataVer(hata, QStringLiteral("the PostgreSQL driver of Qt is not installed"));
+        db = QSqlDatabase();
+        kapat();
+        return false;
+    }
+    db.setConnectOptions(baglantiSecenekleri +
+                         QStringLiteral(" connect_timeout=%1").arg(kGirisZamanAsimiSn));
+    if (!db.open()) {
+        hataVer(hata, hataMetni(db.lastError()));
+        db = QSqlDatabase();
+        kapat();
+        return false;
+    }
+    try {
+        oturumuHazirla();
+        const QStringList eksik = eksikSunucuSutunlari();
+        if (!eksik.isEmpty()) {
+            hataVer(hata, QStringLiteral("Sunucu veritabanında tablo ya da sütun eksik "
+                                         "(tools/postgresql/schema.sql çalıştırılmalı): ") +
+                              eksik.join(QStringLiteral(", ")));
+            db = QSqlDatabase();
+            kapat();
+            return false;
+        }
+    } catch (const VeritabaniHatasi& e) {
+        hataVer(hata, QString::fromUtf8(e.what()));
+        db = QSqlDatabase();
+        kapat();
+        return false;
+    }
+    return true;
+}
+
+QStringList Veritabani::eksikSunucuSutunlari() const {
+    // Names are compared without regard to case: the server folds unquoted ones.
+    QHash<QString, QSet<QString>> var;
+    QSqlQuery q = calistir(QStringLiteral("SELECT lower(table_name), lower(column_name) FROM "
+                                          "information_schema.columns WHERE table_schema = "
+                                          "current_schema()"));
+    while (q.next())
+        var[q.value(0).toString()].insert(q.value(1).toString());
+    QStringList eksik;
+    const QMap<QString, QStringList> gerekli = Sema::sutunlar();
+    for (auto it = gerekli.cbegin(); it != gerekli.cend(); ++it) {
+        const auto tablo = var.constFind(it.key().toLower());
+        if (tablo == var.cend()) {
+            eksik << it.key();
+            continue;
+        }
+        for (const QString& sutun : it.value()) {
+            if (!tablo->contains(sutun.toLower()))
+                eksik << it.key() + u'.' + sutun;
+        }
+    }
+    return eksik;
+}
+
+void Veritabani::oturumuHazirla() const {
+    if (lehce_ != Lehce::PostgreSql)
+        return;
+    // SET cannot be prepared; set_config is its bound form (milliseconds).
+    calistirMetin(QStringLiteral("SELECT set_config('statement_timeout', ?, false)"),
+                  {QString::number(qint64(std::max(sorguZamanAsimiSn_, 0)) * 1000)});
+}
+
+void Veritabani::setSorguZamanAsimiSn(int saniye) {
+    sorguZamanAsimiSn_ = saniye;
+    if (acikMi())
+        oturumuHazirla();
+}
+
+bool Veritabani::yenidenBaglan() const {
+    QSqlDatabase db = baglanti();
+    db.close();
+    if (!db.open())
+        return false;
+    try {
+        oturumuHazirla();
+    } catch (const VeritabaniHatasi&) {
+        return false;
+    }
+    kt::HataLogla(QStringLiteral("PostgreSQL bağlantısı yeniden kuruldu"));
+    return true;
+}
+
 VeritabaniHatasi Veritabani::hatasi(const QSqlError& hata, const QString& sqlDurumu) const {
     return VeritabaniHatasi(hataMetni(hata).toStdString(), hataTuru(hata, lehce_, sqlDurumu));
 }
@@ -299,9 +411,49 @@ QSqlDatabase Veritabani::baglanti() const {
     return QSqlDatabase::database(baglantiAdi_, false);
 }
 
-QSqlQuery Veritabani::calistir(const QString& sqlite, const QString& sqlServer,
-                               const QVariantList& degerler) const {
-    const QString& metin = sqliteMi() ? sqlite : sqlServer;
+const QString& Veritabani::metni(const Deyim& deyim) const {
+    switch (lehce_) {
+    case Lehce::SqlServer:
+        return deyim.sqlServer;
+    case Lehce::PostgreSql:
+        return deyim.postgreSql;
+    case Lehce::SQLite:
+        break;
+    }
+    return deyim.sqlite;
+}
+
+QSqlQuery Veritabani::calistir(const Deyim& deyim, const QVariantList& degerler) const {
+    return calistir(metni(deyim), degerler);
+}
+
+QSqlQuery Veritabani::calistir(const QString& hepsiIcin, const QVariantList& degerler) const {
+    if (lehce_ != Lehce::PostgreSql || acikIslem_ > 0)
+        return calistirMetin(hepsiIcin, degerler);
+    // The server was restarted or the network dropped: one new connection,
+    // then the statement; a second failure goes to the caller. The driver
+    // closes a connection it found dropped, so that one is opened first.
+    if (!acikMi()) {
+        if (!kopanBaglantiyiAc())
+            throw VeritabaniHatasi("the connection to the server was lost and could not be "
+                                   "opened again",
+                                   VeritabaniHatasi::Tur::Baglanti);
+        return calistirMetin(hepsiIcin, degerler);
+    }
+    try {
+        return calistirMetin(hepsiIcin, degerler);
+    } catch (const VeritabaniHatasi& e) {
+        if (e.tur() != VeritabaniHatasi::Tur::Baglanti || !yenidenBaglan())
+            throw;
+    }
+    return calistirMetin(hepsiIcin, degerler);
+}
+
+bool Veritabani::kopanBaglantiyiAc() const {
+    return lehce_ == Lehce::PostgreSql && QSqlDatabase::contains(baglantiAdi_) && yenidenBaglan();
+}
+
+QSqlQuery Veritabani::calistirMetin(const QString& metin, const QVariantList& degerler) const {
     if (!acikMi())
         throw VeritabaniHatasi("the database is not open", VeritabaniHatasi::Tur::Baglanti);
     QSqlQuery sorgu(baglanti());
@@ -310,7 +462,8 @@ QSqlQuery Veritabani::calistir(const QString& sqlite, const QString& sqlServer,
     sorgu.setForwardOnly(sqliteMi());
     if (!sorgu.prepare(metin))
         throw hatasi(sorgu.lastError());
-    if (!sqliteMi() && !OdbcDeyimi::uygula(sorgu, deyimOzellikleri(lehce_, sorguZamanAsimiSn_))) {
+    const bool odbc = lehce_ == Lehce::SqlServer;
+    if (odbc && !OdbcDeyimi::uygula(sorgu, deyimOzellikleri(lehce_, sorguZamanAsimiSn_))) {
         static bool bildirildi = false;
         if (!std::exchange(bildirildi, true))
             qWarning("the ODBC driver refused the query timeout: statements may wait for ever");
@@ -318,6 +471,6 @@ QSqlQuery Veritabani::calistir(const QString& sqlite, const QString& sqlServer,
     for (const QVariant& d : degerler)
         sorgu.addBindValue(d);
     if (!sorgu.exec())
-        throw hatasi(sorgu.lastError(), sqliteMi() ? QString() : OdbcDeyimi::sqlDurumu(sorgu));
+        throw hatasi(sorgu.lastError(), odbc ? OdbcDeyimi::sqlDurumu(sorgu) : QString());
     return sorgu;
 }

@@ -15,6 +15,9 @@ const QString kSqliteSutunlari =
 const QString kSqlServerSutunlari =
     QStringLiteral("Firma,SevkNo,TopSayi,Kupon,FORMAT(Metraj, 'N') as AMetraj,Metraj,Kg as AKg,"
                    "Kg,Id,Tarih,Saat,Kim from Sevk ");
+const QString kPostgreSqlSutunlari = QStringLiteral(
+    "select Firma,SevkNo,TopSayi,Kupon,to_char(Metraj,'FM999999999990.00') as AMetraj,Metraj,"
+    "to_char(Kg,'FM999999999990.00') as AKg,Kg,Id,Tarih,Saat,Kim from Sevk ");
 
 QString Metin(const QSqlQuery& q, const char* ad) {
     return q.value(QString::fromLatin1(ad)).toString();
@@ -58,15 +61,16 @@ QString IkiOndalik(const QVariant& deger, bool virgul) {
 
 } // namespace
 
-QList<SevkRaporSatiri> SevkRaporDeposu::liste(const QString& sqliteSonu,
-                                              const QString& sqlServerSonu,
-                                              const QVariantList& degerler, bool ilkBin) const {
+QList<SevkRaporSatiri> SevkRaporDeposu::liste(const Deyim& son, const QVariantList& degerler,
+                                              bool ilkBin) const {
     // The statements carry ListeSiniri as text: "top 1000", "LIMIT 1000".
     static_assert(ListeSiniri == 1000);
     const QString sunucuBasi =
         ilkBin ? QStringLiteral("select top 1000 ") : QStringLiteral("select ");
-    QSqlQuery q = vt_.calistir(kSqliteSutunlari + sqliteSonu,
-                               sunucuBasi + kSqlServerSutunlari + sqlServerSonu, degerler);
+    QSqlQuery q = vt_.calistir(Deyim{.sqlite = kSqliteSutunlari + son.sqlite,
+                                     .sqlServer = sunucuBasi + kSqlServerSutunlari + son.sqlServer,
+                                     .postgreSql = kPostgreSqlSutunlari + son.postgreSql},
+                               degerler);
     QList<SevkRaporSatiri> satirlar;
     while (q.next())
         satirlar.append(SatirOku(q));
@@ -75,41 +79,49 @@ QList<SevkRaporSatiri> SevkRaporDeposu::liste(const QString& sqliteSonu,
 
 QList<SevkRaporSatiri> SevkRaporDeposu::gunun(const QDate& gun) const {
     const QString kosul = QStringLiteral("where Tarih=?");
-    return liste(kosul, kosul, {GunMetni(gun)}, false);
+    return liste({kosul, kosul, kosul}, {GunMetni(gun)}, false);
 }
 
 QList<SevkRaporSatiri> SevkRaporDeposu::aralik(const QDate& bas, const QDate& son) const {
     const QString kosul = QStringLiteral(" where Tarih between ? and ?");
-    return liste(kosul, kosul, {GunMetni(bas), GunMetni(son)}, false);
+    return liste({kosul, kosul, kosul}, {GunMetni(bas), GunMetni(son)}, false);
 }
 
 std::optional<SevkRaporSatiri> SevkRaporDeposu::sevk(const QString& sevkNo) const {
-    const QList<SevkRaporSatiri> l =
-        liste(QStringLiteral("where SevkNo=?"), QStringLiteral("where SevkNo=?"),
-              {sevkNo.trimmed()}, false);
+    const QString kosul = QStringLiteral("where SevkNo=?");
+    const QList<SevkRaporSatiri> l = liste({kosul, kosul, kosul}, {sevkNo.trimmed()}, false);
     if (l.isEmpty())
         return std::nullopt;
     return l.first();
 }
 
 QList<SevkRaporSatiri> SevkRaporDeposu::sonlar() const {
-    return liste(QStringLiteral("order by Id desc LIMIT 1000"), QStringLiteral("order by Id desc "),
+    return liste(Deyim{.sqlite = QStringLiteral("order by Id desc LIMIT 1000"),
+                       .sqlServer = QStringLiteral("order by Id desc "),
+                       .postgreSql = QStringLiteral("order by Id desc LIMIT 1000")},
                  {}, true);
 }
 
 QList<SevkRaporSatiri> SevkRaporDeposu::dahaEskiler(qint64 enEskiId) const {
-    return liste(QStringLiteral("where Id<? order by Id desc LIMIT 1000"),
-                 QStringLiteral("where Id<? order by Id desc "), {enEskiId}, true);
+    return liste(Deyim{.sqlite = QStringLiteral("where Id<? order by Id desc LIMIT 1000"),
+                       .sqlServer = QStringLiteral("where Id<? order by Id desc "),
+                       .postgreSql = QStringLiteral("where Id<? order by Id desc LIMIT 1000")},
+                 {enEskiId}, true);
 }
 
 int SevkRaporDeposu::sevkSil(const QString& sevkNo) const {
     Islem islem(vt_, Islem::Kip::YazmaKilidi);
     const QString no = sevkNo.trimmed();
-    QSqlQuery baslik = vt_.calistir(QStringLiteral("DELETE FROM Sevk WHERE SevkNo=?"),
-                                    QStringLiteral("DELETE Sevk WHERE SevkNo=?"), {no});
+    QSqlQuery baslik =
+        vt_.calistir(Deyim{.sqlite = QStringLiteral("DELETE FROM Sevk WHERE SevkNo=?"),
+                           .sqlServer = QStringLiteral("DELETE Sevk WHERE SevkNo=?"),
+                           .postgreSql = QStringLiteral("DELETE FROM Sevk WHERE SevkNo=?")},
+                     {no});
     const int silinen = baslik.numRowsAffected();
-    vt_.calistir(QStringLiteral("DELETE FROM DetaySevk WHERE SevkNo=?"),
-                 QStringLiteral("DELETE DetaySevk WHERE SevkNo=?"), {no});
+    vt_.calistir(Deyim{.sqlite = QStringLiteral("DELETE FROM DetaySevk WHERE SevkNo=?"),
+                       .sqlServer = QStringLiteral("DELETE DetaySevk WHERE SevkNo=?"),
+                       .postgreSql = QStringLiteral("DELETE FROM DetaySevk WHERE SevkNo=?")},
+                 {no});
     islem.commit();
     return silinen;
 }
@@ -130,11 +142,19 @@ QList<SevkMusterisi> SevkRaporDeposu::musteriler() const {
 
 QList<SevkDetaySatiri> SevkRaporDeposu::detaylar(const QString& sevkNo, bool exNokta) const {
     QSqlQuery q = vt_.calistir(
-        QStringLiteral("select No,printf('%.2f',Metraj) As AMetraj,printf('%.2f',Kg) As AKg,"
-                       "Kupon,Data1,Data2,Barkod,Metraj,Kg From DetaySevk where SevkNo=? "
-                       "order by Data1,Data2,No"),
-        QStringLiteral("select No,Metraj As AMetraj,Kg As AKg,Kupon,Data1,Data2,Barkod,Metraj,Kg "
-                       "From DetaySevk where SevkNo=? order by Data1,Data2,No"),
+        Deyim{
+            .sqlite = QStringLiteral(
+                "select No,printf('%.2f',Metraj) As AMetraj,printf('%.2f',Kg) As AKg,"
+                "Kupon,Data1,Data2,Barkod,Metraj,Kg From DetaySevk where SevkNo=? "
+                "order by Data1,Data2,No"),
+            .sqlServer = QStringLiteral(
+                "select No,Metraj As AMetraj,Kg As AKg,Kupon,Data1,Data2,Barkod,Metraj,Kg "
+                "From DetaySevk where SevkNo=? order by Data1,Data2,No"),
+            .postgreSql = QStringLiteral(
+                "select No,to_char(Metraj,'FM999999999990.00') As AMetraj,"
+                "to_char(Kg,'FM999999999990.00') As AKg,Kupon,Data1,Data2,Barkod,Metraj,Kg "
+                "From DetaySevk where SevkNo=? order by Data1,Data2,No"),
+        },
         {sevkNo.trimmed()});
     QList<SevkDetaySatiri> satirlar;
     while (q.next()) {
@@ -154,8 +174,10 @@ QList<SevkDetaySatiri> SevkRaporDeposu::detaylar(const QString& sevkNo, bool exN
 }
 
 int SevkRaporDeposu::topSil(const QString& sevkNo, const QString& barkod) const {
-    QSqlQuery q = vt_.calistir(QStringLiteral("DELETE FROM DetaySevk WHERE SevkNo=? and Barkod=?"),
-                               QStringLiteral("DELETE  DetaySevk WHERE SevkNo=? and Barkod=?"),
-                               {sevkNo.trimmed(), barkod.trimmed()});
+    QSqlQuery q = vt_.calistir(
+        Deyim{.sqlite = QStringLiteral("DELETE FROM DetaySevk WHERE SevkNo=? and Barkod=?"),
+              .sqlServer = QStringLiteral("DELETE  DetaySevk WHERE SevkNo=? and Barkod=?"),
+              .postgreSql = QStringLiteral("DELETE FROM DetaySevk WHERE SevkNo=? and Barkod=?")},
+        {sevkNo.trimmed(), barkod.trimmed()});
     return q.numRowsAffected();
 }

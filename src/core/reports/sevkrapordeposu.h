@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/deyim.h"
 #include "sevkraporsatiri.h"
 
 #include <QDate>
@@ -39,8 +40,7 @@ public:
     int topSil(const QString& sevkNo, const QString& barkod) const;
 
 private:
-    QList<SevkRaporSatiri> liste(const QString& sqliteSonu, const QString& sqlServerSonu,
-                                 const QVariantList& degerler, bool ilkBin) const;
+    QList<SevkRaporSatiri> liste(const Deyim& son, const QVariantList& degerler, bool ilkBin) const;
 
     const Veritabani& vt_;
 };

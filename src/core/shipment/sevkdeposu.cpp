@@ -17,7 +17,10 @@ void SevkDeposu::artikDetaylariSil(qint64 sevkNo) const {
     const QString no = QString::number(sevkNo);
     QSqlQuery q = vt_.calistir(QStringLiteral("select Id From DetaySevk where SevkNo=?"), {no});
     if (q.next())
-        vt_.calistir(QStringLiteral("delete DetaySevk where SevkNo=?"), {no});
+        vt_.calistir(Deyim{.sqlite = QStringLiteral("delete DetaySevk where SevkNo=?"),
+                           .sqlServer = QStringLiteral("delete DetaySevk where SevkNo=?"),
+                           .postgreSql = QStringLiteral("delete from DetaySevk where SevkNo=?")},
+                     {no});
 }
 
 QStringList SevkDeposu::aktifMusteriler() const {
@@ -55,9 +58,14 @@ std::optional<StoktakiTop> SevkDeposu::topBul(const QString& barkod) const {
 qint64 SevkDeposu::siradakiSevkNo(qint64 taban) const {
     // UPDLOCK, HOLDLOCK: inside the save's transaction SQL Server keeps the
     // range until the commit; outside one the locks end with the statement.
-    QSqlQuery q = vt_.calistir(
-        QStringLiteral("select ifnull(Max(SevkNo),1)+1 as Say From Sevk"),
-        QStringLiteral("select isnull(Max(SevkNo),1)+1 as Say From Sevk WITH (UPDLOCK, HOLDLOCK)"));
+    // PostgreSQL takes no row lock on an aggregate: the save's write-lock
+    // transaction holds the program's advisory lock instead.
+    QSqlQuery q = vt_.calistir(Deyim{
+        .sqlite = QStringLiteral("select ifnull(Max(SevkNo),1)+1 as Say From Sevk"),
+        .sqlServer = QStringLiteral(
+            "select isnull(Max(SevkNo),1)+1 as Say From Sevk WITH (UPDLOCK, HOLDLOCK)"),
+        .postgreSql = QStringLiteral("select coalesce(Max(SevkNo),1)+1 as Say From Sevk"),
+    });
     if (!q.next())
         throw VeritabaniHatasi("the shipment number query returned no row");
     return std::max(q.value(0).toLongLong(), taban);
@@ -71,11 +79,17 @@ void SevkDeposu::basligiYaz(const SevkBasligi& b) const {
     } else {
         d << QTime::currentTime().toString(QStringLiteral("hh:mm:ss")) << b.kim.trimmed();
     }
-    vt_.calistir(QStringLiteral("Insert into Sevk(Firma,SevkNo,TopSayi,Kupon,Metraj,Kg,Kim) "
-                                "Values(?,?,?,?,?,?,?)"),
-                 QStringLiteral(" Insert dbo.Sevk(Firma,SevkNo,TopSayi,Kupon,Metraj,Kg,Saat,Kim) "
-                                "Values(?,?,?,?,?,?,?,?)"),
-                 d);
+    // The servers are given the station's time, as SQL Server always was.
+    vt_.calistir(
+        Deyim{
+            .sqlite = QStringLiteral("Insert into Sevk(Firma,SevkNo,TopSayi,Kupon,Metraj,Kg,Kim) "
+                                     "Values(?,?,?,?,?,?,?)"),
+            .sqlServer = QStringLiteral(" Insert dbo.Sevk(Firma,SevkNo,TopSayi,Kupon,Metraj,Kg,"
+                                        "Saat,Kim) Values(?,?,?,?,?,?,?,?)"),
+            .postgreSql = QStringLiteral("Insert into Sevk(Firma,SevkNo,TopSayi,Kupon,Metraj,Kg,"
+                                         "Saat,Kim) Values(?,?,?,?,?,?,?,?)"),
+        },
+        d);
 }
 
 std::optional<QStringList> SevkDeposu::sevkBarkodlari(qint64 sevkNo) const {
@@ -98,8 +112,11 @@ void SevkDeposu::detaylariTemizle(qint64 sevkNo) const {
 
 std::optional<double> SevkDeposu::birimFiyat(const QString& musteri) const {
     QSqlQuery q = vt_.calistir(
-        QStringLiteral("select ifnull(BirimFiyat,0) Vn from Musteri where Ad=?"),
-        QStringLiteral("select isnull(BirimFiyat,0) Vn from Musteri where Ad=?"), {musteri});
+        Deyim{.sqlite = QStringLiteral("select ifnull(BirimFiyat,0) Vn from Musteri where Ad=?"),
+              .sqlServer = QStringLiteral("select isnull(BirimFiyat,0) Vn from Musteri where Ad=?"),
+              .postgreSql =
+                  QStringLiteral("select coalesce(BirimFiyat,0) Vn from Musteri where Ad=?")},
+        {musteri});
     if (!q.next())
         return std::nullopt;
     const QString vn = q.value(0).toString().trimmed();
@@ -117,10 +134,14 @@ void SevkDeposu::cariYaz(const SevkBasligi& b, double fiyat, double tutar) const
     const QString no = QString::number(b.sevkNo);
     const QString aciklama = no + QStringLiteral(" - göre Borç");
     vt_.calistir(
-        QStringLiteral("Insert into MCari(FirmaAd,SevkNo,Kupon,BirimFiyat,Tutar,TopSayi, "
-                       "Aciklama,Kulanici) Values(?,?,?,?,?,?,?,?)"),
-        QStringLiteral(" Insert dbo.MCari(FirmaAd,SevkNo,Kupon,BirimFiyat,Tutar,TopSayi,Aciklama,"
-                       "Kulanici) Values(?,?,?,?,?,?,?,?)"),
+        Deyim{
+            .sqlite = QStringLiteral("Insert into MCari(FirmaAd,SevkNo,Kupon,BirimFiyat,Tutar,"
+                                     "TopSayi, Aciklama,Kulanici) Values(?,?,?,?,?,?,?,?)"),
+            .sqlServer = QStringLiteral(" Insert dbo.MCari(FirmaAd,SevkNo,Kupon,BirimFiyat,Tutar,"
+                                        "TopSayi,Aciklama,Kulanici) Values(?,?,?,?,?,?,?,?)"),
+            .postgreSql = QStringLiteral("Insert into MCari(FirmaAd,SevkNo,Kupon,BirimFiyat,Tutar,"
+                                         "TopSayi,Aciklama,Kulanici) Values(?,?,?,?,?,?,?,?)"),
+        },
         {b.firma.trimmed(), no, b.kupon.trimmed(), GenelSayi(fiyat), GenelSayi(tutar),
          b.topSayisi.trimmed(), aciklama, sqlite ? b.kim : b.kim.trimmed()});
 }
@@ -131,10 +152,14 @@ void SevkDeposu::detayYaz(qint64 sevkNo, int sira, const QString& metraj, const 
     const bool sqlite = vt_.sqliteMi();
     auto k = [sqlite](const QString& s) { return sqlite ? s : s.trimmed(); };
     vt_.calistir(
-        QStringLiteral("Insert into DetaySevk(No,SevkNo,Metraj,Kupon,Kg,Barkod,Data1,Data2) "
-                       "Values(?,?,?,?,?,?,?,?)"),
-        QStringLiteral(" Insert dbo.DetaySevk(No,SevkNo,Metraj,Kupon,Kg,Barkod,Data1,Data2) "
-                       "Values(?,?,?,?,?,?,?,?)"),
+        Deyim{
+            .sqlite = QStringLiteral("Insert into DetaySevk(No,SevkNo,Metraj,Kupon,Kg,Barkod,Data1,"
+                                     "Data2) Values(?,?,?,?,?,?,?,?)"),
+            .sqlServer = QStringLiteral(" Insert dbo.DetaySevk(No,SevkNo,Metraj,Kupon,Kg,Barkod,"
+                                        "Data1,Data2) Values(?,?,?,?,?,?,?,?)"),
+            .postgreSql = QStringLiteral("Insert into DetaySevk(No,SevkNo,Metraj,Kupon,Kg,Barkod,"
+                                         "Data1,Data2) Values(?,?,?,?,?,?,?,?)"),
+        },
         {QString::number(sira), QString::number(sevkNo), metraj, k(kupon), k(kg), barkod, desen,
          k(varyant)});
 }

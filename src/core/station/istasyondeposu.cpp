@@ -17,7 +17,7 @@ QString IstasyonDeposu::siradakiTopNo(const BarkodAyari& ayar,
 }
 
 qint64 IstasyonDeposu::ekle(const StokKaydi& k) const {
-    // SQL Server mode trims customer and barcode too; SQLite keeps them as shown.
+    // The server modes trim customer and barcode too; SQLite keeps them as shown.
     const bool sqlite = vt_.sqliteMi();
     QVariantList d;
     d << k.metre << k.topNo << (sqlite ? k.musteri : k.musteri.trimmed())
@@ -37,30 +37,45 @@ qint64 IstasyonDeposu::ekle(const StokKaydi& k) const {
         d << saat << tarih << k.kim;
     }
     QSqlQuery q = vt_.calistir(
-        QStringLiteral("Insert into Stok(Metraj,TopNo,Musteri,Barkod,Islem,Data1,Data2,Data3,"
-                       "Data4,Data5,Data6,MakNo,Kg,A1,Saat,Tarih) "
-                       "Values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-        QStringLiteral(" INSERT INTO Stok(Metraj,TopNo, Musteri,Barkod,Islem,Data1,Data2,Data3,"
-                       "Data4,Data5,Data6,MakNo,Kg,Saat,Tarih, Kim) VALUES "
-                       "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+        Deyim{
+            .sqlite = QStringLiteral("Insert into Stok(Metraj,TopNo,Musteri,Barkod,Islem,Data1,"
+                                     "Data2,Data3,Data4,Data5,Data6,MakNo,Kg,A1,Saat,Tarih) "
+                                     "Values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+            .sqlServer = QStringLiteral(" INSERT INTO Stok(Metraj,TopNo, Musteri,Barkod,Islem,"
+                                        "Data1,Data2,Data3,Data4,Data5,Data6,MakNo,Kg,Saat,Tarih, "
+                                        "Kim) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+            .postgreSql = QStringLiteral("INSERT INTO Stok(Metraj,TopNo,Musteri,Barkod,Islem,"
+                                         "Data1,Data2,Data3,Data4,Data5,Data6,MakNo,Kg,Saat,Tarih,"
+                                         "Kim) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+        },
         d);
     const QVariant id = q.lastInsertId();
     if (id.isValid())
         return id.toLongLong();
-    // The ODBC driver gives no id; the session's last identity is this row's.
-    QSqlQuery s = vt_.calistir(QStringLiteral("SELECT last_insert_rowid()"),
-                               QStringLiteral("SELECT CAST(@@IDENTITY AS BIGINT)"));
+    // The ODBC and PostgreSQL drivers give no id; the session's last identity
+    // (sequence value) is this row's.
+    QSqlQuery s =
+        vt_.calistir(Deyim{.sqlite = QStringLiteral("SELECT last_insert_rowid()"),
+                           .sqlServer = QStringLiteral("SELECT CAST(@@IDENTITY AS BIGINT)"),
+                           .postgreSql = QStringLiteral("SELECT lastval()")});
     return s.next() ? s.value(0).toLongLong() : 0;
 }
 
 std::optional<BarkodSahibi> IstasyonDeposu::barkodSahibi(const QString& barkod) const {
     {
-        // On the server the range stays locked to the end of the recording
-        // transaction, so a second station cannot store the same barcode meanwhile.
+        // On SQL Server the range stays locked to the end of the recording
+        // transaction, so a second station cannot store the same barcode
+        // meanwhile; PostgreSQL locks the rows found, and the recording's
+        // write-lock transaction keeps a second station out.
         QSqlQuery q = vt_.calistir(
-            QStringLiteral("select Data1,TopNo,Tarih From Stok where Barkod=? ORDER BY Id"),
-            QStringLiteral("select Data1,TopNo,Tarih From Stok WITH (UPDLOCK, HOLDLOCK) "
-                           "where Barkod=? ORDER BY Id"),
+            Deyim{
+                .sqlite =
+                    QStringLiteral("select Data1,TopNo,Tarih From Stok where Barkod=? ORDER BY Id"),
+                .sqlServer = QStringLiteral("select Data1,TopNo,Tarih From Stok WITH (UPDLOCK, "
+                                            "HOLDLOCK) where Barkod=? ORDER BY Id"),
+                .postgreSql = QStringLiteral(
+                    "select Data1,TopNo,Tarih From Stok where Barkod=? ORDER BY Id FOR UPDATE"),
+            },
             {barkod});
         if (q.next())
             return BarkodSahibi{false, q.value(0).toString(), q.value(1).toString(), QString(),
@@ -130,8 +145,10 @@ bool IstasyonDeposu::topSil(qint64 id) const {
     // The log row stops counting with the roll, in one transaction.
     Islem islem(vt_, Islem::Kip::YazmaKilidi);
     UretimGunlugu(vt_).silindi(id);
-    QSqlQuery q = vt_.calistir(QStringLiteral("DELETE FROM Stok WHERE Id=?"),
-                               QStringLiteral("delete dbo.Stok WHERE Id=?"), {id});
+    QSqlQuery q = vt_.calistir(Deyim{.sqlite = QStringLiteral("DELETE FROM Stok WHERE Id=?"),
+                                     .sqlServer = QStringLiteral("delete dbo.Stok WHERE Id=?"),
+                                     .postgreSql = QStringLiteral("DELETE FROM Stok WHERE Id=?")},
+                               {id});
     const bool silindi = q.numRowsAffected() > 0;
     islem.commit();
     return silindi;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/deyim.h"
 #include "topbarkodu.h"
 
 #include <QString>
@@ -14,14 +15,14 @@ class Veritabani;
 class TopNumaralayici {
 public:
     struct Sorgu {
-        QString sqlite;
-        QString sqlServer;
+        Deyim deyim;
         QVariantList degerler;
     };
 
     // The statement for the mode. kilitli: the query runs inside the record
     // transaction; on SQL Server it then holds the range so a second station
-    // waits instead of taking the same number (SQLite locks the whole file).
+    // waits instead of taking the same number (SQLite locks the whole file,
+    // PostgreSQL's write-lock transaction holds the program's advisory lock).
     static Sorgu sorgu(const BarkodAyari& ayar, const std::array<QString, 6>& alanlar,
                        bool kilitli = false);
 

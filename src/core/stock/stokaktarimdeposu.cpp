@@ -25,16 +25,14 @@ QStringList StokAktarimDeposu::musteriler() const {
 }
 
 std::optional<StokSatiri> StokAktarimDeposu::satir(qint64 id) const {
-    QSqlQuery s = vt_.calistir(StokSorgusu::sqlite() + QStringLiteral(" where Id=?"),
-                               StokSorgusu::sqlServer() + QStringLiteral(" where Id=?"), {id});
+    QSqlQuery s = vt_.calistir(StokSorgusu::deyim(QStringLiteral(" where Id=?")), {id});
     if (!s.next())
         return std::nullopt;
     return StokSorgusu::oku(s);
 }
 
 void StokAktarimDeposu::sil(qint64 id) {
-    QSqlQuery s = vt_.calistir(QStringLiteral("DELETE FROM Stok WHERE Id=?"),
-                               QStringLiteral("DELETE FROM Stok WHERE Id=?"), {id});
+    QSqlQuery s = vt_.calistir(QStringLiteral("DELETE FROM Stok WHERE Id=?"), {id});
     if (s.numRowsAffected() != 1)
         throw VeritabaniHatasi(
             QStringLiteral("Top stokta yok (Id %1); hiçbir top çıkarılmadı").arg(id).toStdString());
@@ -57,8 +55,6 @@ void StokAktarimDeposu::ekle(const AktarimSatiri& r, const QDate& tarih) {
         "Data5,Data6)");
     vt_.calistir(QStringLiteral("Insert into Stok") + sutunlar +
                      QStringLiteral(" Values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                 QStringLiteral("INSERT INTO Stok ") + sutunlar +
-                     QStringLiteral("VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {r.metraj.trimmed().toDouble(), r.topNo.trimmed().toLongLong(), r.musteri,
                   v(r.barkod), v(r.islem), v(r.data[0]), v(r.data[1]), v(r.data[2]),
                   r.data[3].trimmed(), SayiYaDaBos(r.makNo),

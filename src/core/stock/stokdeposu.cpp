@@ -12,7 +12,9 @@ StokListesi StokDeposu::liste() const {
 }
 
 bool StokDeposu::sil(qint64 id) {
-    QSqlQuery s = vt_.calistir(QStringLiteral("DELETE FROM Stok where Id=?"),
-                               QStringLiteral("DELETE  Stok where Id=?"), {id});
+    QSqlQuery s = vt_.calistir(Deyim{.sqlite = QStringLiteral("DELETE FROM Stok where Id=?"),
+                                     .sqlServer = QStringLiteral("DELETE  Stok where Id=?"),
+                                     .postgreSql = QStringLiteral("DELETE FROM Stok where Id=?")},
+                               {id});
     return s.numRowsAffected() > 0;
 }

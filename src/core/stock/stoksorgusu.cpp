@@ -32,16 +32,23 @@ QString KutuphaneSorgusu() {
 
 } // namespace
 
-QString StokSorgusu::sqlite() {
-    return QStringLiteral(
-        "select Id,Barkod,TopNo,printf('%.2f',Metraj) as AMetraj,Metraj,printf('%.2f',Kg) as AKg,"
-        "Kg,Musteri,Islem,Tarih,Data1,Data2,Data3,Data4,Data5,Data6,Saat,MakNo From Stok");
-}
-
-QString StokSorgusu::sqlServer() {
-    return QStringLiteral(
-        "select Id,Barkod,Topno,FORMAT(Metraj, 'N') as AMetraj,Metraj,FORMAT(Kg, 'N') as AKg,Kg,"
-        "Musteri,Islem,Tarih,Data1,Data2,Data3,Data4,Data5,Data6,Saat,MakNo From Stok");
+Deyim StokSorgusu::deyim(const QString& sonu) {
+    return Deyim{
+        .sqlite =
+            QStringLiteral("select Id,Barkod,TopNo,printf('%.2f',Metraj) as AMetraj,Metraj,"
+                           "printf('%.2f',Kg) as AKg,Kg,Musteri,Islem,Tarih,Data1,Data2,Data3,"
+                           "Data4,Data5,Data6,Saat,MakNo From Stok") +
+            sonu,
+        .sqlServer = QStringLiteral("select Id,Barkod,Topno,FORMAT(Metraj, 'N') as AMetraj,Metraj,"
+                                    "FORMAT(Kg, 'N') as AKg,Kg,Musteri,Islem,Tarih,Data1,Data2,"
+                                    "Data3,Data4,Data5,Data6,Saat,MakNo From Stok") +
+                     sonu,
+        .postgreSql = QStringLiteral("select Id,Barkod,TopNo,to_char(Metraj,'FM999999999990.00') "
+                                     "as AMetraj,Metraj,to_char(Kg,'FM999999999990.00') as AKg,Kg,"
+                                     "Musteri,Islem,Tarih,Data1,Data2,Data3,Data4,Data5,Data6,"
+                                     "Saat,MakNo From Stok") +
+                      sonu,
+    };
 }
 
 StokSatiri StokSorgusu::oku(const QSqlQuery& s) {
@@ -86,7 +93,7 @@ QList<StokSatiri> StokSorgusu::hepsi(const Veritabani& vt, const QString& sira) 
             satirlar.append(oku(s));
         return satirlar;
     }
-    QSqlQuery s = vt.calistir(sqlite() + sonu, sqlServer() + sonu);
+    QSqlQuery s = vt.calistir(deyim(sonu));
     while (s.next())
         satirlar.append(oku(s));
     return satirlar;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/deyim.h"
 #include "stoksatiri.h"
 
 #include <QList>
@@ -9,13 +10,13 @@ class QSqlQuery;
 class SqliteDeyimi;
 class Veritabani;
 
-// The roll columns both stock lists read, in both dialects, and the reading of
+// The roll columns both stock lists read, in every dialect, and the reading of
 // one row by column position (a look-up by name costs more than the row).
 class StokSorgusu {
 public:
-    // "select <columns> From Stok"; the caller adds its where and order.
-    static QString sqlite();
-    static QString sqlServer();
+    // The stock list's statement in each dialect, followed by sonu (a
+    // condition or an order).
+    static Deyim deyim(const QString& sonu = {});
     static StokSatiri oku(const QSqlQuery& s);
     static StokSatiri oku(SqliteDeyimi& s);
     // Every roll in stock, ordered by "order by <sira>". On an SQLite file the

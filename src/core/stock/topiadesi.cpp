@@ -78,31 +78,46 @@ TopIadeSonucu TopIadesi::stogaGeriAl(const QString& sevkNo, const QString& barko
              g->tarih.toString(Qt::ISODate), g->saat.toString(QStringLiteral("HH:mm:ss"))});
     } else {
         const int makina = tekilBarkod ? MakinaNo(bk) : 0;
+        // The servers also keep who took the roll back.
         vt_.calistir(
-            QStringLiteral("Insert into Stok(Metraj,Musteri,Barkod,Data1,Data2,MakNo,Kg,A1) "
-                           "Values(?,?,?,?,?,?,?,?)"),
-            QStringLiteral(" INSERT INTO Stok(Metraj,Musteri,Barkod,Data1,Data2,MakNo,Kg,A1,"
-                           "Kim) VALUES (?,?,?,?,?,?,?,?,?)"),
+            Deyim{
+                .sqlite = QStringLiteral("Insert into Stok(Metraj,Musteri,Barkod,Data1,Data2,MakNo,Kg,"
+                                         "A1) Values(?,?,?,?,?,?,?,?)"),
+                .sqlServer = QStringLiteral(" INSERT INTO Stok(Metraj,Musteri,Barkod,Data1,Data2,"
+                                            "MakNo,Kg,A1,Kim) VALUES (?,?,?,?,?,?,?,?,?)"),
+                .postgreSql = QStringLiteral("INSERT INTO Stok(Metraj,Musteri,Barkod,Data1,Data2,"
+                                             "MakNo,Kg,A1,Kim) VALUES (?,?,?,?,?,?,?,?,?)"),
+            },
             vt_.sqliteMi() ? QVariantList{top.metraj, firma, bk, top.desen, top.varyant,
                                           makina > 0 ? makina : 1, top.kg, 0}
                            : QVariantList{top.metraj, firma, bk, top.desen, top.varyant,
                                           makina > 0 ? makina : 1, top.kg, 0, kullanici});
     }
 
-    vt_.calistir(QStringLiteral("DELETE FROM DetaySevk WHERE Id=?"),
-                 QStringLiteral("DELETE DetaySevk WHERE Id=?"), {top.id});
+    vt_.calistir(Deyim{.sqlite = QStringLiteral("DELETE FROM DetaySevk WHERE Id=?"),
+                       .sqlServer = QStringLiteral("DELETE DetaySevk WHERE Id=?"),
+                       .postgreSql = QStringLiteral("DELETE FROM DetaySevk WHERE Id=?")},
+                 {top.id});
 
     vt_.calistir(
-        QStringLiteral(
-            "UPDATE Sevk SET TopSayi=(select count(*) From DetaySevk where SevkNo=?),"
-            "Metraj=(select ifnull(sum(Metraj),0) From DetaySevk where SevkNo=?),"
-            "Kg=(select ifnull(sum(Kg),0) From DetaySevk where SevkNo=?),"
-            "Kupon=(select ifnull(sum(Kupon),0) From DetaySevk where SevkNo=?) WHERE SevkNo=?"),
-        QStringLiteral(
-            "UPDATE Sevk SET TopSayi=(select count(*) From DetaySevk where SevkNo=?),"
-            "Metraj=(select isnull(sum(Metraj),0) From DetaySevk where SevkNo=?),"
-            "Kg=(select isnull(sum(Kg),0) From DetaySevk where SevkNo=?),"
-            "Kupon=(select isnull(sum(Kupon),0) From DetaySevk where SevkNo=?) WHERE SevkNo=?"),
+        Deyim{
+            .sqlite = QStringLiteral(
+                "UPDATE Sevk SET TopSayi=(select count(*) From DetaySevk where SevkNo=?),"
+                "Metraj=(select ifnull(sum(Metraj),0) From DetaySevk where SevkNo=?),"
+                "Kg=(select ifnull(sum(Kg),0) From DetaySevk where SevkNo=?),"
+                "Kupon=(select ifnull(sum(Kupon),0) From DetaySevk where SevkNo=?) WHERE SevkNo=?"),
+            .sqlServer = QStringLiteral(
+                "UPDATE Sevk SET TopSayi=(select count(*) From DetaySevk where SevkNo=?),"
+                "Metraj=(select isnull(sum(Metraj),0) From DetaySevk where SevkNo=?),"
+                "Kg=(select isnull(sum(Kg),0) From DetaySevk where SevkNo=?),"
+                "Kupon=(select isnull(sum(Kupon),0) From DetaySevk where SevkNo=?) WHERE SevkNo=?"),
+            .postgreSql = QStringLiteral(
+                "UPDATE Sevk SET TopSayi=(select count(*) From DetaySevk where SevkNo=?),"
+                "Metraj=(select coalesce(sum(Metraj),0) From DetaySevk where SevkNo=?),"
+                "Kg=(select coalesce(sum(Kg),0) From DetaySevk where SevkNo=?),"
+                "Kupon=(select coalesce(sum(Kupon),0) From DetaySevk where SevkNo=?) "
+                "WHERE SevkNo=?"),
+        },
         {no, no, no, no, no});
 
     TopIadeSonucu s;
@@ -114,12 +129,17 @@ TopIadeSonucu TopIadesi::stogaGeriAl(const QString& sevkNo, const QString& barko
         s.alacak = std::round(top.kupon.toDouble() * fiyat * 100.0) / 100.0;
         const QString aciklama = QStringLiteral("%1 - %2 Stoğa Geri Alındı").arg(no, bk).left(50);
         vt_.calistir(
-            QStringLiteral("Insert into MCari(FirmaAd,SevkNo,Kupon,BirimFiyat,Tutar,"
-                           "ATutar,TopSayi,Aciklama,Kulanici,GC) "
-                           "Values(?,?,?,?,?,?,?,?,?,?)"),
-            QStringLiteral(" Insert dbo.MCari(FirmaAd,SevkNo,Kupon,BirimFiyat,Tutar,"
-                           "ATutar,TopSayi,Aciklama,Kulanici,GC) "
-                           "Values(?,?,?,?,?,?,?,?,?,?)"),
+            Deyim{
+                .sqlite = QStringLiteral("Insert into MCari(FirmaAd,SevkNo,Kupon,BirimFiyat,Tutar,"
+                                         "ATutar,TopSayi,Aciklama,Kulanici,GC) "
+                                         "Values(?,?,?,?,?,?,?,?,?,?)"),
+                .sqlServer = QStringLiteral(" Insert dbo.MCari(FirmaAd,SevkNo,Kupon,BirimFiyat,"
+                                            "Tutar,ATutar,TopSayi,Aciklama,Kulanici,GC) "
+                                            "Values(?,?,?,?,?,?,?,?,?,?)"),
+                .postgreSql = QStringLiteral("Insert into MCari(FirmaAd,SevkNo,Kupon,BirimFiyat,"
+                                             "Tutar,ATutar,TopSayi,Aciklama,Kulanici,GC) "
+                                             "Values(?,?,?,?,?,?,?,?,?,?)"),
+            },
             {firma.trimmed(), no, top.kupon, fiyat, 0, s.alacak, 1, aciklama, kullanici, 1});
         s.cariYazildi = true;
     }

@@ -7,6 +7,7 @@
 #include "core/admin/sunucuyakopya.h"
 #include "core/admin/yonetimdeposu.h"
 #include "core/admin/yonetimortami.h"
+#include "core/app/veritabaniacici.h"
 #include "core/config/ayaryazici.h"
 #include "core/config/destekadresi.h"
 #include "core/config/uygulamabaglami.h"
@@ -125,6 +126,22 @@ void GenelAyarEkrani::dugmeleriBagla() {
     connect(genel_, &GenelSayfa::yardimIndir, this, &GenelAyarEkrani::yardimIndir);
     connect(genel_, &GenelSayfa::sesKayit, this, &GenelAyarEkrani::sesKayit);
     connect(veri_, &VeriSayfasi::sunucuyaKopyala, this, &GenelAyarEkrani::sunucuyaKopyala);
+    connect(veri_, &VeriSayfasi::baglantiDenensin, this, [this] {
+        // The server as chosen on the page, not yet saved.
+        Ayarlar secilen = baglam_.ayarlar;
+        veri_->oku(secilen);
+        UygulamaBaglami deneme = baglam_;
+        deneme.ayarlar.SunucuTuru = secilen.SunucuTuru;
+        deneme.postgreSqlModu = secilen.SunucuTuru == UygulamaBaglami::kPostgreSql;
+        const QString hata = VeritabaniAcici::baglantiyiDene(deneme);
+        if (hata.isEmpty())
+            kt::Bildirim::goster(QStringLiteral("Bağlantıyı Dene"),
+                                 QStringLiteral("Bağlantı kuruldu."), Qt::green, 10);
+        else
+            kt::HataBildir(QStringLiteral("Bağlantıyı Dene"),
+                           QStringLiteral("Bağlantı denemesi: ") + hata,
+                           QStringLiteral("Bağlanılamadı: ") + hata, 10);
+    });
     connect(veri_, &VeriSayfasi::yedektenGeriYukle, this, [this] {
         if (YedekGeriYuklemeEkrani::ac(baglam_, this))
             sayaclariYukle();

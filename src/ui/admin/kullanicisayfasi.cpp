@@ -185,14 +185,17 @@ void KullaniciSayfasi::sil() {
 
 void KullaniciSayfasi::sifreDegistir() {
     const QString ad = ad_->text();
-    SifreDegisimPenceresi::Girdi girdi{
-        ad, [this, ad](const QString& sifre) {
-            // Salted hashes never collide in the UNIQUE column, so
-            // the check is ours; the server compares its hashes.
-            bool kullanimda = false;
-            kt::KayitDene([&] { kullanimda = vt_.sqliteMi() && depo_.sifreKullanimda(sifre, ad); });
-            return kullanimda;
-        }};
+    SifreDegisimPenceresi::Girdi girdi{ad, [this, ad](const QString& sifre) {
+                                           // Salted hashes never collide in the UNIQUE column, so
+                                           // the check is ours; the server compares its hashes.
+                                           bool kullanimda = false;
+                                           kt::KayitDene([&] {
+                                               kullanimda =
+                                                   vt_.lehce() != Veritabani::Lehce::SqlServer &&
+                                                   depo_.sifreKullanimda(sifre, ad);
+                                           });
+                                           return kullanimda;
+                                       }};
     if (const std::optional<QString> yeni = SifreDegisimPenceresi::sor(std::move(girdi), this))
         kt::KayitDene([&] { depo_.sifreDegistir(ad, *yeni); });
 }

@@ -2,11 +2,13 @@
 
 #include "core/admin/ayarkaydi.h"
 #include "core/config/ayarlar.h"
+#include "core/config/uygulamabaglami.h"
 #include "ikisecenek.h"
 #include "ui/widgets/dugmeler.h"
 #include "ui/widgets/soru.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -94,7 +96,21 @@ QGroupBox* VeriSayfasi::sunucuKutusu() {
     connect(stokMenusu->addAction(QStringLiteral("Stok'a Giriş")), &QAction::triggered, this,
             &VeriSayfasi::stokGiris);
     stok->setMenu(stokMenusu);
-    auto* satir = new QHBoxLayout(kutu);
+    sunucuTuru_ = new QComboBox(kutu);
+    sunucuTuru_->setObjectName(QStringLiteral("cmbSunucuTuru"));
+    sunucuTuru_->addItems({QStringLiteral("SQL Server"), UygulamaBaglami::kPostgreSql});
+    auto* dene =
+        kt::AdliDugme(QStringLiteral("Bağlantıyı Dene"), QStringLiteral("btnBaglantiDene"), kutu);
+    connect(dene, &QPushButton::clicked, this, &VeriSayfasi::baglantiDenensin);
+    auto* duzen = new QVBoxLayout(kutu);
+    auto* ust = new QHBoxLayout;
+    ust->addWidget(new QLabel(QStringLiteral("Sunucu :"), kutu));
+    ust->addWidget(sunucuTuru_);
+    ust->addWidget(dene);
+    ust->addStretch();
+    duzen->addLayout(ust);
+    auto* satir = new QHBoxLayout;
+    duzen->addLayout(satir);
     for (QPushButton* d : {geri, kopya, editor, stok})
         satir->addWidget(d);
     connect(kopya, &QPushButton::clicked, this, &VeriSayfasi::sunucuyaKopyala);
@@ -152,6 +168,8 @@ void VeriSayfasi::doldur(const Ayarlar& a, bool sqliteModu) {
     dolduruluyor_ = true;
     mod_->setAcik(!sqliteModu);
     modDegisti(!sqliteModu);
+    sunucuTuru_->setCurrentIndex(
+        a.SunucuTuru.compare(UygulamaBaglami::kPostgreSql, Qt::CaseInsensitive) == 0 ? 1 : 0);
     netYer_->setText(a.NetYer);
     kendiPc_->setChecked(!a.NetBool);
     kendiPcDegisti(!a.NetBool);
@@ -161,6 +179,7 @@ void VeriSayfasi::doldur(const Ayarlar& a, bool sqliteModu) {
 void VeriSayfasi::oku(Ayarlar& a) const {
     a.NetYer = netYer_->text().trimmed();
     a.NetBool = !kendiPc_->isChecked();
+    a.SunucuTuru = sunucuTuru_->currentIndex() == 1 ? UygulamaBaglami::kPostgreSql : QString();
 }
 
 bool VeriSayfasi::sqlServerSecili() const {

@@ -5,21 +5,22 @@
 struct Ayarlar;
 class IkiSecenek;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 
-// The "Veri Turu" page: SQLite or SQL Server, where the SQLite file lives,
-// the copy to the server and the stock transfer entries.
+// The "Veri Turu" page: SQLite or a server (SQL Server or PostgreSQL), where
+// the SQLite file lives, the copy to the server and the stock transfer entries.
 class VeriSayfasi : public QWidget {
     Q_OBJECT
 public:
     VeriSayfasi(const QString& programAdi, QMenu* sifirlamaMenusu, QWidget* parent = nullptr);
 
     void doldur(const Ayarlar& a, bool sqliteModu);
-    // NetYer and NetBool.
+    // NetYer, NetBool and SunucuTuru.
     void oku(Ayarlar& a) const;
     bool sqlServerSecili() const;
     bool kendiPc() const;
@@ -31,6 +32,8 @@ signals:
     void stokCikis();
     void stokGiris();
     void yedektenGeriYukle();
+    // "Bağlantıyı Dene" with the server chosen on the page.
+    void baglantiDenensin();
 
 private:
     QGroupBox* sqliteKutusu();
@@ -48,5 +51,6 @@ private:
     QLineEdit* netYer_;
     QPushButton* netSec_;
     QCheckBox* kendiPc_;
+    QComboBox* sunucuTuru_;
     QPushButton* temizle_;
 };

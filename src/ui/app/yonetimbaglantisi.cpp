@@ -7,7 +7,7 @@
 #include "core/app/gunlukyedek.h"
 #include "core/app/veritabaniacici.h"
 #include "core/config/uygulamabaglami.h"
-#include "core/db/udldosyasi.h"
+#include "core/db/pgservisdosyasi.h"
 #include "core/db/veritabani.h"
 #include "core/util/hatalog.h"
 #include "core/util/surec.h"
@@ -23,13 +23,13 @@ YonetimBaglantisi::YonetimBaglantisi(UygulamaBaglami& baglam, Veritabani& vt, Pa
     : baglam_(baglam), vt_(vt), panel_(std::move(panel)), surum_(std::move(surum)) {}
 
 bool YonetimBaglantisi::sunucuAc(Veritabani& vt, QString* mesaj) {
-    const QString udl = baglam_.klasorler().baglantiDosyasi();
-    const UdlDosyasi dosya = UdlDosyasi::oku(udl);
-    QString hata = dosya.hata();
-    if (dosya.gecerliMi() && vt.sqlServerAc(dosya.odbcBaglantiMetni(), &hata))
+    QString hata;
+    if (VeritabaniAcici::sunucuAc(vt, baglam_, &hata))
         return true;
-    kt::HataLogla(udl + QStringLiteral(": ") + hata);
+    kt::HataLogla(hata);
     *mesaj = VeritabaniAcici::baglanamiyorMesaji();
+    if (baglam_.postgreSqlModu)
+        *mesaj += QStringLiteral("\r") + PgServisDosyasi::baglantiHatasiNedeni(hata);
     return false;
 }
 
@@ -45,7 +45,7 @@ bool YonetimBaglantisi::sunucuyaGec(QString* mesaj) {
         vt_.sqliteAc(baglam_.veritabaniDosyasi());
         return false;
     }
-    panel_(DurumMetni::msSql());
+    panel_(baglam_.postgreSqlModu ? DurumMetni::postgreSql() : DurumMetni::msSql());
     return true;
 }
 

@@ -16,7 +16,8 @@ constexpr Yetkiler kHepsi{true, true, true, true, true};
 
 class KullaniciDeposuTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(vt.sqliteAc(klasor.dosya("KuponTakip.db"))); }
+    virtual Veritabani::Lehce lehce() const { return Veritabani::Lehce::SQLite; }
+    void SetUp() override { TestVeritabaniAc(vt, lehce(), klasor); }
 
     // Every stored row as text, to see that a refused change wrote nothing.
     QStringList tablo() {
@@ -41,7 +42,14 @@ protected:
     KullaniciDeposu depo{vt};
 };
 
-TEST_F(KullaniciDeposuTest, AddUpdateAndRemove) {
+// The same cases on each dialect that keeps the program's own salted hashes.
+class KullaniciLehceTest : public KullaniciDeposuTest,
+                           public ::testing::WithParamInterface<Veritabani::Lehce> {
+protected:
+    Veritabani::Lehce lehce() const override { return GetParam(); }
+};
+
+TEST_P(KullaniciLehceTest, AddUpdateAndRemove) {
     EXPECT_FALSE(depo.kullaniciVarMi());
     EXPECT_EQ(depo.kaydet("Zeki", "111", {false, false, true, false, false}), Kayit::Eklendi);
     EXPECT_EQ(depo.kaydet("Ayşe", " 222 ", {true, false, false, false, true}), Kayit::Eklendi);
@@ -74,7 +82,7 @@ TEST_F(KullaniciDeposuTest, AddUpdateAndRemove) {
     EXPECT_EQ(depo.liste()[0].ad, "Ayşe");
 }
 
-TEST_F(KullaniciDeposuTest, RefusalsWriteNothing) {
+TEST_P(KullaniciLehceTest, RefusalsWriteNothing) {
     ASSERT_EQ(depo.kaydet("Ali", "1234", kHepsi), Kayit::Eklendi);
     vt.calistir("Insert into Yava(Ad,Kod,P0,P1,P2,P3,P4) Values('Eski','77','1','0','0','0','0')");
     const QStringList once = tablo();
@@ -103,7 +111,7 @@ TEST_F(KullaniciDeposuTest, RefusalsWriteNothing) {
     EXPECT_EQ(tablo(), once);
 }
 
-TEST_F(KullaniciDeposuTest, PasswordAndRightsChangesTouchOnlyTheNamedUser) {
+TEST_P(KullaniciLehceTest, PasswordAndRightsChangesTouchOnlyTheNamedUser) {
     depo.kaydet("Ali", "1234", kHepsi);
     depo.kaydet("Can", "9876", {false, false, false, true, false});
 
@@ -122,7 +130,7 @@ TEST_F(KullaniciDeposuTest, PasswordAndRightsChangesTouchOnlyTheNamedUser) {
 }
 
 // Blanks around a typed name never make a second user or miss the first.
-TEST_F(KullaniciDeposuTest, NamesAreTrimmedForLookUpInsertAndDelete) {
+TEST_P(KullaniciLehceTest, NamesAreTrimmedForLookUpInsertAndDelete) {
     ASSERT_EQ(depo.kaydet(" Ali", "1234", kHepsi), Kayit::Eklendi);
     EXPECT_EQ(depo.kaydet("Ali ", "5678", {true, false, false, false, false}, true),
               Kayit::Guncellendi);
@@ -147,7 +155,7 @@ TEST_F(KullaniciDeposuTest, NamesAreTrimmedForLookUpInsertAndDelete) {
 
 // The last user with the Admin right can neither go nor lose it, whichever
 // of the three ways is tried; with a second Admin both ways are open again.
-TEST_F(KullaniciDeposuTest, TheLastAdminStays) {
+TEST_P(KullaniciLehceTest, TheLastAdminStays) {
     using Sil = KullaniciDeposu::SilSonucu;
     using Yetki = KullaniciDeposu::YetkiSonucu;
     constexpr Yetkiler kSevkiyat{false, false, true, false, false};
@@ -170,7 +178,7 @@ TEST_F(KullaniciDeposuTest, TheLastAdminStays) {
     EXPECT_EQ(depo.liste().size(), 1);
 }
 
-TEST_F(KullaniciDeposuTest, ListShowsAMaskNeverThePasswordOrItsHash) {
+TEST_P(KullaniciLehceTest, ListShowsAMaskNeverThePasswordOrItsHash) {
     depo.kaydet("Ali", "1234", {true, false, true, false, false});
     KullaniciModeli model;
     model.setKayitlar(depo.liste());
@@ -195,6 +203,11 @@ TEST_F(KullaniciDeposuTest, ListShowsAMaskNeverThePasswordOrItsHash) {
     model.setKayitlar({});
     EXPECT_EQ(model.rowCount(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(, KullaniciLehceTest,
+                         ::testing::Values(Veritabani::Lehce::SQLite,
+                                           Veritabani::Lehce::PostgreSql),
+                         LehceAdi());
 
 class EtiketliDepoTest : public KullaniciDeposuTest {
 protected:

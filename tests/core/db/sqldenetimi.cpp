@@ -146,13 +146,14 @@ bool SqlDenetimi::sutunVarMi(const QStringList& tablolar, const QString& sutun) 
 
 QStringList SqlDenetimi::denetle(const QString& sql, const QStringList& cevreTablolari) const {
     const Adlar adlar(sql);
-    // Statements on SQLite's own catalog run only on the local file.
+    // Statements on SQLite's own catalog run only on the local file, those on
+    // PostgreSQL's only there.
     const bool sqliteKatalogu =
         std::any_of(adlar.tablolar.begin(), adlar.tablolar.end(), [](const QString& t) {
             return t.startsWith(u"sqlite_", Qt::CaseInsensitive) ||
                    t.startsWith(u"pragma_", Qt::CaseInsensitive);
         });
-    if (sqliteKatalogu)
+    if (sqliteKatalogu || sql.contains(u"information_schema.", Qt::CaseInsensitive))
         return {};
     QStringList sorunlar;
     for (const QString& t : adlar.tablolar) {

@@ -1,5 +1,6 @@
 #include "core/db/islem.h"
 #include "core/db/veritabani.h"
+#include "postgresqlortami.h"
 #include "sqlserverortami.h"
 #include "testortam.h"
 
@@ -11,21 +12,12 @@
 
 namespace {
 
-// The same tests on a fresh SQLite file and, when one is named, on SQL Server.
-// Rows written on the server are written inside a transaction that is rolled
+// The same tests on a fresh SQLite file and on each server that is named.
+// Rows written on SQL Server are written inside a transaction that is rolled
 // back, so its data stays as it was.
 class VeritabaniTest : public ::testing::TestWithParam<Veritabani::Lehce> {
 protected:
-    void SetUp() override {
-        QString hata;
-        if (GetParam() == Veritabani::Lehce::SQLite) {
-            ASSERT_TRUE(vt.sqliteAc(klasor.dosya("KuponTakip.db"), &hata)) << hata.toStdString();
-            return;
-        }
-        if (SqlServerOrtami::udlYolu().isEmpty())
-            GTEST_SKIP() << SqlServerOrtami::kAtlamaNedeni;
-        ASSERT_TRUE(SqlServerOrtami::ac(vt, &hata)) << hata.toStdString();
-    }
+    void SetUp() override { TestVeritabaniAc(vt, GetParam(), klasor); }
 
     int sayi(const QString& tablo, const QString& sutun, const QVariant& deger) {
         QSqlQuery q =
@@ -129,7 +121,9 @@ TEST_P(VeritabaniTest, ALongStatementOnTheServerIsCancelledByTheQueryTimeout) {
     vt.setSorguZamanAsimiSn(1);
     // Stands in for a lock another station holds: the statement waits on the server.
     try {
-        vt.calistir("WAITFOR DELAY '00:00:05'");
+        vt.calistir(Deyim{.sqlite = {},
+                          .sqlServer = "WAITFOR DELAY '00:00:05'",
+                          .postgreSql = "SELECT pg_sleep(5)"});
         FAIL() << "the statement was not cancelled";
     } catch (const VeritabaniHatasi& e) {
         EXPECT_EQ(e.tur(), VeritabaniHatasi::Tur::ZamanAsimi) << e.what();
@@ -138,12 +132,7 @@ TEST_P(VeritabaniTest, ALongStatementOnTheServerIsCancelledByTheQueryTimeout) {
     EXPECT_TRUE(q.next()) << "the connection is still usable";
 }
 
-INSTANTIATE_TEST_SUITE_P(, VeritabaniTest,
-                         ::testing::Values(Veritabani::Lehce::SQLite, Veritabani::Lehce::SqlServer),
-                         [](const ::testing::TestParamInfo<Veritabani::Lehce>& p) {
-                             return p.param == Veritabani::Lehce::SQLite ? std::string("SQLite")
-                                                                         : std::string("SqlServer");
-                         });
+INSTANTIATE_TEST_SUITE_P(, VeritabaniTest, TumLehceler(), LehceAdi());
 
 TEST(VeritabaniKapali, StatementsAndTransactionsThrowInsteadOfFailingSilently) {
     Veritabani vt;
@@ -196,7 +185,10 @@ TEST(VeritabaniLehce, PicksTheStatementOfTheOpenConnection) {
     TestProgramKlasoru klasor;
     Veritabani vt;
     ASSERT_TRUE(vt.sqliteAc(klasor.dosya("a.db")));
-    QSqlQuery q = vt.calistir("SELECT ifnull(NULL, ?)", "SELECT isnull(NULL, ?)", {7});
+    QSqlQuery q = vt.calistir(Deyim{.sqlite = "SELECT ifnull(NULL, ?)",
+                                    .sqlServer = "SELECT isnull(NULL, ?)",
+                                    .postgreSql = "SELECT coalesce(NULL, ?)"},
+                              {7});
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 7);
 }
@@ -222,6 +214,86 @@ TEST(SorguZamanAsimi, SqlServerStatementsCarryItAndItsFailureIsNamed) {
     const QSqlError kilit("Lock request time out period exceeded", {}, QSqlError::StatementError,
                           "1222");
     EXPECT_EQ(Veritabani::hataTuru(kilit, L::SqlServer, "HY000"), Tur::Mesgul);
+}
+
+} // namespace
+
+namespace {
+
+// PostgreSQL names the kind of a failure in its SQLSTATE (the driver's native
+// code): each kind the operator is told about, and a dropped connection.
+TEST(PostgreSqlHataTuru, TheSqlStateGivesTheKind) {
+    using Tur = VeritabaniHatasi::Tur;
+    const struct {
+        const char* durum;
+        QSqlError::ErrorType tip;
+        Tur beklenen;
+    } durumlar[] = {
+        {"57014", QSqlError::StatementError, Tur::ZamanAsimi}, // statement_timeout
+        {"40001", QSqlError::StatementError, Tur::Mesgul},     // serialization failure
+        {"40P01", QSqlError::StatementError, Tur::Mesgul},     // deadlock
+        {"55P03", QSqlError::StatementError, Tur::Mesgul},     // lock not available
+        {"23505", QSqlError::StatementError, Tur::Kisit},      // unique violation
+        {"23502", QSqlError::StatementError, Tur::Kisit},      // not null violation
+        {"08006", QSqlError::StatementError, Tur::Baglanti},   // connection failure
+        {"57P01", QSqlError::StatementError, Tur::Baglanti},   // admin shutdown
+        {"", QSqlError::StatementError, Tur::Baglanti},        // server closed the connection
+        {"", QSqlError::ConnectionError, Tur::Baglanti},
+        {"42703", QSqlError::StatementError, Tur::Diger}, // undefined column
+        {"22P02", QSqlError::StatementError, Tur::Diger}, // invalid text
+    };
+    for (const auto& d : durumlar) {
+        const QSqlError h("driver", "database", d.tip, QString::fromLatin1(d.durum));
+        EXPECT_EQ(Veritabani::hataTuru(h, Veritabani::Lehce::PostgreSql), d.beklenen) << d.durum;
+    }
+}
+
+// The server dropped the connection (a restart, a network cut): the next
+// statement opens a new one once and runs; inside a transaction the loss is
+// the caller's, whose work went with it.
+TEST(PostgreSqlBaglantisi, ALostConnectionIsOpenedAgainOnceOutsideATransaction) {
+    if (PostgreSqlOrtami::klasor().isEmpty())
+        GTEST_SKIP() << PostgreSqlOrtami::kAtlamaNedeni;
+    Veritabani vt;
+    QString hata;
+    ASSERT_TRUE(PostgreSqlOrtami::ac(vt, &hata)) << hata.toStdString();
+    Veritabani yonetici;
+    ASSERT_TRUE(PostgreSqlOrtami::ac(yonetici, &hata, false)) << hata.toStdString();
+    const auto kopar = [&] {
+        QSqlQuery pid = vt.calistir("SELECT pg_backend_pid()");
+        ASSERT_TRUE(pid.next());
+        yonetici.calistir("SELECT pg_terminate_backend(?)", {pid.value(0)});
+    };
+
+    kopar();
+    QSqlQuery q = vt.calistir("SELECT 7");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 7);
+
+    {
+        Islem islem(vt);
+        vt.calistir("INSERT INTO Desen (Kod) VALUES ('kayip')");
+        kopar();
+        try {
+            vt.calistir("INSERT INTO Desen (Kod) VALUES ('kayip2')");
+            FAIL() << "a statement after the loss ran inside the lost transaction";
+        } catch (const VeritabaniHatasi& e) {
+            EXPECT_EQ(e.tur(), VeritabaniHatasi::Tur::Baglanti) << e.what();
+        }
+    }
+    // The next action begins on a new connection, and the lost work is not there.
+    {
+        Islem islem(vt);
+        vt.calistir("INSERT INTO Desen (Kod) VALUES ('sonra')");
+        islem.commit();
+    }
+    QSqlQuery s = vt.calistir("SELECT string_agg(Kod, ',') FROM Desen");
+    ASSERT_TRUE(s.next());
+    EXPECT_EQ(s.value(0).toString(), "sonra");
+    // The session settings came back with the new connection.
+    QSqlQuery t = vt.calistir("SELECT current_setting('statement_timeout')");
+    ASSERT_TRUE(t.next());
+    EXPECT_EQ(t.value(0).toString(), "15s");
 }
 
 } // namespace

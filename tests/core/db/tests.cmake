@@ -6,6 +6,8 @@ kt_add_test(NAME test_veritabani SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/test_kayitdene.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_udldosyasi.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_sqlserver_betigi.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_postgresql_semasi.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_pgservisdosyasi.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cppsozcuk.h
     ${CMAKE_CURRENT_LIST_DIR}/cppsozcuk.cpp
     ${CMAKE_CURRENT_LIST_DIR}/kaynaksql.h

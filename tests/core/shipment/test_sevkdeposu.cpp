@@ -79,6 +79,15 @@ TEST(SevkDeposu, OpeningNumberKeepsSQLiteDetails) {
     AcilisNumarasi(vt, false);
 }
 
+TEST(SevkDeposu, OpeningNumberDropsPostgreSqlLeftovers) {
+    TestProgramKlasoru klasor;
+    Veritabani vt;
+    TestVeritabaniAc(vt, Veritabani::Lehce::PostgreSql, klasor);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    AcilisNumarasi(vt, true);
+}
+
 TEST(SevkDeposu, OpeningNumberDropsSqlServerLeftovers) {
     if (SqlServerOrtami::udlYolu().isEmpty())
         GTEST_SKIP() << SqlServerOrtami::kAtlamaNedeni;

@@ -53,8 +53,11 @@ QStringList Dokum(const Veritabani& vt) {
 
 class SevkKaydiTest : public ::testing::Test {
 protected:
+    virtual Veritabani::Lehce lehce() const { return Veritabani::Lehce::SQLite; }
     void SetUp() override {
-        ASSERT_TRUE(vt.sqliteAc(klasor.dosya("KuponTakip.db")));
+        TestVeritabaniAc(vt, lehce(), klasor);
+        if (IsSkipped() || HasFatalFailure())
+            return;
         MusteriEkle(vt, "Akın Tekstil", 12.5);
         StokaEkle(vt, "10000000001", "30");
         StokaEkle(vt, "10000000002", "60");
@@ -90,7 +93,15 @@ protected:
     Veritabani vt;
 };
 
-TEST_F(SevkKaydiTest, WorkedExampleStoresHeaderDebitDetailsAndRemovesStock) {
+// The save's cases on the local file and on PostgreSQL (SQL Server forms are
+// checked as text: no server of it runs here).
+class SevkKaydiLehceTest : public SevkKaydiTest,
+                           public ::testing::WithParamInterface<Veritabani::Lehce> {
+protected:
+    Veritabani::Lehce lehce() const override { return GetParam(); }
+};
+
+TEST_P(SevkKaydiLehceTest, WorkedExampleStoresHeaderDebitDetailsAndRemovesStock) {
     const SevkKayitSonucu s = Kaydet(Girdi());
     ASSERT_EQ(s.durum, Durum::Kaydedildi);
     // First shipment into an empty table.
@@ -173,7 +184,7 @@ TEST_F(SevkKaydiTest, AMarkerThatCannotBeWrittenOrRemovedIsInTheResult) {
     EXPECT_FALSE(KayitIsareti(klasor.yol()).varMi());
 }
 
-TEST_F(SevkKaydiTest, NoLedgerRowWithoutPriceCouponsOrKnownCustomer) {
+TEST_P(SevkKaydiLehceTest, NoLedgerRowWithoutPriceCouponsOrKnownCustomer) {
     MusteriEkle(vt, "Sıfır Fiyat", 0);
     MusteriEkle(vt, "Boş Fiyat", QVariant());
     struct Durumu {
@@ -192,7 +203,7 @@ TEST_F(SevkKaydiTest, NoLedgerRowWithoutPriceCouponsOrKnownCustomer) {
     EXPECT_EQ(SatirSayisi(vt, "MCari"), 0);
 }
 
-TEST_F(SevkKaydiTest, SaveWithoutIncludedRollStoresTheHeaderOnly) {
+TEST_P(SevkKaydiLehceTest, SaveWithoutIncludedRollStoresTheHeaderOnly) {
     SevkGirdisi g = Girdi();
     g.liste.clear();
     g.topSayisi = QStringLiteral("  ");
@@ -206,7 +217,7 @@ TEST_F(SevkKaydiTest, SaveWithoutIncludedRollStoresTheHeaderOnly) {
     EXPECT_EQ(SatirSayisi(vt, "Stok"), 4);
 }
 
-TEST_F(SevkKaydiTest, QuotesInTheCustomerNameAreStoredAndFoundAgain) {
+TEST_P(SevkKaydiLehceTest, QuotesInTheCustomerNameAreStoredAndFoundAgain) {
     const QString ad = QStringLiteral("O'Brien \"Tekstil\"");
     MusteriEkle(vt, ad, 2);
     ASSERT_EQ(Kaydet(Girdi(ad)).durum, Durum::Kaydedildi);
@@ -216,7 +227,7 @@ TEST_F(SevkKaydiTest, QuotesInTheCustomerNameAreStoredAndFoundAgain) {
     EXPECT_EQ(SatirSayisi(vt, "Sevk"), 1);
 }
 
-TEST_F(SevkKaydiTest, NoCustomerIsRefusedBeforeAnythingIsWritten) {
+TEST_P(SevkKaydiLehceTest, NoCustomerIsRefusedBeforeAnythingIsWritten) {
     const QStringList once = Dokum(vt);
     EXPECT_EQ(Kaydet(Girdi("   ")).durum, Durum::MusteriSecilmedi);
     EXPECT_EQ(Dokum(vt), once);
@@ -240,7 +251,7 @@ TEST_F(SevkKaydiTest, FailureAfterTheHeaderLeavesEverythingAsBefore) {
     EXPECT_EQ(Kaydet(Girdi()).durum, Durum::Kaydedildi);
 }
 
-TEST_F(SevkKaydiTest, RollShippedMeanwhileRefusesTheWholeSave) {
+TEST_P(SevkKaydiLehceTest, RollShippedMeanwhileRefusesTheWholeSave) {
     // Another station shipped roll 2 since it was scanned.
     vt.calistir("delete from Stok where Barkod='10000000002'");
     const QStringList once = Dokum(vt);
@@ -250,6 +261,7 @@ TEST_F(SevkKaydiTest, RollShippedMeanwhileRefusesTheWholeSave) {
     EXPECT_EQ(Dokum(vt), once);
 }
 
+// The servers drop such leftovers when the shipment window opens (SevkDeposu).
 TEST_F(SevkKaydiTest, LeftoverDetailsUnderTheNewNumberAreReplaced) {
     vt.calistir("Insert into DetaySevk(No,SevkNo,Barkod) Values(1,2,'eski')");
     ASSERT_EQ(Kaydet(Girdi()).durum, Durum::Kaydedildi);
@@ -278,7 +290,7 @@ TEST_F(SevkKaydiTest, ArchiveLeftoversOfTheNumberAreSettledFirst) {
 
 // M = 40: the number the rule gives is the one stored, in the ledger and in
 // the archive's name.
-TEST_F(SevkKaydiTest, TheNextNumberIsTheStoredNumber) {
+TEST_P(SevkKaydiLehceTest, TheNextNumberIsTheStoredNumber) {
     const SevkDeposu depo(vt);
     vt.calistir("Insert into Sevk(SevkNo) Values(40)");
 
@@ -297,7 +309,7 @@ TEST_F(SevkKaydiTest, TheNextNumberIsTheStoredNumber) {
 
 // Another station stored a shipment under the printed number: nothing is
 // stored, and the save names the number the list must be printed with.
-TEST_F(SevkKaydiTest, APrintedNumberTakenMeanwhileStoresNothing) {
+TEST_P(SevkKaydiLehceTest, APrintedNumberTakenMeanwhileStoresNothing) {
     SevkGirdisi g = Girdi();
     g.sayac = 2;
     g.yazdirilanNo = 2;
@@ -310,6 +322,11 @@ TEST_F(SevkKaydiTest, APrintedNumberTakenMeanwhileStoresNothing) {
     EXPECT_TRUE(QDir(klasor.dosya("Sevk")).entryList(QDir::Files).isEmpty());
     EXPECT_FALSE(KayitIsareti(klasor.yol()).varMi());
 }
+
+INSTANTIATE_TEST_SUITE_P(, SevkKaydiLehceTest,
+                         ::testing::Values(Veritabani::Lehce::SQLite,
+                                           Veritabani::Lehce::PostgreSql),
+                         LehceAdi());
 
 TEST(SevkSayaclari, CountersInContextAndSettingsFile) {
     TestProgramKlasoru klasor;
@@ -339,11 +356,14 @@ TEST(SevkSayaclari, CountersInContextAndSettingsFile) {
 // Two stations save at one moment through the write lock.
 class IkiIstasyon : public ::testing::Test {
 protected:
+    virtual Veritabani::Lehce lehce() const { return Veritabani::Lehce::SQLite; }
     void SetUp() override {
         if (DerlenmisProgramKlasoru().isEmpty())
             GTEST_SKIP() << kProgramKlasoruYok;
         Veritabani vt;
-        ASSERT_TRUE(vt.sqliteAc(klasor.dosya("KuponTakip.db")));
+        TestVeritabaniAc(vt, lehce(), klasor);
+        if (IsSkipped() || HasFatalFailure())
+            return;
         MusteriEkle(vt, "Akın Tekstil", 1);
         for (int i = 1; i <= 3; ++i)
             StokaEkle(vt, QString::number(10000000000LL + i), "30");
@@ -360,6 +380,7 @@ protected:
             ortam.insert("KT_HAZIR", hazir);
         if (!yazdirilan.isEmpty())
             ortam.insert("SEVK_YAZDIRILAN", yazdirilan);
+        SurecOrtaminaEkle(ortam, lehce());
         p.setProcessEnvironment(ortam);
         p.start(Program(),
                 QStringList{klasor.yol(), klasor.dosya("basla"), "Akın Tekstil"} + barkodlar);
@@ -386,28 +407,40 @@ protected:
     TestProgramKlasoru klasor;
 };
 
-TEST_F(IkiIstasyon, SharedRollIsShippedOnceAndTheOtherSaveNamesIt) {
+// The same on the local file and on PostgreSQL.
+class IkiIstasyonLehce : public IkiIstasyon,
+                         public ::testing::WithParamInterface<Veritabani::Lehce> {
+protected:
+    Veritabani::Lehce lehce() const override { return GetParam(); }
+};
+
+TEST_P(IkiIstasyonLehce, SharedRollIsShippedOnceAndTheOtherSaveNamesIt) {
     const QStringList c = Calistir({"10000000001", "10000000002"}, {"10000000003", "10000000002"});
     ASSERT_EQ(c.size(), 2);
     EXPECT_EQ(c[0], "EKSIK 10000000002");
     EXPECT_EQ(c[1], "KAYIT 2");
     Veritabani vt;
-    ASSERT_TRUE(vt.sqliteAc(klasor.dosya("KuponTakip.db")));
+    TestVeritabaniAc(vt, lehce(), klasor, true);
     EXPECT_EQ(SatirSayisi(vt, "Sevk"), 1);
     EXPECT_EQ(SatirSayisi(vt, "DetaySevk"), 2);
     EXPECT_EQ(SatirSayisi(vt, "Stok"), 1);
 }
 
-TEST_F(IkiIstasyon, DifferentRollsGetDifferentNumbers) {
+TEST_P(IkiIstasyonLehce, DifferentRollsGetDifferentNumbers) {
     const QStringList c = Calistir({"10000000001"}, {"10000000002", "10000000003"});
     EXPECT_EQ(c, QStringList({"KAYIT 2", "KAYIT 3"}));
     Veritabani vt;
-    ASSERT_TRUE(vt.sqliteAc(klasor.dosya("KuponTakip.db")));
+    TestVeritabaniAc(vt, lehce(), klasor, true);
     QSqlQuery q = vt.calistir("select count(distinct SevkNo) from Sevk");
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 2);
     EXPECT_EQ(SatirSayisi(vt, "Stok"), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(, IkiIstasyonLehce,
+                         ::testing::Values(Veritabani::Lehce::SQLite,
+                                           Veritabani::Lehce::PostgreSql),
+                         LehceAdi());
 
 // Both saves really overlap: a third connection holds the write lock until
 // both have started theirs. Each then waits for the lock in turn and takes the

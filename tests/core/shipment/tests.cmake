@@ -4,7 +4,8 @@ kt_add_test(NAME test_sevkiyat SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/test_sevkdeposu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_sevklistesi.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_topekleyici.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/test_sevkkaydi.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/test_sevkkaydi.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_sevk_sunucu_arizasi.cpp)
 add_executable(sevk_kayitci ${CMAKE_CURRENT_LIST_DIR}/sevk_kayitci.cpp
     ${CMAKE_SOURCE_DIR}/tests/yavasdisk.cpp)
 set_target_properties(sevk_kayitci PROPERTIES AUTOMOC OFF)

@@ -109,8 +109,8 @@ TEST_F(IstasyonTest, RollNumbersInBothBarcodeModes) {
 
     // The locking hint must stand between the table and its condition.
     const auto s = TopNumaralayici::sorgu(bagli2, a12, true);
-    EXPECT_TRUE(s.sqlServer.endsWith("FROM Stok WITH (UPDLOCK, HOLDLOCK) where Data2=?"))
-        << s.sqlServer.toStdString();
+    EXPECT_TRUE(s.deyim.sqlServer.endsWith("FROM Stok WITH (UPDLOCK, HOLDLOCK) where Data2=?"))
+        << s.deyim.sqlServer.toStdString();
     EXPECT_EQ(s.degerler, QVariantList{"9"});
 }
 
@@ -741,22 +741,28 @@ TEST_F(IstasyonTest, ClosingWritesTheBoxesAndWeightSwitch) {
     EXPECT_FALSE(Ayarlar::oku(dosya, klasor.yol()).YAZKg);
 }
 
-// Two station processes on one file: every roll is stored and, since the number
-// is taken under the write lock, no two rolls of a sequence share a number.
-TEST_F(IstasyonTest, TwoStationProcessesLoseNoRoll) {
-    if (DerlenmisProgramKlasoru().isEmpty())
-        GTEST_SKIP() << kProgramKlasoruYok;
+// Two station processes on one database, in both barcode modes: every roll is
+// stored and, since the number is taken under the write lock, no two rolls of
+// a sequence share a number or a barcode.
+void IkiIstasyonKaydeder(const Veritabani& vt, const QString& klasor,
+                         const QProcessEnvironment& ortam) {
+    const auto sayi = [&vt](const char* sql) {
+        QSqlQuery q = vt.calistir(QString::fromLatin1(sql));
+        return q.next() ? q.value(0).toInt() : -1;
+    };
     const QString program = DerlenmisProgramKlasoru() + "/istasyon_kayitci";
     constexpr int N = 150;
     for (const bool bagli : {false, true}) {
         vt.calistir("delete from Stok");
         QProcess p1, p2;
-        QStringList args1{klasor.yol(), "1", QString::number(N)};
-        QStringList args2{klasor.yol(), "2", QString::number(N)};
+        QStringList args1{klasor, "1", QString::number(N)};
+        QStringList args2{klasor, "2", QString::number(N)};
         if (bagli)
             args1 << "bagli", args2 << "bagli";
-        p1.start(program, args1);
-        p2.start(program, args2);
+        for (auto [p, args] : {std::pair{&p1, &args1}, std::pair{&p2, &args2}}) {
+            p->setProcessEnvironment(ortam);
+            p->start(program, *args);
+        }
         for (QProcess* p : {&p1, &p2}) {
             ASSERT_TRUE(p->waitForFinished(120000));
             EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
@@ -767,6 +773,12 @@ TEST_F(IstasyonTest, TwoStationProcessesLoseNoRoll) {
         EXPECT_EQ(sayi("select count(*) from Stok where MakNo=1"), N) << bagli;
         EXPECT_EQ(sayi("select count(distinct Barkod) from Stok"), 2 * N) << bagli;
     }
+}
+
+TEST_F(IstasyonTest, TwoStationProcessesLoseNoRoll) {
+    if (DerlenmisProgramKlasoru().isEmpty())
+        GTEST_SKIP() << kProgramKlasoruYok;
+    IkiIstasyonKaydeder(vt, klasor.yol(), QProcessEnvironment::systemEnvironment());
 }
 
 // Two stations left at the default machine number record in the same seconds:
@@ -905,6 +917,25 @@ time.sleep(600)
         for (const char* dosya : {"acik", "basla", "yaziyor"})
             QFile::remove(klasor.dosya(dosya));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The same on PostgreSQL, where the recording's write-lock transaction takes
+// the program's advisory lock on the server.
+TEST(IstasyonPostgreSql, TwoStationProcessesLoseNoRollAndShareNoBarcode) {
+    if (DerlenmisProgramKlasoru().isEmpty())
+        GTEST_SKIP() << kProgramKlasoruYok;
+    TestProgramKlasoru klasor;
+    Veritabani vt;
+    TestVeritabaniAc(vt, Veritabani::Lehce::PostgreSql, klasor);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    SurecOrtaminaEkle(ortam, Veritabani::Lehce::PostgreSql);
+    IkiIstasyonKaydeder(vt, klasor.yol(), ortam);
 }
 
 } // namespace

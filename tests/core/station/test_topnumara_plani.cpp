@@ -39,10 +39,10 @@ TEST_F(TopNumarasiTest, EveryFormReadsOneIndexEntry) {
     for (const BarkodAyari& ayar : ayarlar) {
         for (const bool kilitli : {false, true}) {
             const TopNumaralayici::Sorgu s = TopNumaralayici::sorgu(ayar, alanlar, kilitli);
-            const QStringList plan = SorguPlani(vt, s.sqlite, s.degerler);
-            const std::string ne = s.sqlite.toStdString();
+            const QStringList plan = SorguPlani(vt, s.deyim.sqlite, s.degerler);
+            const std::string ne = s.deyim.sqlite.toStdString();
             EXPECT_TRUE(IndeksleArar(plan)) << ne << "\n" << plan.join('\n').toStdString();
-            EXPECT_TRUE(TekGirisOkur(vt, s.sqlite, s.degerler)) << ne;
+            EXPECT_TRUE(TekGirisOkur(vt, s.deyim.sqlite, s.degerler)) << ne;
         }
     }
 }
@@ -74,7 +74,7 @@ TEST_F(TopNumarasiTest, GivesTheNumberOfTheFullReadOnAwkwardRows) {
         }
         const TopNumaralayici::Sorgu s = TopNumaralayici::sorgu(d.ayar, d.alanlar);
         const std::string ne = d.alanlar[0].toStdString() + (d.ayar.tekil ? " unique" : " bound");
-        EXPECT_EQ(sayT(vt, s.sqlite, s.degerler), d.beklenen) << ne;
+        EXPECT_EQ(sayT(vt, s.deyim.sqlite, s.degerler), d.beklenen) << ne;
         EXPECT_EQ(sayT(vt, tamTaramaSorgusu(d.ayar), s.degerler), d.beklenen) << ne;
     }
 }

@@ -40,7 +40,7 @@ TEST_F(StokOkumaTest, LibraryReadGivesWhatQtSqlReads) {
     top({"1000000004", "abc", 1e-7, 99999999.999, "Bora", "", "05.03.2024", "", "", "", 3});
 
     QList<StokSatiri> beklenen;
-    QSqlQuery q = vt.calistir(StokSorgusu::sqlite() + " order by Id desc");
+    QSqlQuery q = vt.calistir(StokSorgusu::deyim(" order by Id desc"));
     while (q.next())
         beklenen << StokSorgusu::oku(q);
     const QList<StokSatiri> okunan = StokSorgusu::hepsi(vt, "Id desc");
