@@ -356,7 +356,7 @@ QList<Ihlal> TesisDenetimi::denetle(Kapsam kapsam, const Bilinen& bilinen) const
         yerler.stok = tekSutun(QStringLiteral("select Barkod from Stok"));
         yerler.sevk = tekSutun(QStringLiteral("select Barkod from DetaySevk"));
     }
-    // A transfer file is written before its rolls leave Stok: read after it.
+    // A kept transfer file gets its name once its rolls left Stok: read after it.
     try {
         yerler.aktarilan = aktarilanToplar();
     } catch (const VeriPaketiHatasi& e) {

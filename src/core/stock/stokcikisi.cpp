@@ -101,6 +101,9 @@ int StokCikisi::aktar(const QList<qint64>& idler) {
 }
 
 void StokCikisi::yarimKalanlariBitir(Veritabani& vt, const QString& dosyaYolu) {
+    // Only at a start: a transfer after its commit may be writing Stok.xml.
+    for (const QString& yarim : kt::YarimKalanKopyalariSil(dosyaYolu))
+        kt::HataLogla(QStringLiteral("Yarım kalmış aktarım dosyası silindi: ") + yarim);
     if (GeciciDosyalar(dosyaYolu).isEmpty())
         return;
     Islem islem(vt, Islem::Kip::YazmaKilidi);
@@ -110,8 +113,6 @@ void StokCikisi::yarimKalanlariBitir(Veritabani& vt, const QString& dosyaYolu) {
 void StokCikisi::yarimKalanlariBitirKilitte(Veritabani& vt, const QString& dosyaYolu) {
     for (const QString& gecici : GeciciDosyalar(dosyaYolu))
         BirDosyayiBitir(vt, gecici, dosyaYolu);
-    for (const QString& yarim : kt::YarimKalanKopyalariSil(dosyaYolu))
-        kt::HataLogla(QStringLiteral("Yarım kalmış aktarım dosyası silindi: ") + yarim);
 }
 
 // The transfer is committed by now: a file that cannot be compacted (another

@@ -35,9 +35,10 @@ public:
     // "<kept>.yaziliyor" gets its name (and becomes "Stok.xml" when that is
     // missing) unless every roll it lists is still in stock or shipped (the
     // transfer never committed); then it is removed, with any half-written
-    // copy of it. A file that cannot be read stays. Each is logged. Takes the
-    // write lock, so no live transfer is between its file and its commit.
-    // Throws VeritabaniHatasi; the files then stay.
+    // copy of it (and, at a start, of "Stok.xml"). A file that cannot be read
+    // stays. Each is logged. Takes the write lock, so no live transfer is
+    // between its file and its commit. Throws VeritabaniHatasi; the files then
+    // stay.
     static void yarimKalanlariBitir(Veritabani& vt, const QString& dosyaYolu);
 
 private:
