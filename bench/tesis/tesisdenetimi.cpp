@@ -235,6 +235,9 @@ void TesisDenetimi::yarimDosyalar(QList<Ihlal>& ihlaller) const {
     const QDir sevk(QDir(klasor_).filePath(QStringLiteral("Sevk")));
     for (const QString& ad : sevk.entryList({QStringLiteral("*.yaziliyor")}, QDir::Files))
         satirlar << QStringLiteral("Sevk/") + ad;
+    const QDir data(QDir(klasor_).filePath(QStringLiteral("Data")));
+    for (const QString& ad : data.entryList({QStringLiteral("*.yaziliyor*")}, QDir::Files))
+        satirlar << QStringLiteral("Data/") + ad;
     for (const QString& ad :
          QDir(klasor_).entryList({QStringLiteral("KuponTakip.ini.*")}, QDir::Files))
         satirlar << ad;
@@ -253,8 +256,8 @@ void TesisDenetimi::toplarinYeri(const QSet<QString>& bilinen, const Yerler& yer
     const QHash<QString, int> sevk = Say(yerler.sevk);
     const QHash<QString, int> dosya = Say(yerler.aktarilan);
     QStringList satirlar;
-    // A transfer killed between its files and its commit leaves its rolls in
-    // stock (to be shipped later) and in its kept file: a fault of its own.
+    // A kept file naming rolls still in stock or shipped: a transfer that died
+    // between its file and its commit, told apart from the others.
     QStringList aktarimdaKalan;
     for (const QString& b : bilinen) {
         const int s = stok.value(b);
@@ -353,7 +356,7 @@ QList<Ihlal> TesisDenetimi::denetle(Kapsam kapsam, const Bilinen& bilinen) const
         yerler.stok = tekSutun(QStringLiteral("select Barkod from Stok"));
         yerler.sevk = tekSutun(QStringLiteral("select Barkod from DetaySevk"));
     }
-    // A transfer file is written before its rolls leave Stok: read after it.
+    // A kept transfer file gets its name once its rolls left Stok: read after it.
     try {
         yerler.aktarilan = aktarilanToplar();
     } catch (const VeriPaketiHatasi& e) {

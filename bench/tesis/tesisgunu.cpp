@@ -20,9 +20,7 @@ const QStringList SimMusterileri{QStringLiteral("Akın Tekstil"), QStringLiteral
 const QStringList SimFiyatlari{QStringLiteral("12.5"), QStringLiteral("7"), QStringLiteral("20")};
 
 // Invariants of open faults, by the option that counts them (TesisAyarlari).
-const QSet<QString> YeniBulguDenetimleri{QStringLiteral("aktarim_stokta"),
-                                         QStringLiteral("etiket_tekil"),
-                                         QStringLiteral("etiket_isareti")};
+const QSet<QString> YeniBulguDenetimleri{QStringLiteral("etiket_tekil")};
 
 constexpr int EnCokGosterilenSatir = 12;
 constexpr int DurmaSuresiMs = 60000;

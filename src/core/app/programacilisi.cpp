@@ -2,6 +2,7 @@
 
 #include "core/shipment/sevkarsivi.h"
 #include "core/shipment/sevkdeposu.h"
+#include "core/stock/stokcikisi.h"
 #include "core/util/hatalog.h"
 #include "core/util/sayibicimi.h"
 #include "gunlukyedek.h"
@@ -26,6 +27,12 @@ void ProgramAcilisi::arsivleriBitir() {
         SevkArsivi::yarimKalanlariBitir(baglam_.programKlasoru, SevkDeposu(veritabani_));
     } catch (const VeritabaniHatasi& e) {
         kt::HataLogla(QStringLiteral("Yarım kalmış sevk arşivleri bitirilemedi: ") +
+                      QString::fromUtf8(e.what()));
+    }
+    try {
+        StokCikisi::yarimKalanlariBitir(veritabani_, StokCikisi::DosyaYolu(baglam_.programKlasoru));
+    } catch (const VeritabaniHatasi& e) {
+        kt::HataLogla(QStringLiteral("Yarım kalmış stok aktarımları bitirilemedi: ") +
                       QString::fromUtf8(e.what()));
     }
 }

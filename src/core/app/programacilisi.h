@@ -33,7 +33,8 @@ public:
 
 private:
     void veritabaniniAc(const OlusturmaSorusu& olusturulsunMu);
-    // The archive copies of shipment saves that died (Sevk/<n>.csv.yaziliyor).
+    // The archive copies of shipment saves that died (Sevk/<n>.csv.yaziliyor)
+    // and the kept files of stock transfers that died (Data/Stok_*.xml.yaziliyor).
     void arsivleriBitir();
 
     UygulamaBaglami baglam_;

@@ -3,12 +3,15 @@
 #include "core/util/hatabildirimi.h"
 
 #include <QFile>
+#include <QLockFile>
 #include <QSaveFile>
 #include <utility>
 
 namespace {
 
 const QChar Ayrac = QLatin1Char('\t');
+// A station waits this long for another's change of the file, then changes it anyway.
+constexpr int KilitBeklemeMs = 5000;
 
 // One line per mark: a reason never breaks its line or its fields.
 QString TekSatir(QString metin) {
@@ -62,7 +65,10 @@ void EtiketsizToplar::yaz() {
 
 void EtiketsizToplar::isaretle(qint64 id, const QString& barkod, const QString& neden) {
     // Read again first: another station's program in the same folder may have
-    // marked or cleared rolls since, and the file is replaced whole.
+    // marked or cleared rolls since, and the file is replaced whole; the lock
+    // keeps the other from replacing it in between (a dead holder's is taken over).
+    QLockFile kilit(dosya_ + QStringLiteral(".lock"));
+    kilit.tryLock(KilitBeklemeMs);
     isaretler_.clear();
     oku();
     isaretler_.insert(id, {barkod, neden});
@@ -71,6 +77,8 @@ void EtiketsizToplar::isaretle(qint64 id, const QString& barkod, const QString& 
 }
 
 void EtiketsizToplar::kaldir(qint64 id) {
+    QLockFile kilit(dosya_ + QStringLiteral(".lock"));
+    kilit.tryLock(KilitBeklemeMs);
     isaretler_.clear();
     oku();
     if (!isaretler_.remove(id))

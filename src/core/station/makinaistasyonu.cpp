@@ -44,6 +44,7 @@ MakinaIstasyonu::MakinaIstasyonu(const UygulamaBaglami& baglam, YazdirIslemi::Sa
     // Read once: a template changed while the station is open counts from the next opening.
     sablon_ = IstasyonSablonu(baglam_.ayarlar);
     islem_ = std::make_unique<YazdirIslemi>(baglam_, etiketYazici_, sablon_, std::move(saat));
+    islem_->setEtiketsizler(&etiketsizler_);
     kuyruk_ = std::make_unique<BekleyenTopKuyrugu>(
         *islem_, [this](const YazdirGirdisi& g, bool onay) { return yazdir(g, onay); });
     soguma_.setSingleShot(true);
@@ -135,11 +136,8 @@ void MakinaIstasyonu::topNoAl(const QString& gosterge) {
 YazdirSonucu MakinaIstasyonu::yazdir(const YazdirGirdisi& girdi, bool sayacOnaylandi) {
     const YazdirSonucu s = islem_->yazdir(girdi, sayacOnaylandi);
     topNoAl(s.topNoGostergesi);
-    if (s.durum == YazdirSonucu::Durum::Kaydedildi) {
+    if (s.durum == YazdirSonucu::Durum::Kaydedildi)
         soguma_.start(YazdirIslemi::SogumaMs);
-        if (!s.yaziciTamam)
-            etiketsizler_.isaretle(s.kayitId, s.barkod, s.etiketHatasi);
-    }
     return s;
 }
 

@@ -10,6 +10,7 @@
 #include "core/devices/etiketsablonu.h"
 #include "core/util/bildirim.h"
 #include "core/util/hatalog.h"
+#include "etiketsiztoplar.h"
 #include "etikettekrari.h"
 #include "etiketyazici.h"
 #include "metrekurali.h"
@@ -266,7 +267,17 @@ QStringList YazdirIslemi::kaydet(const Hazirlik& h, YazdirSonucu& s) {
     if (ay.KutularaKayit)
         s.eklenenListeDegerleri =
             depo.tusKayit(girdi.alanlar, girdi.alanGorunur, girdi.alanListeleri);
-    kilit.commit();
+    if (!etiketsizler_) {
+        kilit.commit();
+        return satirlar;
+    }
+    etiketsizler_->isaretle(s.kayitId, s.barkod, GonderilmediMetni);
+    try {
+        kilit.commit();
+    } catch (...) {
+        etiketsizler_->kaldir(s.kayitId);
+        throw;
+    }
     return satirlar;
 }
 
@@ -368,6 +379,10 @@ YazdirSonucu YazdirIslemi::yazdir(const YazdirGirdisi& girdi, bool sayacOnayland
     s.dil = *dil;
     if (!s.yaziciTamam)
         etiketBasilamadi(s);
+    if (etiketsizler_ && s.yaziciTamam)
+        etiketsizler_->kaldir(s.kayitId);
+    else if (etiketsizler_)
+        etiketsizler_->isaretle(s.kayitId, s.barkod, s.etiketHatasi);
 
     // The number the next roll will get. The stored number is now the highest
     // of its sequence, so the query would give it plus one (in bound mode

@@ -12,6 +12,7 @@
 #include <optional>
 
 struct UygulamaBaglami;
+class EtiketsizToplar;
 class EtiketYazici;
 class VeritabaniHatasi;
 
@@ -150,6 +151,14 @@ public:
 
     BarkodAyari barkodAyari() const;
 
+    // Where a roll stored without its label is marked. The mark is written
+    // before the roll's commit and cleared once the printer took the label,
+    // so a station that dies in between leaves the roll marked.
+    void setEtiketsizler(EtiketsizToplar* etiketsizler) { etiketsizler_ = etiketsizler; }
+    // The reason of that mark until the label is handed over.
+    inline static const QString GonderilmediMetni =
+        QStringLiteral("etiket yazıcıya gönderilmeden istasyon kapandı");
+
 private:
     // What the label and the record of one action are made of.
     struct Hazirlik {
@@ -193,6 +202,7 @@ private:
 
     const UygulamaBaglami& baglam_;
     EtiketYazici& yazici_;
+    EtiketsizToplar* etiketsizler_ = nullptr;
     QStringList sablon_;
     Saat saat_;
     bool kayitVar_ = false;

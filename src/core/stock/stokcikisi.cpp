@@ -3,6 +3,8 @@
 #include "core/db/islem.h"
 #include "core/db/veritabani.h"
 #include "core/export/veripaketihatasi.h"
+#include "core/station/istasyondeposu.h"
+#include "core/util/dosya.h"
 #include "core/util/hatalog.h"
 #include "stokaktarimdeposu.h"
 #include "stokaktarimdosyasi.h"
@@ -11,6 +13,70 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+// A kept file carries this suffix until its transfer is committed.
+const QString GeciciSonek = QStringLiteral(".yaziliyor");
+
+// The temporary kept files beside the receiving side's file, also those of
+// which only a half-written copy is left.
+QStringList GeciciDosyalar(const QString& dosyaYolu) {
+    const QFileInfo hedef(dosyaYolu);
+    const QDir klasor = hedef.absoluteDir();
+    QSet<QString> yollar;
+    for (const QString& ad :
+         klasor.entryList({hedef.completeBaseName() + QStringLiteral("_*") + GeciciSonek + u'*'},
+                          QDir::Files | QDir::Hidden))
+        yollar.insert(klasor.filePath(ad.left(ad.lastIndexOf(GeciciSonek) + GeciciSonek.size())));
+    return {yollar.cbegin(), yollar.cend()};
+}
+
+// The transfer committed when a roll of its file is neither in stock nor
+// shipped any more: the commit removes them all at once.
+bool Cikti(const Veritabani& vt, const QList<AktarimSatiri>& satirlar) {
+    const IstasyonDeposu depo(vt);
+    for (const AktarimSatiri& r : satirlar)
+        if (!depo.barkodSahibi(r.barkod))
+            return true;
+    return false;
+}
+
+void BirDosyayiBitir(const Veritabani& vt, const QString& gecici, const QString& dosyaYolu) {
+    for (const QString& yarim : kt::YarimKalanKopyalariSil(gecici))
+        kt::HataLogla(QStringLiteral("Yarım kalmış aktarım dosyası silindi: ") + yarim);
+    if (!QFile::exists(gecici))
+        return;
+    QList<AktarimSatiri> satirlar;
+    try {
+        satirlar = StokAktarimDosyasi::oku(gecici);
+    } catch (const VeriPaketiHatasi& e) {
+        // It may be the only record of rolls that left: it stays for a person.
+        kt::HataLogla(QStringLiteral("Yarım kalmış aktarım dosyası okunamadı, yerinde duruyor: ") +
+                      gecici + QStringLiteral(": ") + e.mesaj());
+        return;
+    }
+    if (!Cikti(vt, satirlar)) {
+        if (QFile::remove(gecici))
+            kt::HataLogla(QStringLiteral("Kaydedilmemiş aktarımın dosyası silindi: ") + gecici);
+        return;
+    }
+    const QString saklanan = gecici.chopped(GeciciSonek.size());
+    // A rename never replaces a kept file; a failed one waits for the next time.
+    if (!QFile::rename(gecici, saklanan))
+        return;
+    kt::HataLogla(QStringLiteral("Kaydı tamamlanmış aktarımın dosyası yerine kondu: ") + saklanan);
+    if (QFile::exists(dosyaYolu))
+        return;
+    try {
+        StokAktarimDosyasi::yaz(dosyaYolu, satirlar);
+    } catch (const VeriPaketiHatasi& e) {
+        kt::HataLogla(QStringLiteral("Stok.xml yazılamadı: ") + e.mesaj());
+    }
+}
+
+} // namespace
 
 StokCikisi::StokCikisi(Veritabani& vt, QString dosyaYolu)
     : vt_(vt), dosyaYolu_(std::move(dosyaYolu)) {}
@@ -34,6 +100,21 @@ int StokCikisi::aktar(const QList<qint64>& idler) {
     return sayi;
 }
 
+void StokCikisi::yarimKalanlariBitir(Veritabani& vt, const QString& dosyaYolu) {
+    // Only at a start: a transfer after its commit may be writing Stok.xml.
+    for (const QString& yarim : kt::YarimKalanKopyalariSil(dosyaYolu))
+        kt::HataLogla(QStringLiteral("Yarım kalmış aktarım dosyası silindi: ") + yarim);
+    if (GeciciDosyalar(dosyaYolu).isEmpty())
+        return;
+    Islem islem(vt, Islem::Kip::YazmaKilidi);
+    yarimKalanlariBitirKilitte(vt, dosyaYolu);
+}
+
+void StokCikisi::yarimKalanlariBitirKilitte(Veritabani& vt, const QString& dosyaYolu) {
+    for (const QString& gecici : GeciciDosyalar(dosyaYolu))
+        BirDosyayiBitir(vt, gecici, dosyaYolu);
+}
+
 // The transfer is committed by now: a file that cannot be compacted (another
 // station holds it, the temporary space is short) changes nothing of it.
 void StokCikisi::sikistir() {
@@ -53,15 +134,27 @@ QString StokCikisi::yeniSaklamaYolu(qsizetype sayi) const {
                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")) +
                         u'_' + QString::number(sayi);
     QString yol = kok + QStringLiteral(".xml");
-    for (int ek = 2; QFile::exists(yol); ++ek)
+    for (int ek = 2; QFile::exists(yol) || QFile::exists(yol + GeciciSonek); ++ek)
         yol = kok + u'_' + QString::number(ek) + QStringLiteral(".xml");
     return yol;
 }
 
-void StokCikisi::dosyalariYaz(const QList<AktarimSatiri>& satirlar) {
-    saklanan_ = yeniSaklamaYolu(satirlar.size());
-    StokAktarimDosyasi::yaz(saklanan_, satirlar);
-    StokAktarimDosyasi::yaz(dosyaYolu_, satirlar);
+void StokCikisi::yerlestir(const QString& gecici, const QList<AktarimSatiri>& satirlar) {
+    const QString saklanan = gecici.chopped(GeciciSonek.size());
+    // Another program's start-up may have named it first, once the lock was free.
+    if (!QFile::rename(gecici, saklanan) && (QFile::exists(gecici) || !QFile::exists(saklanan)))
+        throw VeriPaketiHatasi(
+            QStringLiteral("Toplar stoktan çıktı, ama aktarım dosyası adını alamadı: %1 (program "
+                           "bir sonraki açılışta yeniden dener)")
+                .arg(gecici));
+    saklanan_ = saklanan;
+    try {
+        StokAktarimDosyasi::yaz(dosyaYolu_, satirlar);
+    } catch (const VeriPaketiHatasi& e) {
+        throw VeriPaketiHatasi(
+            QStringLiteral("Toplar stoktan çıktı ve %1 dosyasında saklandı, ama %2 yazılamadı: %3")
+                .arg(saklanan, dosyaYolu_, e.mesaj()));
+    }
 }
 
 int StokCikisi::aktarVeSil(const QList<qint64>& idler) {
@@ -71,6 +164,7 @@ int StokCikisi::aktarVeSil(const QList<qint64>& idler) {
     // Rows are read inside the transaction, so what is written is what is removed;
     // the write lock from the start, as the reading is followed by removals.
     Islem islem(vt_, Islem::Kip::YazmaKilidi);
+    yarimKalanlariBitirKilitte(vt_, dosyaYolu_);
     QList<AktarimSatiri> satirlar;
     for (qint64 id : idler) {
         const auto satir = depo.satir(id);
@@ -79,18 +173,18 @@ int StokCikisi::aktarVeSil(const QList<qint64>& idler) {
                 QStringLiteral("Seçili top artık stokta yok (Id %1)").arg(id).toStdString());
         satirlar.append(StokAktarimDosyasi::stoktan(*satir));
     }
+    // Under its temporary name until the commit: a transfer that dies before
+    // it leaves no kept file naming rolls that are still in stock.
+    const QString gecici = yeniSaklamaYolu(satirlar.size()) + GeciciSonek;
     try {
-        dosyalariYaz(satirlar);
+        StokAktarimDosyasi::yaz(gecici, satirlar);
         for (qint64 id : idler)
             depo.sil(id);
         islem.commit();
     } catch (...) {
-        // Rolls still in stock must not travel in a file.
-        QFile::remove(dosyaYolu_);
-        if (!saklanan_.isEmpty())
-            QFile::remove(saklanan_);
-        saklanan_.clear();
+        QFile::remove(gecici);
         throw;
     }
+    yerlestir(gecici, satirlar);
     return int(satirlar.size());
 }

@@ -96,6 +96,12 @@ TEST(TesisDenetimi, EachDamageIsNamedByItsInvariant) {
         {"an archive left half-written",
          [](OrnekGun& g) { DosyaYazTest(g.klasor.dosya("Sevk/3.csv.yaziliyor"), "x"); },
          "yarim_dosya"},
+        {"a transfer's kept file left unsettled",
+         [](OrnekGun& g) {
+             QDir(g.klasor.yol()).mkpath("Data");
+             DosyaYazTest(g.klasor.dosya("Data/Stok_20261214_100000_1.xml.yaziliyor"), "x");
+         },
+         "yarim_dosya"},
         {"one barcode on two rolls' labels", [](OrnekGun& g) { g.etiketBas("10000000001"); },
          "etiket_tekil"},
         {"a label of no stored roll", [](OrnekGun& g) { g.etiketBas("10000000009"); }, "etiket"},

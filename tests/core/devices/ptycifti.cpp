@@ -22,6 +22,10 @@ PtyCifti::PtyCifti() {
     cfmakeraw(&ayar);
     tcsetattr(yan_, TCSANOW, &ayar);
     fcntl(ana_, F_SETFL, fcntl(ana_, F_GETFL) | O_NONBLOCK);
+    // Programs started later must not inherit the ends: a master one of them
+    // still holds would keep a pulled cable alive.
+    fcntl(ana_, F_SETFD, FD_CLOEXEC);
+    fcntl(yan_, F_SETFD, FD_CLOEXEC);
     yol_ = QString::fromLocal8Bit(ad);
 }
 

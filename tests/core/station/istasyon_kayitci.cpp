@@ -16,11 +16,13 @@
 // after its current roll once the file KT_DUR names exists; KT_OLAYLAR=1
 // prints a line per event as it happens (KAYIT <barcode>, ETIKETSIZ <barcode>,
 // BEKLE, DEVAM <ms waited>); KT_ARALIK_MS is the mean pause after a roll, the
-// machine folding the next. KT_ACILIS: see surecortami.h; KT_YAVAS_DISK:
-// yavasdisk.h.
+// machine folding the next. Rolls stored without their label are marked in
+// the folder's "Etiketsiz.txt", as the station marks them. KT_ACILIS: see surecortami.h;
+// KT_YAVAS_DISK: yavasdisk.h.
 
 #include "core/devices/etiketciktisi.h"
 #include "core/devices/seriport.h"
+#include "core/station/etiketsiztoplar.h"
 #include "istasyonortami.h"
 #include "surecortami.h"
 #include "yavasdisk.h"
@@ -116,6 +118,9 @@ int main(int argc, char** argv) {
                             return kip == QLatin1String("saat") ? QDateTime::currentDateTime()
                                                                 : baslangic.addSecs(++saniye);
                         }});
+    // The rolls stored without their label are marked as the station marks them.
+    EtiketsizToplar etiketsizler(klasor + u'/' + EtiketsizToplar::dosyaAdi());
+    islem.setEtiketsizler(&etiketsizler);
     YazdirGirdisi g;
     g.alanlar = {a.size() > 5 ? a[5] : QStringLiteral("4711"), "", "", "", "", ""};
     g.metreGostergesi = QStringLiteral("25.55");

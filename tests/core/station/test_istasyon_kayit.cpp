@@ -5,6 +5,7 @@
 #include "core/db/kayitisareti.h"
 #include "core/devices/etiketciktisi.h"
 #include "core/station/bekleyentopkuyrugu.h"
+#include "core/station/etiketsiztoplar.h"
 #include "core/station/istasyonayarlari.h"
 #include "core/station/istasyondeposu.h"
 #include "core/station/topnumaralayici.h"
@@ -24,6 +25,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -527,8 +529,10 @@ TEST_F(IstasyonTest, ATakenOrUnreadableBarcodeIsRefusedWithoutLabel) {
 }
 
 TEST_F(IstasyonTest, AFailedLabelSendIsToldAndTheRollStaysStored) {
+    EtiketsizToplar etiketsizler(klasor.dosya(EtiketsizToplar::dosyaAdi()));
+    islem().setEtiketsizler(&etiketsizler);
     yazici.hata = "yazıcı portu kapalı (/dev/ttyS0)";
-    const YazdirSonucu s = islem().yazdir(girdi);
+    const YazdirSonucu s = islem_->yazdir(girdi);
     EXPECT_EQ(s.durum, Durum::Kaydedildi);
     EXPECT_FALSE(s.yaziciTamam);
     EXPECT_EQ(s.baslik, "ETİKET BASILAMADI");
@@ -537,9 +541,39 @@ TEST_F(IstasyonTest, AFailedLabelSendIsToldAndTheRollStaysStored) {
                                   "(/dev/ttyS0)");
     EXPECT_EQ(sayi("select count(*) from Stok"), 1);
     EXPECT_GT(s.kayitId, 0);
+    EXPECT_EQ(etiketsizler.neden(s.kayitId, s.barkod), s.etiketHatasi);
     yazici.hata.clear();
     ms += YazdirIslemi::SogumaMs;
-    EXPECT_TRUE(islem_->yazdir(girdi).etiketHatasi.isEmpty());
+    const YazdirSonucu iyi = islem_->yazdir(girdi);
+    EXPECT_TRUE(iyi.etiketHatasi.isEmpty());
+    EXPECT_EQ(EtiketsizToplar(klasor.dosya(EtiketsizToplar::dosyaAdi())).barkodlar(),
+              QStringList{s.barkod})
+        << "a label the printer took leaves no mark";
+}
+
+// A station killed after its roll's commit and before the printer took the
+// label leaves the roll marked as without label, as a failed send does: the
+// operator sees it in today's list and prints it again.
+TEST_F(IstasyonTest, AStationKilledBeforeItsLabelLeavesTheRollMarked) {
+    if (DerlenmisProgramKlasoru().isEmpty())
+        GTEST_SKIP() << kProgramKlasoruYok;
+    // The printer is a pipe nobody reads: the station stops in handing the label over.
+    const QString yazici = klasor.dosya("etiketler");
+    ASSERT_EQ(mkfifo(QFile::encodeName(yazici).constData(), 0600), 0);
+    QProcess istasyon;
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert("KT_ETIKETLER", yazici);
+    istasyon.setProcessEnvironment(ortam);
+    istasyon.start(DerlenmisProgramKlasoru() + "/istasyon_kayitci", {klasor.yol(), "1", "1"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sayi("select count(*) from Stok") == 1; }, 20000))
+        << istasyon.readAllStandardError().toStdString();
+    istasyon.kill();
+    ASSERT_TRUE(istasyon.waitForFinished());
+    QSqlQuery q = vt.calistir("select Id,Barkod from Stok");
+    ASSERT_TRUE(q.next());
+    const EtiketsizToplar etiketsizler(klasor.dosya(EtiketsizToplar::dosyaAdi()));
+    EXPECT_EQ(etiketsizler.neden(q.value(0).toLongLong(), q.value(1).toString()),
+              YazdirIslemi::GonderilmediMetni);
 }
 
 TEST_F(IstasyonTest, TemplateWithoutHeadingLocksTheAction) {

@@ -1,3 +1,4 @@
+#include "core/db/islem.h"
 #include "core/db/veritabani.h"
 #include "core/export/veripaketi.h"
 #include "core/export/veripaketihatasi.h"
@@ -15,9 +16,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTest>
 #include <chrono>
 #include <future>
 #include <gtest/gtest.h>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -214,6 +217,86 @@ TEST(StokAktarim, FailureBeforeTheCommitLeavesEveryRollAndNoFile) {
     EXPECT_EQ(o.sayi(), 2);
     EXPECT_TRUE(cikis.saklananDosya().isEmpty());
     EXPECT_EQ(QDir(o.klasor.dosya("Data")).entryList({"*.xml"}), QStringList());
+}
+
+// A transfer killed after its file was written and before its commit leaves
+// no kept file naming rolls that are still in stock (they could otherwise be
+// taken in elsewhere and shipped here too); the next start removes what it left.
+TEST(StokAktarim, AKillBeforeTheCommitLeavesNoKeptFileAndTheNextStartClearsIt) {
+    if (DerlenmisProgramKlasoru().isEmpty())
+        GTEST_SKIP() << kProgramKlasoruYok;
+    StokAktarimOrtami o;
+    const qint64 a = o.topEkle("B1", 1);
+    const qint64 b = o.topEkle("B2", 2);
+    // A reader keeps the commit waiting, so the kill lands inside the transaction.
+    Veritabani okuyan;
+    ASSERT_TRUE(okuyan.sqliteAc(o.klasor.dosya("KuponTakip.db")));
+    auto okuma = std::make_unique<Islem>(okuyan);
+    okuyan.calistir("select count(*) from Stok").next();
+    const QString program = DerlenmisProgramKlasoru() + "/stok_cikaran";
+    QProcess p;
+    p.start(program, {o.klasor.yol(), QString::number(a), QString::number(b)});
+    const QDir data(o.klasor.dosya("Data"));
+    const QStringList yazilan{"Stok_*.xml", "Stok_*.xml.yaziliyor"};
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !data.entryList(yazilan, QDir::Files).isEmpty(); }, 20000));
+    p.kill();
+    ASSERT_TRUE(p.waitForFinished());
+    okuma.reset();
+    okuyan.kapat();
+    EXPECT_EQ(o.sayi(), 2);
+    EXPECT_EQ(data.entryList({"Stok_*.xml"}, QDir::Files), QStringList());
+    EXPECT_FALSE(QFile::exists(o.stokXml()));
+
+    // The next start (the program's whole start-up) settles the dead transfer.
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert("KT_ACILIS", "1");
+    p.setProcessEnvironment(ortam);
+    p.start(program, {o.klasor.yol()});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.readAllStandardOutput().trimmed(), "CIKIS 0");
+    EXPECT_EQ(data.entryList(QDir::Files), QStringList());
+    EXPECT_EQ(o.sayi(), 2);
+}
+
+// What a transfer that died left, settled by the next transfer: a file whose
+// rolls all are still recorded (in stock or shipped) never committed and goes;
+// one with a roll that left is the only record of it and gets its name.
+TEST(StokAktarim, TheNextTransferSettlesWhatADeadOneLeft) {
+    StokAktarimOrtami o;
+    o.topEkle("KALAN", 1);
+    const qint64 c = o.topEkle("YENI", 3);
+    o.vt.calistir("insert into DetaySevk(SevkNo,No,Barkod) values(7,1,'SEVKTE')");
+    ASSERT_TRUE(QDir().mkpath(o.klasor.dosya("Data")));
+    const QString kaydedilmemis = o.klasor.dosya("Data/Stok_20240305_081500_2.xml");
+    const QString cikmis = o.klasor.dosya("Data/Stok_20240305_081600_2.xml");
+    const QString okunamayan = o.klasor.dosya("Data/Stok_20240305_081700_1.xml.yaziliyor");
+    const QString yarimKopya = o.klasor.dosya("Data/Stok_20240305_081800_1.xml.yaziliyor.AbC123");
+    StokAktarimDosyasi::yaz(kaydedilmemis + ".yaziliyor",
+                            {OrnekAktarim("KALAN"), OrnekAktarim("SEVKTE")});
+    StokAktarimDosyasi::yaz(cikmis + ".yaziliyor", {OrnekAktarim("GITTI"), OrnekAktarim("KALAN")});
+    DosyaYazTest(okunamayan, "<DATAPACKET");
+    DosyaYazTest(yarimKopya, "<DATA");
+
+    StokCikisi cikis(o.vt, o.stokXml());
+    ASSERT_EQ(cikis.aktar({c}), 1);
+    const QDir data(o.klasor.dosya("Data"));
+    QStringList beklenen{"Stok.xml", QFileInfo(cikis.saklananDosya()).fileName(),
+                         "Stok_20240305_081600_2.xml", "Stok_20240305_081700_1.xml.yaziliyor"};
+    beklenen.sort();
+    EXPECT_EQ(data.entryList(QDir::Files, QDir::Name), beklenen);
+    EXPECT_EQ(StokAktarimDosyasi::oku(cikmis).size(), 2);
+    EXPECT_EQ(StokAktarimDosyasi::oku(o.stokXml()).size(), 1) << "this transfer's rolls";
+    EXPECT_EQ(o.sayi(), 1);
+
+    // Settled at a start with the receiving side's file gone: it gets the
+    // settled transfer's rolls.
+    QFile::rename(cikmis, cikmis + ".yaziliyor");
+    QFile::remove(o.stokXml());
+    StokCikisi::yarimKalanlariBitir(o.vt, o.stokXml());
+    EXPECT_TRUE(QFile::exists(cikmis));
+    EXPECT_EQ(DosyaIcerigi(o.stokXml()), DosyaIcerigi(cikmis));
+    EXPECT_TRUE(QFile::exists(okunamayan));
 }
 
 // A later transfer never touches the file of an earlier one, and intake reads it.
