@@ -27,3 +27,7 @@ CREATE INDEX IF NOT EXISTS ix_DetaySevk_SevkNo ON DetaySevk (SevkNo);
 CREATE INDEX IF NOT EXISTS ix_DetaySevk_Barkod ON DetaySevk (Barkod);
 -- A customer's ledger and balance.
 CREATE INDEX IF NOT EXISTS ix_MCari_FirmaAd ON MCari (FirmaAd);
+-- A roll taken back into stock finds its production log row by its barcode.
+CREATE INDEX IF NOT EXISTS ix_Uretim_Barkod ON Uretim (Barkod);
+-- The production report of a period reads this index alone.
+CREATE INDEX IF NOT EXISTS ix_Uretim_Tarih ON Uretim (Tarih, Silindi, Saat, MakNo, Musteri, Data1, Metraj, Kg);
