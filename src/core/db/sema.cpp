@@ -182,7 +182,7 @@ QMap<QString, QStringList> Sema::sutunlar() {
         db.setDatabaseName(QStringLiteral(":memory:"));
         if (db.open()) {
             QSqlQuery q(db);
-            const QList<Tablo> t = tablolar();
+            const QList<Tablo> t = tablolar() + ekTablolar();
             for (const Tablo& tablo : t) {
                 if (!q.exec(tablo.komut))
                     continue;

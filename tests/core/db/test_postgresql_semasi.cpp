@@ -42,7 +42,7 @@ protected:
 TEST_F(PostgreSqlSemasi, TheScriptsGiveTheColumnsAndIndexesOfTheLocalFile) {
     QSet<QString> sqliteSutunlari;
     const QMap<QString, QStringList> sutunlar = Sema::sutunlar();
-    ASSERT_EQ(sutunlar.size(), Sema::tablolar().size());
+    ASSERT_EQ(sutunlar.size(), Sema::tablolar().size() + Sema::ekTablolar().size());
     for (auto it = sutunlar.cbegin(); it != sutunlar.cend(); ++it) {
         for (const QString& s : it.value())
             sqliteSutunlari.insert((it.key() + u'.' + s).toLower());
