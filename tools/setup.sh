@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
     cmake g++ make ninja-build pkg-config ccache mold clang-format
-    qt6-base-dev qt6-serialport-dev qt6-multimedia-dev qt6-translations-l10n
+    qt6-base-dev qt6-serialport-dev qt6-multimedia-dev qt6-charts-dev qt6-translations-l10n
     libqt6sql6-sqlite libqt6sql6-odbc unixodbc-dev tdsodbc
     libcups2-dev libgtest-dev libsqlite3-dev libcurl4-openssl-dev libqrencode-dev libssl-dev
     libzbar-dev zbar-tools fonts-dejavu-extra
