@@ -4,4 +4,5 @@ list(APPEND KT_UI_SOURCES
     ui/reports/topsorguekrani.h ui/reports/topsorguekrani.cpp
     ui/reports/uretimgrafigi.h ui/reports/uretimgrafigi.cpp
     ui/reports/uretimraporuekrani.h ui/reports/uretimraporuekrani.cpp
+    ui/reports/uretimraporupdf.h ui/reports/uretimraporupdf.cpp
 )

@@ -2,6 +2,7 @@
 
 #include "core/config/uygulamabaglami.h"
 #include "core/db/kayitdene.h"
+#include "core/export/izgaratablosu.h"
 #include "core/reports/uretimraporumodeli.h"
 #include "core/reports/vardiyalar.h"
 #include "core/util/yardimkonulari.h"
@@ -9,10 +10,12 @@
 #include "ui/widgets/veriizgarasi.h"
 #include "ui/widgets/yardim.h"
 #include "uretimgrafigi.h"
+#include "uretimraporupdf.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSplitter>
@@ -21,7 +24,8 @@
 
 UretimRaporuEkrani::UretimRaporuEkrani(UygulamaBaglami& baglam, QWidget* parent)
     : QDialog(parent), baglam_(baglam), model_(new UretimRaporuModeli(this)),
-      izgara_(new VeriIzgarasi(this)), grafik_(new UretimGrafigi(this)) {
+      izgara_(new VeriIzgarasi(this)), grafik_(new UretimGrafigi(this)),
+      dosyaSecici_(kt::KayitDosyasiSor), dosyaAcici_(kt::DosyayiAc) {
     setObjectName(QStringLiteral("TFormUretimRaporu"));
     setWindowTitle(QStringLiteral("Üretim Raporu"));
     kur();
@@ -142,4 +146,36 @@ void UretimRaporuEkrani::yenile() {
                       .arg(bas.toString(QStringLiteral("dd.MM.yyyy")),
                            bit.toString(QStringLiteral("dd.MM.yyyy"))) +
                   rapor_.tamlikNotu());
+}
+
+void UretimRaporuEkrani::disaAktar(DosyaTuru tur) {
+    static const QStringList filtreler{QStringLiteral("Excel ( XLS Format ) (*.xls)"),
+                                       QStringLiteral("HTML ( HTML Format ) (*.html)"),
+                                       QStringLiteral("Pdf ( PDF Format ) (*.pdf)")};
+    static const QStringList uzantilar{QStringLiteral(".xls"), QStringLiteral(".html"),
+                                       QStringLiteral(".pdf")};
+    const int i = int(tur);
+    const kt::KayitDosyasiIstegi istek{
+        QDir(baglam_.programKlasoru).filePath(QStringLiteral("Temp")),
+        filtreler[i],
+        QStringLiteral("Uretim_") + QDate::currentDate().toString(QStringLiteral("dd_MM_yyyy")),
+        uzantilar[i],
+        QStringLiteral("Dosya Adi Verilmedi\nKayit Edilemiyor"),
+        QString()};
+    if (tur != DosyaTuru::Pdf) {
+        kt::IzgarayiKaydet(this, dosyaSecici_, istek, *izgara_, dosyaAcici_);
+        return;
+    }
+    const std::optional<QString> dosya = kt::KayitDosyasiAl(this, dosyaSecici_, istek);
+    if (!dosya)
+        return;
+    const UretimRaporuPdf::Bilgi bilgi{QStringLiteral("ÜRETİM RAPORU"), not_->text()};
+    const kt::DisaAktarimTablosu tablo =
+        kt::IzgaraTablosu(*izgara_->gruplar(), izgara_->gorunenSutunlar());
+    kt::DosyayiYaz(
+        this, *dosya,
+        [&](const QString& ad, QString* hata) {
+            return UretimRaporuPdf::yaz(ad, bilgi, *grafik_, tablo, hata);
+        },
+        dosyaAcici_);
 }

@@ -19,7 +19,14 @@ struct UygulamaBaglami;
 class UretimRaporuEkrani : public QDialog {
     Q_OBJECT
 public:
+    enum class DosyaTuru { Xls, Html, Pdf };
+
     explicit UretimRaporuEkrani(UygulamaBaglami& baglam, QWidget* parent = nullptr);
+
+    // The list as shown (.xls or .xlsx, .html), or a PDF page with the chart and the list.
+    void disaAktar(DosyaTuru tur);
+    void setDosyaSecici(kt::DosyaSecici secici) { dosyaSecici_ = std::move(secici); }
+    void setDosyaAcici(kt::DosyaAcici acici) { dosyaAcici_ = std::move(acici); }
 
     // Reads the chosen period and grouping again.
     void yenile();
@@ -42,4 +49,6 @@ private:
     QDateEdit* baslangic_ = nullptr;
     QDateEdit* bitis_ = nullptr;
     QLabel* not_ = nullptr;
+    kt::DosyaSecici dosyaSecici_;
+    kt::DosyaAcici dosyaAcici_;
 };

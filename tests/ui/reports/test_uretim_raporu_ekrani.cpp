@@ -4,12 +4,16 @@
 #include "core/reports/sevkraporortami.h"
 #include "core/reports/uretimraporumodeli.h"
 #include "core/station/uretimgunlugu.h"
+#include "pdfkelimeleri.h"
+#include "pythonokuyucu.h"
 #include "ui/reports/uretimgrafigi.h"
 #include "ui/reports/uretimraporuekrani.h"
 #include "ui/widgets/veriizgarasi.h"
 
 #include <QBarSet>
 #include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QStackedBarSeries>
 #include <QTest>
@@ -102,6 +106,48 @@ TEST_F(UretimRaporuEkraniTest, TheChartShowsTheGridsFiguresForEveryGrouping) {
         gruplama->setCurrentIndex(gruplama->findText(QString::fromUtf8(g)));
         GrafikTabloylaAyni(ekran);
     }
+}
+
+// The walk's end: today by machine to .xlsx (numbers as numbers) and to a PDF
+// page with the chart and the table.
+TEST_F(UretimRaporuEkraniTest, ExportsToXlsxAndAPdfWithTheChart) {
+    UretimRaporuEkrani ekran(baglam);
+    ekran.show();
+    QTRY_COMPARE_WITH_TIMEOUT(ekran.izgara()->model()->rowCount(), 2, 5000);
+    QString hedef;
+    QString filtre;
+    QStringList acilan;
+    ekran.setDosyaSecici([&](QWidget*, const QString&, const QString& f, const QString&) {
+        filtre = f;
+        return std::optional(hedef);
+    });
+    ekran.setDosyaAcici([&](const QString& yol) { acilan << yol; });
+
+    hedef = klasor.dosya("uretim.xlsx");
+    ekran.disaAktar(UretimRaporuEkrani::DosyaTuru::Xls);
+    EXPECT_TRUE(filtre.contains("(*.xls)") && filtre.contains("(*.xlsx)")) << filtre.toStdString();
+    ASSERT_EQ(acilan, QStringList{hedef});
+    QString hata;
+    const auto kitap =
+        PythonOkuyucu::oku(PythonOkuyucu::XlsxBetigi, hedef, QStringLiteral("zipfile"), hata);
+    ASSERT_TRUE(kitap) << hata.toStdString();
+    const QJsonArray satirlar = kitap->value("sheets").toArray().at(0)["rows"].toArray();
+    ASSERT_GE(satirlar.size(), 3);
+    // Machine 1's row: its roll count and metres are numbers.
+    const QJsonArray makina1 = satirlar.at(1).toArray();
+    EXPECT_TRUE(makina1.contains(QJsonValue("#2.0|0"))) << QJsonDocument(makina1).toJson().data();
+    EXPECT_TRUE(makina1.contains(QJsonValue("#220.5|0.00")))
+        << QJsonDocument(makina1).toJson().data();
+
+    hedef = klasor.dosya("uretim.pdf");
+    ekran.disaAktar(UretimRaporuEkrani::DosyaTuru::Pdf);
+    ASSERT_EQ(acilan.size(), 2);
+    QStringList kelimeler;
+    for (const PdfKelime& k : PdfKelimeleri(hedef))
+        kelimeler << k.metin;
+    EXPECT_TRUE(kelimeler.contains("ÜRETİM")) << kelimeler.join(' ').toStdString();
+    EXPECT_TRUE(kelimeler.contains("220.50")) << "the table's figure";
+    EXPECT_TRUE(kelimeler.contains("Günlük")) << "the chart's title";
 }
 
 } // namespace
