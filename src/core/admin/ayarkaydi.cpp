@@ -2,6 +2,7 @@
 
 #include "core/config/ayaryazici.h"
 #include "core/config/uygulamabaglami.h"
+#include "core/reports/vardiyalar.h"
 #include "core/util/metin.h"
 #include "yonetimortami.h"
 
@@ -52,6 +53,10 @@ AyarKaydi::Sonuc AyarKaydi::denetle(const Ayarlar& yeni) const {
                    QStringLiteral("Network Yolu Yanlis"));
     if (portlarCakisiyor(yeni))
         return red(Red::PortCakisiyor, QString(), QStringLiteral("Com Port HATALI"));
+    if (!Vardiyalar::gecerliMi(yeni.Vardiyalar))
+        return red(Red::VardiyaHatali, hataliSecim,
+                   QStringLiteral("Vardiya saatleri SS:DD biçiminde, virgülle yazılmalı "
+                                  "(örnek 08:00,16:00,00:00)"));
     return {};
 }
 
@@ -173,6 +178,7 @@ bool AyarKaydi::dosyayaYaz(const Ayarlar& y) {
     for (int i = 1; i <= 10; ++i)
         w.yaz(A::Com(i), y.Com[std::size_t(i - 1)]);
     w.yaz(A::LPT, y.LPT);
+    w.yaz(A::Vardiyalar, Vardiyalar::metne(Vardiyalar::metinden(y.Vardiyalar).baslangiclar()));
     w.kaydet();
     return w.tamam();
 }

@@ -22,6 +22,7 @@ public:
         PortCakisiyor,
         DosyaYazilamadi,
         MailAdresiHatali,
+        VardiyaHatali,
         // Back to SQLite: the network folder's file is missing (mesaj asks
         // whether to make it; kaydet again with agdaOlustur) or does not open.
         AgVeritabaniYok,

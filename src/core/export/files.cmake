@@ -12,4 +12,5 @@ list(APPEND KT_CORE_SOURCES
     core/export/veripaketihatasi.h
     core/export/veripaketiokuyucu.h core/export/veripaketiokuyucu.cpp
     core/export/xlsyazici.h core/export/xlsyazici.cpp
+    core/export/xlsxyazici.h core/export/xlsxyazici.cpp
 )

@@ -23,9 +23,11 @@ void UretimGunlugu::yaz(const StokKaydi& k, bool elle) const {
 }
 
 void UretimGunlugu::silindi(qint64 stokId) const {
-    vt_.calistir(QStringLiteral("UPDATE Uretim SET Silindi=1 WHERE Silindi=0 AND "
-                                "Barkod=(select Barkod From Stok where Id=?)"),
-                 {stokId});
+    QSqlQuery q = vt_.calistir(QStringLiteral("select Barkod From Stok where Id=?"), {stokId});
+    if (!q.next())
+        return;
+    vt_.calistir(QStringLiteral("UPDATE Uretim SET Silindi=1 WHERE Silindi=0 AND Barkod=?"),
+                 {q.value(0).toString().trimmed()});
 }
 
 std::optional<StokKaydi> UretimGunlugu::bul(const QString& barkod) const {

@@ -19,24 +19,25 @@ inline constexpr int AyarSayac = 6;
 inline constexpr int AyarGenel = 7;
 inline constexpr int AyarVeriTuru = 8;
 inline constexpr int AyarMail = 9;
-inline constexpr int Makina = 10;      // machine station
-inline constexpr int Musteri = 12;     // customers page
-inline constexpr int Desen = 13;       // pattern codes page
-inline constexpr int Sevkiyat = 14;    // shipment screen
-inline constexpr int SevkRaporu = 16;  // shipment list and shipment detail
-inline constexpr int Stok = 17;        // stock list
-inline constexpr int Cari = 18;        // customer ledger
-inline constexpr int EtiketAyari = 20; // label print settings
-inline constexpr int StokCikis = 21;   // stock transfer out
-inline constexpr int StokGiris = 22;   // stock transfer in
-inline constexpr int TopSorgu = 23;    // finding any roll by its barcode
+inline constexpr int Makina = 10;       // machine station
+inline constexpr int Musteri = 12;      // customers page
+inline constexpr int Desen = 13;        // pattern codes page
+inline constexpr int Sevkiyat = 14;     // shipment screen
+inline constexpr int SevkRaporu = 16;   // shipment list and shipment detail
+inline constexpr int Stok = 17;         // stock list
+inline constexpr int Cari = 18;         // customer ledger
+inline constexpr int EtiketAyari = 20;  // label print settings
+inline constexpr int StokCikis = 21;    // stock transfer out
+inline constexpr int StokGiris = 22;    // stock transfer in
+inline constexpr int TopSorgu = 23;     // finding any roll by its barcode
+inline constexpr int UretimRaporu = 24; // production per machine, day and shift
 
 struct Konu {
     int no;
     const char* baslik; // the page's heading
 };
 
-inline constexpr std::array<Konu, 19> Konular{{
+inline constexpr std::array<Konu, 20> Konular{{
     {AnaEkran, "Ana Ekran ve Giriş"},
     {IlkAdimlar, "İlk Adımlar"},
     {AyarKullanici, "Genel Ayar: Kullanıcı"},
@@ -56,6 +57,7 @@ inline constexpr std::array<Konu, 19> Konular{{
     {StokCikis, "Stok Çıkış (Aktarım Dosyası Yazma)"},
     {StokGiris, "Stok Giriş (Aktarım Dosyası Okuma)"},
     {TopSorgu, "Top Sorgula"},
+    {UretimRaporu, "Üretim Raporu"},
 }};
 
 // The settings screen's context of its page 0..5.

@@ -269,6 +269,9 @@ void GenelAyarEkrani::redGoster(const AyarKaydi::Sonuc& s) {
     case AyarKaydi::Red::NetYoluYanlis:
         veri_->netYoluDenetle();
         break;
+    case AyarKaydi::Red::VardiyaHatali:
+        sekmeler_->setCurrentWidget(genel_);
+        break;
     case AyarKaydi::Red::PortCakisiyor:
         kt::Bildirim::goster(QString(), s.mesaj, Qt::red, 10);
         return;

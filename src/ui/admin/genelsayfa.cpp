@@ -54,6 +54,13 @@ GenelSayfa::GenelSayfa(const QString& programKlasoru, QWidget* parent)
     form->addRow(QStringLiteral("Sevkiyatcı :"), sevkiyatci_);
     form->addRow(QStringLiteral("Çeki Listesi Stili  :"), cekiListesi_);
     form->addRow(QStringLiteral("Seslendirme :"), sesVer_);
+    vardiyalar_ = new QLineEdit(this);
+    vardiyalar_->setObjectName(QStringLiteral("edtVardiyalar"));
+    vardiyalar_->setPlaceholderText(QStringLiteral("08:00,16:00,00:00"));
+    vardiyalar_->setToolTip(
+        QStringLiteral("Vardiyaların başlangıç saatleri, virgülle. Gece yarısını geçen vardiya "
+                       "başladığı güne sayılır."));
+    form->addRow(QStringLiteral("Vardiya Saatleri :"), vardiyalar_);
 
     auto* izgara = new QGridLayout(this);
     izgara->addWidget(secimler, 0, 0, 2, 1);
@@ -228,6 +235,7 @@ void GenelSayfa::doldur(const Ayarlar& a) {
     sevkiyatci_->setAcik(a.Sevkiyatci);
     cekiListesi_->setAcik(a.CekiListesi);
     sesVer_->setAcik(a.SesVer);
+    vardiyalar_->setText(a.Vardiyalar);
     for (std::size_t i = 0; i < sesler_.size(); ++i)
         sesler_[i]->setText(a.S[i]);
     etiketler_[0]->setText(a.SeciliEtiket);
@@ -245,6 +253,7 @@ void GenelSayfa::oku(Ayarlar& a) const {
     a.Sevkiyatci = sevkiyatci_->acik();
     a.CekiListesi = cekiListesi_->acik();
     a.SesVer = sesVer_->acik();
+    a.Vardiyalar = vardiyalar_->text().trimmed();
     for (std::size_t i = 0; i < sesler_.size(); ++i)
         a.S[i] = sesler_[i]->text().trimmed();
     a.SeciliEtiket = etiketler_[0]->text().trimmed();

@@ -12,7 +12,8 @@ class QListWidget;
 class QPushButton;
 
 // The "Genel" page: printing and barcode modes, the station kind, the four
-// signal sounds and the three label templates, and the program's own buttons.
+// signal sounds and the three label templates, the shifts' start hours, and
+// the program's own buttons.
 class GenelSayfa : public QWidget {
     Q_OBJECT
 public:
@@ -53,6 +54,7 @@ private:
     IkiSecenek* sevkiyatci_;
     IkiSecenek* cekiListesi_;
     IkiSecenek* sesVer_;
+    QLineEdit* vardiyalar_;
     std::array<QLineEdit*, 4> sesler_{};
     std::array<QPushButton*, 4> calDugmeleri_{};
     std::array<QLineEdit*, 3> etiketler_{};

@@ -21,6 +21,7 @@
 #include "ui/customers/musteriekrani.h"
 #include "ui/reports/sevkraporekrani.h"
 #include "ui/reports/topsorguekrani.h"
+#include "ui/reports/uretimraporuekrani.h"
 #include "ui/shipment/sevkiyatekrani.h"
 #include "ui/station/makinaekrani.h"
 #include "ui/stock/fasoncusevkekrani.h"
@@ -351,6 +352,8 @@ void AnaPencere::dugmeleriBagla() {
          }},
         {QStringLiteral("Top Sorgula"),
          [this](QWidget* ust) -> QDialog* { return new TopSorguEkrani(baglam_, ust); }},
+        {QStringLiteral("Üretim Raporu"),
+         [this](QWidget* ust) -> QDialog* { return new UretimRaporuEkrani(baglam_, ust); }},
     };
     for (const auto& [giris, yapici] : raporlar) {
         QAction* eylem = raporMenusu_->addAction(giris);

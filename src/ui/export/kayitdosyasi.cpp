@@ -3,6 +3,7 @@
 #include "core/export/disaaktarici.h"
 #include "core/export/htmlyazici.h"
 #include "core/export/izgaratablosu.h"
+#include "core/export/xlsxyazici.h"
 #include "core/export/xlsyazici.h"
 #include "core/util/bildirim.h"
 #include "core/util/dosya.h"
@@ -40,8 +41,12 @@ void DosyayiAc(const QString& yol) {
 std::optional<QString> KayitDosyasiAl(QWidget* ekran, const DosyaSecici& secici,
                                       const KayitDosyasiIstegi& istek) {
     QDir().mkpath(istek.klasor);
-    const std::optional<QString> secilen =
-        secici(ekran, istek.klasor, istek.filtre, istek.onerilen);
+    // A list offered as .xls is offered as .xlsx too; the name chosen decides.
+    const bool xls = istek.uzanti.compare(QStringLiteral(".xls"), Qt::CaseInsensitive) == 0;
+    const std::optional<QString> secilen = secici(
+        ekran, istek.klasor,
+        xls ? istek.filtre + QStringLiteral(";;Excel ( XLSX Format ) (*.xlsx)") : istek.filtre,
+        istek.onerilen);
     if (!secilen)
         return std::nullopt;
     if (!istek.hataliAdMesaji.isEmpty() && !DosyaAdiGecerli(*secilen)) {
@@ -59,6 +64,9 @@ std::optional<QString> KayitDosyasiAl(QWidget* ekran, const DosyaSecici& secici,
 }
 
 QString UzantiIleAd(const QString& ad, const QString& uzanti) {
+    if (uzanti.compare(QStringLiteral(".xls"), Qt::CaseInsensitive) == 0 &&
+        ad.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
+        return ad;
     return ad.endsWith(uzanti, Qt::CaseInsensitive) ? ad : ad + uzanti;
 }
 
@@ -110,8 +118,12 @@ bool IzgarayiKaydet(QWidget* ekran, const DosyaSecici& secici, const KayitDosyas
     if (!dosya)
         return false;
     const bool xls = istek.uzanti.compare(QStringLiteral(".xls"), Qt::CaseInsensitive) == 0;
-    return TabloyuYaz(ekran, *ListeYazici(xls, ekran->windowTitle()),
-                      IzgaraTablosu(*izgara.gruplar(), izgara.gorunenSutunlar()), *dosya, acici);
+    const std::unique_ptr<DisaAktarici> yazici =
+        dosya->endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)
+            ? std::make_unique<XlsxYazici>()
+            : ListeYazici(xls, ekran->windowTitle());
+    return TabloyuYaz(ekran, *yazici, IzgaraTablosu(*izgara.gruplar(), izgara.gorunenSutunlar()),
+                      *dosya, acici);
 }
 
 } // namespace kt

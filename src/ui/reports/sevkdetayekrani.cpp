@@ -4,6 +4,7 @@
 #include "core/db/kayitdene.h"
 #include "core/devices/cupsyazici.h"
 #include "core/export/htmlyazici.h"
+#include "core/export/xlsxyazici.h"
 #include "core/export/xlsyazici.h"
 #include "core/reports/mailgonderimi.h"
 #include "core/reports/sevkdetayi.h"
@@ -331,6 +332,8 @@ void SevkDetayEkrani::disaAktar(DosyaTuru tur) {
     std::unique_ptr<kt::DisaAktarici> yazici;
     if (!xls)
         yazici = std::make_unique<kt::HtmlYazici>(windowTitle());
+    else if (dosya->endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
+        yazici = std::make_unique<kt::XlsxYazici>();
     else if (duzgun)
         yazici = std::make_unique<kt::XlsYazici>();
     else

@@ -1,9 +1,11 @@
 // The production report over the log and Stok, on a real SQLite file.
 #include "core/db/islem.h"
+#include "core/reports/uretimrapordeposu.h"
 #include "core/reports/uretimraporlayici.h"
 #include "core/station/istasyondeposu.h"
 #include "core/station/uretimgunlugu.h"
 #include "sevkraporortami.h"
+#include "sorguplani.h"
 
 #include <QSqlQuery>
 #include <cmath>
@@ -207,6 +209,42 @@ TEST_F(UretimRaporuTest, WithoutALogTheRollsInStockAreCounted) {
     EXPECT_TRUE(r.tamlikNotu().contains("Üretim kaydı henüz yok"));
     // In stock: the two rolls before the log and five of the logged ones.
     EXPECT_EQ(rakam(r.toplam()), (Rakam{7, 520.5, 103}));
+}
+
+// The report's and the log's statements find their rows through an index; the
+// report reads its index alone (a year of rolls is a million of them).
+TEST_F(UretimRaporuTest, TheStatementsSearchAnIndex) {
+    QVariantList sinirlar;
+    for (const QString& s : kUcVardiya.siraliSinirlar())
+        sinirlar << s;
+    const QVariantList donem = sinirlar + QVariantList{"2024-03-01", "2024-03-31"};
+    const struct {
+        QString sql;
+        QVariantList degerler;
+        bool tekIndeks; // the plan names one covering index and no table
+    } durumlar[] = {
+        {UretimRaporDeposu::gunlukSorgusu(UretimGruplama::Makina, kUcVardiya), donem, true},
+        {UretimRaporDeposu::gunlukSorgusu(UretimGruplama::Gun, kUcVardiya), donem, true},
+        {UretimRaporDeposu::gunlukSorgusu(UretimGruplama::Vardiya, kUcVardiya), donem, true},
+        {UretimRaporDeposu::gunlukSorgusu(UretimGruplama::Musteri, kUcVardiya), donem, true},
+        {UretimRaporDeposu::gunlukSorgusu(UretimGruplama::Parti, kUcVardiya), donem, true},
+        {UretimRaporDeposu::stokSorgusu(UretimGruplama::Musteri, kUcVardiya),
+         donem + QVariantList{"2024-03-26"}, false},
+        {"select count(*) From Stok where Tarih<?", {"2024-03-26"}, false},
+        {"select count(*) From Sevk where Tarih<?", {"2024-03-26"}, false},
+        {"UPDATE Uretim SET Silindi=1 WHERE Silindi=0 AND Barkod=?", {"B1"}, false},
+        {"select Metraj From Uretim where Barkod=? AND Silindi=0 ORDER BY Id desc", {"B1"}, false},
+    };
+    for (const auto& d : durumlar) {
+        const QStringList plan = SorguPlani(vt, d.sql, d.degerler);
+        EXPECT_TRUE(IndeksleArar(plan)) << d.sql.toStdString() << "\n"
+                                        << plan.join('\n').toStdString();
+        if (d.tekIndeks) {
+            EXPECT_TRUE(plan.join('\n').contains("COVERING INDEX ix_Uretim_Tarih"))
+                << plan.join('\n').toStdString();
+        }
+    }
+    EXPECT_TRUE(TekGirisOkur(vt, "select min(Tarih) From Uretim", {}));
 }
 
 } // namespace

@@ -97,17 +97,19 @@ TEST_F(AnaFormTest, MainButtonsOpenTheirScreensAsSettingsSay) {
     }
 }
 
-TEST_F(AnaFormTest, ReportMenuHasItsFourEntries) {
+TEST_F(AnaFormTest, ReportMenuHasItsFiveEntries) {
     QMenu* menu = form->raporMenusu();
     EXPECT_EQ(menu->title(), "Rapor");
     QStringList girisler;
     for (QAction* a : menu->actions())
         girisler << a->text();
-    EXPECT_EQ(girisler, (QStringList{"Sevk Rapor", "Stok Rapor", "Cari Hesap", "Top Sorgula"}));
+    EXPECT_EQ(girisler, (QStringList{"Sevk Rapor", "Stok Rapor", "Cari Hesap", "Top Sorgula",
+                                     "Üretim Raporu"}));
     EXPECT_EQ(acilanEkran([&] { menu->actions().at(0)->trigger(); }), "Sevkiyat Raporu");
     EXPECT_EQ(acilanEkran([&] { menu->actions().at(1)->trigger(); }), "STOK DURUMU");
     EXPECT_EQ(acilanEkran([&] { menu->actions().at(2)->trigger(); }), "CARI HESAP");
     EXPECT_EQ(acilanEkran([&] { menu->actions().at(3)->trigger(); }), "Top Sorgula");
+    EXPECT_EQ(acilanEkran([&] { menu->actions().at(4)->trigger(); }), "Üretim Raporu");
 }
 
 // The support tool runs while the window waits minimised and keeps serving its
