@@ -16,13 +16,29 @@ QFont TemelYaziTipi() {
     return f;
 }
 
-// Height of ascent plus descent per pixel of font size.
-double HucreOrani() {
-    static const double oran = [] {
+// A printer's font fills its cell so: capitals take the upper three quarters
+// of the cell height, their top on the field origin, the baseline below them;
+// descenders use the last quarter, accents on capitals rise above the origin.
+// Scalable font 0 sets its figures half the character width apart.
+constexpr double BuyukHarfPayi = 0.75;
+constexpr double RakamAdimi = 0.5;
+
+int TabanUzakligi(int yukseklik) {
+    return int(std::lround(yukseklik * BuyukHarfPayi));
+}
+
+// Height of a capital and advance of a figure per pixel of font size.
+struct YaziOranlari {
+    double buyukHarf;
+    double rakam;
+};
+
+const YaziOranlari& Oranlar() {
+    static const YaziOranlari oran = [] {
         QFont f = TemelYaziTipi();
         f.setPixelSize(1000);
         const QFontMetricsF m(f);
-        return (m.ascent() + m.descent()) / 1000.0;
+        return YaziOranlari{m.capHeight() / 1000.0, m.horizontalAdvance(QLatin1Char('0')) / 1000.0};
     }();
     return oran;
 }
@@ -58,16 +74,14 @@ QImage EtiketTuvali::resim() {
 
 QFont EtiketTuvali::yaziTipi(int yukseklik) const {
     QFont f = TemelYaziTipi();
-    f.setPixelSize(std::max(1, int(yukseklik / HucreOrani())));
+    f.setPixelSize(std::max(1, int(std::lround(yukseklik * BuyukHarfPayi / Oranlar().buyukHarf))));
     return f;
 }
 
 double EtiketTuvali::yatayOlcek(const Yazi& y) const {
-    const QFontMetricsF m(yaziTipi(y.yukseklik));
-    if (y.sabitAdim)
-        return y.genislik / std::max(1.0, m.horizontalAdvance(QLatin1Char('0')));
-    // A character as wide as high is the font's own shape.
-    return double(y.genislik) / std::max(1, y.yukseklik);
+    const double rakam = Oranlar().rakam * yaziTipi(y.yukseklik).pixelSize();
+    const double adim = y.sabitAdim ? y.genislik : y.genislik * RakamAdimi;
+    return adim / std::max(0.01, rakam);
 }
 
 int EtiketTuvali::yaziGenisligi(const Yazi& y, const QString& metin) const {
@@ -82,8 +96,9 @@ QRect EtiketTuvali::yazi(const Yazi& y, const QString& metin) {
     const QFont f = yaziTipi(y.yukseklik);
     const QFontMetricsF m(f);
     const double olcek = yatayOlcek(y);
-    const double taban = y.taban ? y.nokta.y() : y.nokta.y() + m.ascent();
-    const QRect hucre(y.nokta.x(), int(taban - m.ascent()), yaziGenisligi(y, metin), y.yukseklik);
+    const int taban = y.taban ? y.nokta.y() : y.nokta.y() + TabanUzakligi(y.yukseklik);
+    const QRect hucre(y.nokta.x(), taban - TabanUzakligi(y.yukseklik), yaziGenisligi(y, metin),
+                      y.yukseklik);
     p_.save();
     p_.setFont(f);
     if (y.ters) {

@@ -273,11 +273,27 @@ void ZplCizici::yaziCiz() {
         tuval_.yazi(y, metin(*veri_));
 }
 
+EtiketTuvali::Yazi ZplCizici::okunanYazisi() const {
+    // The line is printed in the field's ^A font; without one the printer
+    // takes font A magnified by the module width.
+    if (yaziTipi_)
+        return yaziAyari(*yaziTipi_, QPoint(), false);
+    const FontBoyu a = Boy('A', dpi_);
+    EtiketTuvali::Yazi y = yaziAyari({'A', a.yukseklik * modul_, a.genislik * modul_}, {}, false);
+    // Font A's characters stand one dot apart.
+    y.genislik = (a.genislik + 1) * modul_;
+    return y;
+}
+
+int ZplCizici::okunanAraligi() const {
+    return (5 * modul_ + 1) / 2;
+}
+
 void ZplCizici::okunanYaz(const QRect& cubuklar, const QString& yazi, bool ustte) {
-    EtiketTuvali::Yazi y = yaziAyari(yaziTipi_.value_or(varsayilanYazi_), QPoint(), false);
+    EtiketTuvali::Yazi y = okunanYazisi();
     const int w = tuval_.yaziGenisligi(y, yazi);
-    const int bosluk = std::max(2, y.yukseklik / 6);
-    const int ust = ustte ? cubuklar.top() - bosluk - y.yukseklik : cubuklar.bottom() + 1 + bosluk;
+    const int ust = ustte ? cubuklar.top() - okunanAraligi() - y.yukseklik
+                          : cubuklar.bottom() + 1 + okunanAraligi();
     y.nokta = QPoint(cubuklar.left() + (cubuklar.width() - w) / 2, ust);
     tuval_.yazi(y, yazi);
 }
@@ -343,7 +359,7 @@ void ZplCizici::barkodCiz() {
     }
     QPoint n = alanNoktasi() - (taban_ ? QPoint(0, yukseklik) : QPoint());
     if (okunur == 'Y' && ustte)
-        n.ry() += yaziAyari(yaziTipi_.value_or(varsayilanYazi_), {}, false).yukseklik + 2;
+        n.ry() += okunanYazisi().yukseklik + okunanAraligi();
     const int genislik = tuval_.cubuklar(n, *cizgiler, yukseklik, ters_);
     if (okunur == 'Y')
         okunanYaz(QRect(n, QSize(genislik, yukseklik)), metin(okunan), ustte);

@@ -30,6 +30,8 @@ private:
     void alaniBitir();
     void yaziCiz();
     void barkodCiz();
+    EtiketTuvali::Yazi okunanYazisi() const;
+    int okunanAraligi() const;
     void okunanYaz(const QRect& cubuklar, const QString& metin, bool ustte);
     EtiketTuvali::Yazi yaziAyari(const YaziTipi& t, QPoint nokta, bool taban) const;
     QString metin(const QByteArray& veri) const;

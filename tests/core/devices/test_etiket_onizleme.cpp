@@ -136,12 +136,12 @@ TEST(EtiketOnizleme, OrnekSablonlarCizilirVeOkunur) {
     const struct {
         const char* dosya;
         EtiketDili dil;
-        QRect baslik;   // where the heading's ink must be
+        QRect baslik;   // where the heading's ink must be (accents of capitals rise above)
         QRect ustCizgi; // the rule under the heading: all black
     } ornekler[] = {
-        {"test.zvos", EtiketDili::ZPL, QRect(20, 15, 760, 40), QRect(20, 60, 760, 2)},
-        {"test.evos", EtiketDili::EPL, QRect(20, 15, 760, 24), QRect(20, 55, 760, 2)},
-        {"test.pvos", EtiketDili::PPL, QRect(20, 15, 760, 24), QRect(20, 55, 760, 2)},
+        {"test.zvos", EtiketDili::ZPL, QRect(20, 5, 760, 50), QRect(20, 60, 760, 2)},
+        {"test.evos", EtiketDili::EPL, QRect(20, 8, 760, 31), QRect(20, 55, 760, 2)},
+        {"test.pvos", EtiketDili::PPL, QRect(20, 8, 760, 31), QRect(20, 55, 760, 2)},
     };
     for (const auto& o : ornekler) {
         SCOPED_TRACE(o.dosya);
@@ -178,7 +178,7 @@ TEST(EtiketOnizleme, KucukEtiketTablosu) {
         {"text at ^FO in its cell",
          EtiketDili::ZPL,
          Zpl("^FO50,40^A0N,40,40^FDKumas 12^FS"),
-         QRect(50, 40, 300, 40),
+         QRect(50, 39, 300, 41),
          {},
          0,
          0},
@@ -231,10 +231,10 @@ TEST(EtiketOnizleme, KucukEtiketTablosu) {
          {},
          0,
          0},
-        {"Turkish text under ^CI28",
+        {"Turkish text under ^CI28: accents rise above the capitals",
          EtiketDili::ZPL,
          Zpl(("^CI28^FO20,20^A0N,40,40^FD" + turkceUtf8 + "^FS").constData()),
-         QRect(20, 20, 380, 40),
+         QRect(20, 8, 380, 52),
          {},
          0,
          0},
@@ -283,7 +283,7 @@ TEST(EtiketOnizleme, KucukEtiketTablosu) {
         {"EPL text in font 3",
          EtiketDili::EPL,
          Epl("A40,30,0,3,1,1,N,\"KUMAS\""),
-         QRect(40, 30, 60, 20),
+         QRect(40, 29, 60, 21),
          {},
          0,
          0},
@@ -297,7 +297,7 @@ TEST(EtiketOnizleme, KucukEtiketTablosu) {
         {"EPL font 5",
          EtiketDili::EPL,
          Epl("A40,30,0,5,1,1,N,\"12\""),
-         QRect(40, 30, 64, 48),
+         QRect(40, 29, 64, 49),
          {},
          0,
          0},
@@ -407,6 +407,52 @@ TEST(EtiketOnizleme, BoyutVeCozunurluk) {
     const QByteArray a = Epl("A0,0,0,3,1,1,N,\"W\"");
     EXPECT_LT(Murekkep(Ciz(EtiketDili::EPL, a).resim).height(),
               Murekkep(Ciz(EtiketDili::EPL, a, 300).resim).height());
+}
+
+// Font 0 fills its cell as the printer's: capitals take three quarters of
+// the cell height with their top on the field origin (^FT: their foot on
+// it), figures stand half the character width apart.
+TEST(EtiketOnizleme, YaziTipiSifirHucresi) {
+    const struct { int h, w; } boylar[] = {{40, 40}, {100, 100}, {40, 80}, {26, 26}};
+    for (const auto& b : boylar) {
+        SCOPED_TRACE(QStringLiteral("^A0N,%1,%2").arg(b.h).arg(b.w).toStdString());
+        const QByteArray font = "^A0N," + QByteArray::number(b.h) + "," + QByteArray::number(b.w);
+        const QRect h = Murekkep(
+            Ciz(EtiketDili::ZPL, "^XA^PW1600^LL400^FO50,40" + font + "^FDHHHH^FS^XZ").resim);
+        EXPECT_NEAR(h.top(), 40, 1);
+        EXPECT_NEAR(h.height(), b.h * 3 / 4.0, 1.5);
+        const QRect ft = Murekkep(
+            Ciz(EtiketDili::ZPL, "^XA^PW1600^LL400^FT50,200" + font + "^FDHHHH^FS^XZ").resim);
+        EXPECT_NEAR(ft.bottom(), 199, 1);
+        const auto rakamlar = [&](int n) {
+            return Murekkep(Ciz(EtiketDili::ZPL, "^XA^PW1600^LL400^FO20,40" + font + "^FD" +
+                                                     QByteArray(n, '0') + "^FS^XZ")
+                                .resim)
+                .width();
+        };
+        EXPECT_NEAR(rakamlar(10) - rakamlar(5), 5 * b.w / 2.0, 2.5);
+    }
+}
+
+// The line of digits under a Code 128 symbol is font A magnified by the
+// ^BY module width: 9 dots of cell a module, a little gap under the bars,
+// 6 dots a character a module; a font named in the field replaces it.
+TEST(EtiketOnizleme, Kod128OkunanSatiri) {
+    for (const int m : {2, 3}) {
+        SCOPED_TRACE(m);
+        const EtiketOnizlemesi on =
+            Ciz(EtiketDili::ZPL, "^XA^PW800^LL400^FO40,40^BY" + QByteArray::number(m) +
+                                     "^BCN,100,Y,N,N^FD12345678^FS^XZ");
+        const QRect yazi = Murekkep(on.resim.copy(0, 140, 800, 260)).translated(0, 140);
+        // Round figures overshoot the capital line by a dot.
+        EXPECT_NEAR(yazi.top(), 140 + (5 * m + 1) / 2, 1);
+        EXPECT_NEAR(yazi.height(), 9 * m * 3 / 4.0, 2.5);
+        EXPECT_NEAR(yazi.width(), 7 * 6 * m + 5 * m, 3 * m);
+        EXPECT_EQ(BarkodlariOku(on.resim), QStringList{QStringLiteral("12345678")});
+    }
+    const EtiketOnizlemesi a0 =
+        Ciz(EtiketDili::ZPL, "^XA^PW800^LL400^FO40,40^BY2^A0N,40,40^BCN,100,Y,N,N^FD1234^FS^XZ");
+    EXPECT_NEAR(Murekkep(a0.resim.copy(0, 140, 800, 260)).height(), 30, 2.5);
 }
 
 // Random ZPL commands, known and unknown, with random parameters.
