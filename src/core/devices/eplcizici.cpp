@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <algorithm>
 
 namespace {
@@ -104,12 +105,22 @@ void EplCizici::yazi(const QStringList& p) {
                  QStringLiteral("Bilinmeyen yazı tipi: %1").arg(p.value(3)));
         return;
     }
-    if (EplSayisi(p, 2, 0) != 0)
-        isaretle(p, QStringLiteral("A"), QStringLiteral("Döndürülmüş yazı düz çizildi"));
     EtiketTuvali::Yazi y = font(no, EplSayisi(p, 4, 1), EplSayisi(p, 5, 1));
     y.nokta = QPoint(EplSayisi(p, 0, 0), EplSayisi(p, 1, 0));
     y.ters = p.value(6).trimmed() == QLatin1String("R");
+    konumDenetle(p, QStringLiteral("A"));
+    // Rotation 1..3: quarter turns clockwise about the starting point.
+    tuval_.dondur(y.nokta, EplSayisi(p, 2, 0), {});
     tuval_.yazi(y, p.value(7));
+    tuval_.duzelt();
+}
+
+void EplCizici::konumDenetle(const QStringList& p, const QString& ad) {
+    if (EplSayisi(p, 0, 0) < 0 || EplSayisi(p, 1, 0) < 0)
+        isaretle(p, ad,
+                 QStringLiteral("Alan etiketin dışında başlıyor (%1,%2): kesilir")
+                     .arg(EplSayisi(p, 0, 0))
+                     .arg(EplSayisi(p, 1, 0)));
 }
 
 void EplCizici::barkod(const QStringList& p) {
@@ -117,9 +128,9 @@ void EplCizici::barkod(const QStringList& p) {
     const int dar = std::max(1, EplSayisi(p, 4, 2));
     const int genis = std::max(dar, EplSayisi(p, 5, dar * 3));
     const int yukseklik = std::max(1, EplSayisi(p, 6, 50));
-    const QByteArray veri = p.value(8).toLatin1();
-    if (EplSayisi(p, 2, 0) != 0)
-        isaretle(p, QStringLiteral("B"), QStringLiteral("Döndürülmüş barkod düz çizildi"));
+    // The bytes the printer gets: a letter outside them is no symbol, not "?".
+    QStringEncoder kodlayici("windows-1254");
+    const QByteArray veri = kodlayici.encode(p.value(8));
     std::optional<std::vector<int>> cizgiler;
     QByteArray okunan = veri;
     if (tur == QLatin1String("1")) {
@@ -146,13 +157,17 @@ void EplCizici::barkod(const QStringList& p) {
         for (int& g : *cizgiler)
             g *= dar;
     const QPoint n(EplSayisi(p, 0, 0), EplSayisi(p, 1, 0));
+    konumDenetle(p, QStringLiteral("B"));
+    tuval_.dondur(n, EplSayisi(p, 2, 0), {});
     const int w = tuval_.cubuklar(n, *cizgiler, yukseklik, false);
     if (p.value(7).trimmed() == QLatin1String("B")) {
         EtiketTuvali::Yazi y = font(2, 1, 1);
-        const QString metin = QString::fromLatin1(okunan);
+        QStringDecoder cozucu("windows-1254");
+        const QString metin = cozucu.decode(okunan);
         y.nokta = QPoint(n.x() + (w - tuval_.yaziGenisligi(y, metin)) / 2, n.y() + yukseklik + 2);
         tuval_.yazi(y, metin);
     }
+    tuval_.duzelt();
 }
 
 void EplCizici::cizgi(const QStringList& p, bool ters, bool beyaz) {

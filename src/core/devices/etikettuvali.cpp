@@ -216,6 +216,18 @@ void EtiketTuvali::qr(QPoint solUst, const QrKod& kod, int modul, bool ters) {
                        ters);
 }
 
+void EtiketTuvali::dondur(QPoint merkez, int ceyrek, QPoint kayma) {
+    QTransform t;
+    t.translate(merkez.x() + kayma.x(), merkez.y() + kayma.y());
+    t.rotate(90.0 * (((ceyrek % 4) + 4) % 4));
+    t.translate(-merkez.x(), -merkez.y());
+    p_.setTransform(t);
+}
+
+void EtiketTuvali::duzelt() {
+    p_.resetTransform();
+}
+
 void EtiketTuvali::isaret(QPoint nokta, const QString& etiket) {
     constexpr int Kenar = 24;
     QRect r(std::clamp(nokta.x(), 0, std::max(0, resim_.width() - Kenar)),

@@ -51,6 +51,11 @@ public:
     // Alternating bars and spaces, starting with a bar; returns the total width.
     int cubuklar(QPoint solUst, const std::vector<int>& genislikler, int yukseklik, bool ters);
     void qr(QPoint solUst, const QrKod& kod, int modul, bool ters);
+    // What is drawn next is turned by ceyrek quarter turns clockwise about
+    // merkez and then moved by kayma; duzelt() draws upright again.
+    void dondur(QPoint merkez, int ceyrek, QPoint kayma);
+    void duzelt();
+
     // A visible sign for what the preview cannot draw; signs asked for at
     // one place are set one under the other.
     void isaret(QPoint nokta, const QString& etiket);

@@ -7,7 +7,9 @@
 
 #include <QStringDecoder>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -53,6 +55,31 @@ FontBoyu Boy(char ad, int dpi) {
 
 constexpr int EnBuyukYazi = 2000;
 
+// Quarter turns clockwise of an orientation letter: N, R, I, B.
+std::optional<int> Yon(const QByteArray& p) {
+    const QByteArray t = p.trimmed().toUpper();
+    if (t.isEmpty())
+        return std::nullopt;
+    const qsizetype i = QByteArray("NRIB").indexOf(t.at(0));
+    return i < 0 ? std::nullopt : std::optional<int>(int(i));
+}
+
+// ^FH: the indicator and two hex digits stand for one byte.
+QByteArray HexCoz(const QByteArray& veri, char isaret) {
+    QByteArray s;
+    s.reserve(veri.size());
+    for (qsizetype i = 0; i < veri.size(); ++i) {
+        if (veri[i] == isaret && i + 2 < veri.size() && std::isxdigit(uchar(veri[i + 1])) &&
+            std::isxdigit(uchar(veri[i + 2]))) {
+            s += char(veri.mid(i + 1, 2).toInt(nullptr, 16));
+            i += 2;
+        } else {
+            s += veri[i];
+        }
+    }
+    return s;
+}
+
 bool BitmapFont(char ad) {
     return ad >= 'A' && ad <= 'H';
 }
@@ -60,7 +87,7 @@ bool BitmapFont(char ad) {
 // Settings a printer keeps that change nothing in the picture.
 bool ResmeEtkisiz(const QByteArray& ad) {
     static const QList<QByteArray> adlar = {"XA", "PQ", "MD", "SD", "PR", "MM", "MN", "MT",
-                                            "PO", "PM", "LR", "JZ", "LS", "LT", "FX", "MU"};
+                                            "PO", "PM", "JZ", "LS", "LT", "FX", "MU"};
     return adlar.contains(ad);
 }
 
@@ -111,6 +138,17 @@ void ZplCizici::bilinmeyen(const QByteArray& ad) {
 }
 
 void ZplCizici::komut(const QByteArray& ad, const QByteArray& deger) {
+    // After the first format that drew something, further formats are
+    // counted, not drawn over it.
+    if (ad == "XA") {
+        if (bicimBitti_ && !atla_) {
+            atla_ = true;
+            tuval_.uyar(QStringLiteral("Dosyada birden çok etiket var: yalnız ilki çizildi"));
+        }
+        return;
+    }
+    if (atla_)
+        return;
     if (ad == "FD") {
         veri_ = deger;
         return;
@@ -129,6 +167,10 @@ bool ZplCizici::alanKomutu(const QByteArray& ad, const QList<QByteArray>& p) {
         alaniBitir();
     } else if (ad == "FR") {
         ters_ = true;
+    } else if (ad == "FH") {
+        hexIsareti_ = p.value(0).isEmpty() ? '_' : p[0].at(0);
+    } else if (ad == "FW") {
+        varsayilanYon_ = Yon(p.value(0)).value_or(varsayilanYon_);
     } else if (ad == "A") {
         const QByteArray ilk = p.value(0);
         YaziTipi t;
@@ -136,8 +178,7 @@ bool ZplCizici::alanKomutu(const QByteArray& ad, const QList<QByteArray>& p) {
         QList<QByteArray> kalan = p;
         kalan[0] = ilk.mid(1);
         yaziTipiAl(ilk.isEmpty() ? '0' : char(ilk.at(0)), kalan, 1, t);
-        if (!kalan[0].isEmpty() && kalan[0].toUpper() != "N")
-            uyar(QStringLiteral("Döndürülmüş yazı düz çizildi"), QStringLiteral("A"));
+        yaziYonu_ = Yon(kalan[0]);
         yaziTipi_ = t;
     } else if (ad == "FB") {
         EtiketTuvali::Blok b;
@@ -175,8 +216,7 @@ bool ZplCizici::barkodKomutu(const QByteArray& ad, const QList<QByteArray>& p) {
                                     : Barkod::Yok;
     if (tur == Barkod::Yok)
         return false;
-    if (!p.value(0).trimmed().isEmpty() && p.value(0).trimmed().toUpper() != "N")
-        uyar(QStringLiteral("Döndürülmüş barkod düz çizildi"), QString::fromLatin1(ad));
+    barkodYonu_ = Yon(p.value(0));
     barkod_ = tur;
     barkodParam_ = p;
     return true;
@@ -186,6 +226,9 @@ bool ZplCizici::ayarKomutu(const QByteArray& ad, const QList<QByteArray>& p) {
     if (ad == "XZ") {
         if (veri_ || kutu_)
             alaniBitir();
+        bicimBitti_ = bicimBitti_ || cizildi_;
+    } else if (ad == "LR") {
+        lrTers_ = Harf(p, 0, 'N') == 'Y';
     } else if (ad == "LH") {
         ev_ = QPoint(ZplSayisi(p, 0, 0), ZplSayisi(p, 1, 0));
     } else if (ad == "CI") {
@@ -235,11 +278,19 @@ EtiketTuvali::Yazi ZplCizici::yaziAyari(const YaziTipi& t, QPoint nokta, bool ta
     y.yukseklik = std::max(1, t.yukseklik);
     y.genislik = std::max(1, t.genislik);
     y.sabitAdim = BitmapFont(t.ad);
-    y.ters = ters_;
+    y.ters = ters();
     return y;
 }
 
 void ZplCizici::alaniBitir() {
+    if (veri_ && hexIsareti_)
+        veri_ = HexCoz(*veri_, *hexIsareti_);
+    const QPoint n = alanNoktasi();
+    if ((veri_ || kutu_) && (n.x() < 0 || n.y() < 0))
+        uyar(
+            QStringLiteral("Alan etiketin dışında başlıyor (%1,%2): kesilir").arg(n.x()).arg(n.y()),
+            QStringLiteral("FO"));
+    cizildi_ = cizildi_ || veri_ || kutu_;
     if (!bilinmeyenAlan_.isEmpty()) {
         tuval_.isaret(alanNoktasi(), QString::fromLatin1(bilinmeyenAlan_));
     } else if (kutu_) {
@@ -248,7 +299,7 @@ void ZplCizici::alaniBitir() {
         const int w = std::max(t, ZplSayisi(p, 0, t));
         const int h = std::max(t, ZplSayisi(p, 1, t));
         const QPoint n = alanNoktasi() - (taban_ ? QPoint(0, h) : QPoint());
-        tuval_.kutu(QRect(n, QSize(w, h)), t, Harf(p, 3, 'B') == 'W', ters_);
+        tuval_.kutu(QRect(n, QSize(w, h)), t, Harf(p, 3, 'B') == 'W', ters());
     } else if (barkod_ != Barkod::Yok && veri_) {
         barkodCiz();
     } else if (veri_) {
@@ -256,6 +307,9 @@ void ZplCizici::alaniBitir() {
     }
     taban_ = false;
     yaziTipi_.reset();
+    yaziYonu_.reset();
+    barkodYonu_.reset();
+    hexIsareti_.reset();
     blok_.reset();
     ters_ = false;
     barkod_ = Barkod::Yok;
@@ -264,13 +318,34 @@ void ZplCizici::alaniBitir() {
     bilinmeyenAlan_.clear();
 }
 
+void ZplCizici::dondur(int yon, QSize boyut) {
+    // ^FO is the upper-left corner of the turned field; ^FT its turning point.
+    QPoint kayma;
+    if (!taban_)
+        kayma = yon == 1   ? QPoint(boyut.height(), 0)
+                : yon == 2 ? QPoint(boyut.width(), boyut.height())
+                : yon == 3 ? QPoint(0, boyut.width())
+                           : QPoint();
+    tuval_.dondur(alanNoktasi(), yon, kayma);
+}
+
 void ZplCizici::yaziCiz() {
     const EtiketTuvali::Yazi y =
         yaziAyari(yaziTipi_.value_or(varsayilanYazi_), alanNoktasi(), taban_);
+    const QString m = metin(*veri_);
+    const int yon = yaziYonu_.value_or(varsayilanYon_);
+    if (yon != 0) {
+        const QSize boyut = blok_ ? QSize(blok_->genislik, std::max(1, blok_->satirSayisi) *
+                                                                   (y.yukseklik + blok_->aralik) -
+                                                               blok_->aralik)
+                                  : QSize(tuval_.yaziGenisligi(y, m), y.yukseklik);
+        dondur(yon, boyut);
+    }
     if (blok_)
-        tuval_.blok(y, *blok_, metin(*veri_));
+        tuval_.blok(y, *blok_, m);
     else
-        tuval_.yazi(y, metin(*veri_));
+        tuval_.yazi(y, m);
+    tuval_.duzelt();
 }
 
 EtiketTuvali::Yazi ZplCizici::okunanYazisi() const {
@@ -315,7 +390,9 @@ void ZplCizici::barkodCiz() {
             return;
         }
         const int kenar = kod->kenar() * buyutme;
-        tuval_.qr(alanNoktasi() - (taban_ ? QPoint(0, kenar) : QPoint()), *kod, buyutme, ters_);
+        dondur(barkodYonu_.value_or(varsayilanYon_), QSize(kenar, kenar));
+        tuval_.qr(alanNoktasi() - (taban_ ? QPoint(0, kenar) : QPoint()), *kod, buyutme, ters());
+        tuval_.duzelt();
         return;
     }
     const int hParam = barkod_ == Barkod::Kod39 ? 2 : 1;
@@ -358,9 +435,13 @@ void ZplCizici::barkodCiz() {
         return;
     }
     QPoint n = alanNoktasi() - (taban_ ? QPoint(0, yukseklik) : QPoint());
-    if (okunur == 'Y' && ustte)
-        n.ry() += okunanYazisi().yukseklik + okunanAraligi();
-    const int genislik = tuval_.cubuklar(n, *cizgiler, yukseklik, ters_);
+    const int satir = okunur == 'Y' ? okunanYazisi().yukseklik + okunanAraligi() : 0;
+    if (ustte)
+        n.ry() += satir;
+    const int genislik = std::accumulate(cizgiler->begin(), cizgiler->end(), 0);
+    dondur(barkodYonu_.value_or(varsayilanYon_), QSize(genislik, yukseklik + satir));
+    tuval_.cubuklar(n, *cizgiler, yukseklik, ters());
     if (okunur == 'Y')
         okunanYaz(QRect(n, QSize(genislik, yukseklik)), metin(okunan), ustte);
+    tuval_.duzelt();
 }

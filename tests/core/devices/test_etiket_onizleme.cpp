@@ -10,6 +10,7 @@
 #include "qtyazdir.h"
 
 #include <QStringEncoder>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <random>
@@ -254,13 +255,6 @@ TEST(EtiketOnizleme, KucukEtiketTablosu) {
         {"^BC UCC mode is drawn in automatic mode, with a warning", EtiketDili::ZPL,
          Zpl("^BY2^FO40,40^BCN,80,N,N,N,U^FD12345678^FS"), QRect(24, 24, 300, 96),
          QStringLiteral("12345678"), 2, 1},
-        {"rotated text is drawn upright, with a warning",
-         EtiketDili::ZPL,
-         Zpl("^FO40,40^A0R,30,30^FDKUMAS^FS"),
-         QRect(39, 39, 120, 40),
-         {},
-         0,
-         1},
         {"^BE EAN-13 with its check digit", EtiketDili::ZPL,
          Zpl("^BY2^FO60,40^BEN,80,Y,N^FD590123412345^FS"), QRect(60, 40, 260, 120),
          QStringLiteral("5901234123457"), 2, 0},
@@ -453,6 +447,116 @@ TEST(EtiketOnizleme, Kod128OkunanSatiri) {
     const EtiketOnizlemesi a0 =
         Ciz(EtiketDili::ZPL, "^XA^PW800^LL400^FO40,40^BY2^A0N,40,40^BCN,100,Y,N,N^FD1234^FS^XZ");
     EXPECT_NEAR(Murekkep(a0.resim.copy(0, 140, 800, 260)).height(), 30, 2.5);
+}
+
+int BeyazSayisi(const QImage& r, const QRect& alan) {
+    int n = 0;
+    for (int y = alan.top(); y <= alan.bottom(); ++y)
+        for (int x = alan.left(); x <= alan.right(); ++x)
+            n += Beyaz(r.pixel(x, y));
+    return n;
+}
+
+// What used to go wrong without a word: each is now drawn as the printer
+// prints it, or warned.
+TEST(EtiketOnizleme, SessizYanlislar) {
+    QStringEncoder cp1254("windows-1254");
+    const QByteArray eplTurkce = "N\r\nq400\r\nQ300,24\r\nB40,40,0,1,2,6,80,N,\"" +
+                                 QByteArray(cp1254.encode(QStringLiteral("ŞULE"))) + "\"\r\nP1\r\n";
+    const QImage kumas = Ciz(EtiketDili::ZPL, Zpl("^FO20,20^A0N,40,40^FDKUMAS^FS")).resim;
+    const QImage hhhh = Ciz(EtiketDili::ZPL, Zpl("^FO100,50^A0N,40,40^FDHHHHHH^FS")).resim;
+    const QRect duz = Murekkep(hhhh);
+    const auto dikey = [&](const EtiketOnizlemesi& on) {
+        const QRect m = Murekkep(on.resim);
+        EXPECT_NEAR(m.width(), duz.height(), 1);
+        EXPECT_NEAR(m.height(), duz.width(), 1);
+        EXPECT_TRUE(QRect(100, 50, 40, 300).contains(m)) << Yaz(m);
+    };
+    const struct {
+        const char* ad;
+        EtiketDili dil;
+        QByteArray veri;
+        int uyari;
+        std::function<void(const EtiketOnizlemesi&)> denetle;
+    } durumlar[] = {
+        {"^FH hex escapes", EtiketDili::ZPL, Zpl("^FO20,20^A0N,40,40^FH^FD_4B_55_4d_41_53^FS"), 0,
+         [&](const EtiketOnizlemesi& on) { EXPECT_EQ(on.resim, kumas); }},
+        {"^FH with its own indicator", EtiketDili::ZPL,
+         Zpl("^FO20,20^A0N,40,40^FH\\^FD\\4BUM\\41S^FS"), 0,
+         [&](const EtiketOnizlemesi& on) { EXPECT_EQ(on.resim, kumas); }},
+        {"^LR reverses every field: white text on a black box", EtiketDili::ZPL,
+         Zpl("^LRY^FO20,20^GB240,80,80^FS^FO40,40^A0N,40,40^FDKUMAS^FS"), 0,
+         [](const EtiketOnizlemesi& on) {
+             EXPECT_GT(BeyazSayisi(on.resim, QRect(40, 40, 100, 30)), 100);
+             EXPECT_EQ(BeyazSayisi(on.resim, QRect(20, 20, 240, 15)), 0);
+         }},
+        {"^LRN ends it", EtiketDili::ZPL,
+         Zpl("^LRY^LRN^FO20,20^GB240,80,80^FS^FO40,40^A0N,40,40^FDKUMAS^FS"), 0,
+         [](const EtiketOnizlemesi& on) {
+             EXPECT_EQ(BeyazSayisi(on.resim, QRect(20, 20, 240, 80)), 0);
+         }},
+        {"two formats: the first is the picture", EtiketDili::ZPL,
+         "^XA^PW400^LL300^FO20,20^GB50,50,50^FS^XZ\r\n^XA^FO200,200^GB50,50,50^FS^XZ", 1,
+         [](const EtiketOnizlemesi& on) { EXPECT_EQ(Murekkep(on.resim), QRect(20, 20, 50, 50)); }},
+        {"a settings format before the label is no second picture", EtiketDili::ZPL,
+         "^XA^MMT^PW400^LL300^XZ^XA^FO200,200^GB50,50,50^FS^XZ", 0,
+         [](const EtiketOnizlemesi& on) {
+             EXPECT_EQ(Murekkep(on.resim), QRect(200, 200, 50, 50));
+         }},
+        {"negative ^FO", EtiketDili::ZPL, Zpl("^FO-20,10^GB50,50,50^FS"), 1, nullptr},
+        {"negative ^LH", EtiketDili::ZPL, Zpl("^LH0,-30^FO20,10^A0N,30,30^FDX^FS"), 1, nullptr},
+        {"EPL negative position", EtiketDili::EPL, Epl("A-5,10,0,3,1,1,N,\"X\""), 1, nullptr},
+        {"EPL Code 128 with a letter the symbol cannot hold", EtiketDili::EPL, eplTurkce, 1,
+         [](const EtiketOnizlemesi& on) { EXPECT_TRUE(BarkodlariOku(on.resim).isEmpty()); }},
+        {"EPL marks of unknown commands one under the other", EtiketDili::EPL,
+         Epl("ZZ1\r\nZY2\r\nZX3"), 3,
+         [](const EtiketOnizlemesi& on) {
+             QRect kirmizi;
+             for (int y = 0; y < on.resim.height(); ++y)
+                 for (int x = 0; x < on.resim.width(); ++x)
+                     if (qRed(on.resim.pixel(x, y)) > 200 && qGreen(on.resim.pixel(x, y)) < 80)
+                         kirmizi |= QRect(x, y, 1, 1);
+             EXPECT_GT(kirmizi.height(), 70) << Yaz(kirmizi);
+         }},
+        {"^A0R turned a quarter clockwise", EtiketDili::ZPL, Zpl("^FO100,50^A0R,40,40^FDHHHHHH^FS"),
+         0, dikey},
+        {"^A0B turned three quarters", EtiketDili::ZPL, Zpl("^FO100,50^A0B,40,40^FDHHHHHH^FS"), 0,
+         dikey},
+        {"^FW sets the orientation of the fields", EtiketDili::ZPL,
+         Zpl("^FWR^FO100,50^A0,40,40^FDHHHHHH^FS"), 0, dikey},
+        {"^A0I upside down in the same box", EtiketDili::ZPL,
+         Zpl("^FO100,50^A0I,40,40^FDHHHHHH^FS"), 0,
+         [&](const EtiketOnizlemesi& on) {
+             EXPECT_EQ(on.resim.mirrored(true, true).copy(0, 0, 400, 300).size(), hhhh.size());
+             const QRect m = Murekkep(on.resim);
+             EXPECT_EQ(m.size(), duz.size());
+             EXPECT_TRUE(QRect(100, 50, 300, 40).contains(m)) << Yaz(m);
+         }},
+        {"^BCR turned, still read", EtiketDili::ZPL, Zpl("^BY2^FO50,20^BCR,80,Y,N,N^FD12345678^FS"),
+         0,
+         [](const EtiketOnizlemesi& on) {
+             const QRect m = Murekkep(on.resim);
+             EXPECT_GT(m.height(), m.width());
+             // Bars on the right, the digit line (5 dots off, 18 high) on the left.
+             EXPECT_EQ(m.right(), 50 + 80 + 5 + 18 - 1);
+             EXPECT_NEAR(m.left(), 50, 5);
+             EXPECT_EQ(m.top(), 20);
+             EXPECT_EQ(BarkodlariOku(on.resim), QStringList{QStringLiteral("12345678")});
+         }},
+        {"EPL rotated text", EtiketDili::EPL, Epl("A100,50,1,3,1,1,N,\"KUMAS\""), 0,
+         [](const EtiketOnizlemesi& on) {
+             const QRect m = Murekkep(on.resim);
+             EXPECT_GT(m.height(), 2 * m.width()) << Yaz(m);
+             EXPECT_LE(m.right(), 100);
+         }},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const EtiketOnizlemesi on = Ciz(d.dil, d.veri);
+        EXPECT_EQ(on.uyarilar.size(), d.uyari) << on.uyarilar.join(QLatin1Char('\n')).toStdString();
+        if (d.denetle)
+            d.denetle(on);
+    }
 }
 
 // Random ZPL commands, known and unknown, with random parameters.
