@@ -1,5 +1,6 @@
 #include "eplcizici.h"
 
+#include "barkodsembolu.h"
 #include "ean13.h"
 #include "kod128.h"
 #include "kod39.h"
@@ -133,20 +134,41 @@ void EplCizici::barkod(const QStringList& p) {
     const QByteArray veri = kodlayici.encode(p.value(8));
     std::optional<std::vector<int>> cizgiler;
     QByteArray okunan = veri;
+    // Zint's symbols: the EPL type, Zint's kind and whether elements are narrow or wide.
+    static const struct {
+        const char* ad;
+        BarkodSembolu::Tur tur;
+        bool oranli;
+    } zintTurleri[] = {{"2", BarkodSembolu::Tur::IkiBesAraya, true},
+                       {"9", BarkodSembolu::Tur::Kod93, false},
+                       {"UA0", BarkodSembolu::Tur::UpcA, false},
+                       {"UE0", BarkodSembolu::Tur::UpcE, false},
+                       {"E80", BarkodSembolu::Tur::Ean8, false}};
+    bool oranli = false;
     if (tur == QLatin1String("1")) {
         cizgiler = Kod128::moduller(veri);
     } else if (tur == QLatin1String("E30")) {
         if (const auto r = Ean13::rakamlar(veri)) {
-            cizgiler = Ean13::moduller(*r);
+            if (const auto z = BarkodSembolu::kodla(BarkodSembolu::Tur::Ean13, r->left(12)))
+                cizgiler = z->moduller();
             okunan = *r;
         }
     } else if (tur == QLatin1String("3")) {
         cizgiler = Kod39::cizgiler(veri, dar, genis);
         okunan = Kod39::okunan(veri);
     } else {
-        isaretle(p, QStringLiteral("B") + tur,
-                 QStringLiteral("Bilinmeyen barkod türü: %1").arg(tur));
-        return;
+        const auto z = std::find_if(std::begin(zintTurleri), std::end(zintTurleri),
+                                    [&tur](const auto& t) { return tur == QLatin1String(t.ad); });
+        if (z == std::end(zintTurleri)) {
+            isaretle(p, QStringLiteral("B") + tur,
+                     QStringLiteral("Bilinmeyen barkod türü: %1").arg(tur));
+            return;
+        }
+        oranli = z->oranli;
+        if (const auto sembol = BarkodSembolu::kodla(z->tur, veri)) {
+            cizgiler = sembol->moduller();
+            okunan = sembol->okunan();
+        }
     }
     if (!cizgiler) {
         isaretle(p, QStringLiteral("B"),
@@ -155,7 +177,7 @@ void EplCizici::barkod(const QStringList& p) {
     }
     if (tur != QLatin1String("3"))
         for (int& g : *cizgiler)
-            g *= dar;
+            g = oranli ? (g > 1 ? genis : dar) : g * dar;
     const QPoint n(EplSayisi(p, 0, 0), EplSayisi(p, 1, 0));
     konumDenetle(p, QStringLiteral("B"));
     tuval_.dondur(n, EplSayisi(p, 2, 0), {});

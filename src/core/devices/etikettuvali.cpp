@@ -1,6 +1,6 @@
 #include "etikettuvali.h"
 
-#include "qrkod.h"
+#include "barkodsembolu.h"
 
 #include <QFontMetricsF>
 #include <algorithm>
@@ -208,12 +208,14 @@ int EtiketTuvali::cubuklar(QPoint solUst, const std::vector<int>& genislikler, i
     return x - solUst.x();
 }
 
-void EtiketTuvali::qr(QPoint solUst, const QrKod& kod, int modul, bool ters) {
-    for (int y = 0; y < kod.kenar(); ++y)
-        for (int x = 0; x < kod.kenar(); ++x)
-            if (kod.koyu(x, y))
-                doldur(QRect(solUst.x() + x * modul, solUst.y() + y * modul, modul, modul), false,
-                       ters);
+void EtiketTuvali::matris(QPoint solUst, const BarkodSembolu& s, int modulGenislik,
+                          int modulYukseklik, bool ters) {
+    for (int y = 0; y < s.satirSayisi(); ++y)
+        for (int x = 0; x < s.genislik(); ++x)
+            if (s.koyu(x, y))
+                doldur(QRect(solUst.x() + x * modulGenislik, solUst.y() + y * modulYukseklik,
+                             modulGenislik, modulYukseklik),
+                       false, ters);
 }
 
 void EtiketTuvali::dondur(QPoint merkez, int ceyrek, QPoint kayma) {

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <vector>
 
-class QrKod;
+class BarkodSembolu;
 
 // The white label a preview is drawn on, one pixel a printer dot. Bars and
 // boxes are whole dots, so module widths stay exact; text is scaled to the
@@ -50,7 +50,9 @@ public:
     void kutu(const QRect& dis, int kalinlik, bool beyaz, bool ters);
     // Alternating bars and spaces, starting with a bar; returns the total width.
     int cubuklar(QPoint solUst, const std::vector<int>& genislikler, int yukseklik, bool ters);
-    void qr(QPoint solUst, const QrKod& kod, int modul, bool ters);
+    // A two-dimensional symbol, each module modulGenislik x modulYukseklik dots.
+    void matris(QPoint solUst, const BarkodSembolu& s, int modulGenislik, int modulYukseklik,
+                bool ters);
     // What is drawn next is turned by ceyrek quarter turns clockwise about
     // merkez and then moved by kayma; duzelt() draws upright again.
     void dondur(QPoint merkez, int ceyrek, QPoint kayma);

@@ -1,9 +1,9 @@
 #include "zplcizici.h"
 
+#include "barkodsembolu.h"
 #include "ean13.h"
 #include "kod128.h"
 #include "kod39.h"
-#include "qrkod.h"
 
 #include <QStringDecoder>
 #include <algorithm>
@@ -209,11 +209,15 @@ bool ZplCizici::barkodKomutu(const QByteArray& ad, const QList<QByteArray>& p) {
         barkodYuksekligi_ = ZplSayisi(p, 2, barkodYuksekligi_);
         return true;
     }
-    const Barkod tur = ad == "BC"   ? Barkod::Kod128
-                       : ad == "B3" ? Barkod::Kod39
-                       : ad == "BE" ? Barkod::Ean13
-                       : ad == "BQ" ? Barkod::Qr
-                                    : Barkod::Yok;
+    static const QList<std::pair<QByteArray, Barkod>> turler = {
+        {"BC", Barkod::Kod128},     {"B3", Barkod::Kod39},       {"BE", Barkod::Ean13},
+        {"BQ", Barkod::Qr},         {"B2", Barkod::IkiBesAraya}, {"BA", Barkod::Kod93},
+        {"BU", Barkod::UpcA},       {"B9", Barkod::UpcE},        {"B8", Barkod::Ean8},
+        {"BX", Barkod::DataMatrix}, {"B7", Barkod::Pdf417}};
+    Barkod tur = Barkod::Yok;
+    for (const auto& [kod, t] : turler)
+        if (kod == ad)
+            tur = t;
     if (tur == Barkod::Yok)
         return false;
     barkodYonu_ = Yon(p.value(0));
@@ -373,28 +377,63 @@ void ZplCizici::okunanYaz(const QRect& cubuklar, const QString& yazi, bool ustte
     tuval_.yazi(y, yazi);
 }
 
-void ZplCizici::barkodCiz() {
+void ZplCizici::matrisCiz() {
     const QByteArray& veri = *veri_;
+    std::optional<BarkodSembolu> sembol;
+    int modulGenislik = modul_;
+    int modulYukseklik = modul_;
     if (barkod_ == Barkod::Qr) {
-        const int buyutme = std::clamp(ZplSayisi(barkodParam_, 2, dpi_ >= 300 ? 3 : 2), 1, 10);
-        char duzey = 'M';
+        modulGenislik = modulYukseklik =
+            std::clamp(ZplSayisi(barkodParam_, 2, dpi_ >= 300 ? 3 : 2), 1, 10);
+        int duzey = 2;
         QByteArray icerik = veri;
         // "QA,data": error correction letter and input mode before the comma.
-        if (veri.size() >= 3 && veri[2] == ',' && QByteArray("HQML").contains(veri[0])) {
-            duzey = veri[0];
+        if (veri.size() >= 3 && veri[2] == ',' && QByteArray("LMQH").contains(veri[0])) {
+            duzey = int(QByteArray("LMQH").indexOf(veri[0])) + 1;
             icerik = veri.mid(3);
         }
-        const auto kod = QrKod::kodla(icerik, duzey);
-        if (!kod) {
-            uyar(QStringLiteral("QR kodu bu veriyi almıyor"), QStringLiteral("QR"));
-            return;
-        }
-        const int kenar = kod->kenar() * buyutme;
-        dondur(barkodYonu_.value_or(varsayilanYon_), QSize(kenar, kenar));
-        tuval_.qr(alanNoktasi() - (taban_ ? QPoint(0, kenar) : QPoint()), *kod, buyutme, ters());
-        tuval_.duzelt();
+        sembol = BarkodSembolu::kodla(BarkodSembolu::Tur::Qr, icerik, duzey);
+    } else if (barkod_ == Barkod::DataMatrix) {
+        // ^BX's height is the size of one module.
+        modulGenislik = modulYukseklik = std::clamp(ZplSayisi(barkodParam_, 1, modul_), 1, 100);
+        sembol = BarkodSembolu::kodla(BarkodSembolu::Tur::DataMatrix, veri);
+    } else {
+        // ^B7: row height, security level, columns; the module width from ^BY.
+        modulYukseklik = std::clamp(ZplSayisi(barkodParam_, 1, barkodYuksekligi_), 1, 1000);
+        const int guvenlik = ZplSayisi(barkodParam_, 2, 0);
+        const int sutun = ZplSayisi(barkodParam_, 3, 0);
+        sembol = BarkodSembolu::kodla(BarkodSembolu::Tur::Pdf417, veri,
+                                      guvenlik >= 1 && guvenlik <= 8 ? guvenlik : -1,
+                                      sutun >= 1 && sutun <= 30 ? sutun : 0);
+    }
+    if (!sembol) {
+        uyar(QStringLiteral("Barkod bu veriyi almıyor: %1").arg(metin(veri)),
+             QStringLiteral("BARKOD"));
         return;
     }
+    const QSize boyut(sembol->genislik() * modulGenislik, sembol->satirSayisi() * modulYukseklik);
+    dondur(barkodYonu_.value_or(varsayilanYon_), boyut);
+    tuval_.matris(alanNoktasi() - (taban_ ? QPoint(0, boyut.height()) : QPoint()), *sembol,
+                  modulGenislik, modulYukseklik, ters());
+    tuval_.duzelt();
+}
+
+// Bars of a Zint symbol in dots: a module is the ^BY width; symbols with two
+// widths (2 of 5) take the ^BY ratio for their wide elements.
+std::vector<int> ZplCizici::noktalar(const std::vector<int>& moduller, bool oranli) const {
+    std::vector<int> g = moduller;
+    const int genis = int(std::lround(oran_ * modul_));
+    for (int& m : g)
+        m = oranli ? (m > 1 ? genis : modul_) : m * modul_;
+    return g;
+}
+
+void ZplCizici::barkodCiz() {
+    if (barkod_ == Barkod::Qr || barkod_ == Barkod::DataMatrix || barkod_ == Barkod::Pdf417) {
+        matrisCiz();
+        return;
+    }
+    const QByteArray& veri = *veri_;
     const int hParam = barkod_ == Barkod::Kod39 ? 2 : 1;
     const int yukseklik = std::max(1, ZplSayisi(barkodParam_, hParam, barkodYuksekligi_));
     const char okunur = Harf(barkodParam_, hParam + 1, 'Y');
@@ -422,12 +461,26 @@ void ZplCizici::barkodCiz() {
         const int genis = int(std::lround(oran_ * modul_));
         cizgiler = Kod39::cizgiler(veri, modul_, genis, denetim);
         okunan = Kod39::okunan(veri, denetim);
-    } else if (const auto r = Ean13::rakamlar(veri)) {
-        std::vector<int> m = Ean13::moduller(*r);
-        for (int& g : m)
-            g *= modul_;
-        cizgiler = std::move(m);
-        okunan = *r;
+    } else if (barkod_ == Barkod::Ean13) {
+        if (const auto r = Ean13::rakamlar(veri)) {
+            if (const auto z = BarkodSembolu::kodla(BarkodSembolu::Tur::Ean13, r->left(12))) {
+                cizgiler = noktalar(z->moduller(), false);
+                okunan = *r;
+            }
+        }
+    } else {
+        const bool ikiBes = barkod_ == Barkod::IkiBesAraya;
+        const BarkodSembolu::Tur tur = ikiBes                     ? BarkodSembolu::Tur::IkiBesAraya
+                                       : barkod_ == Barkod::Kod93 ? BarkodSembolu::Tur::Kod93
+                                       : barkod_ == Barkod::UpcA  ? BarkodSembolu::Tur::UpcA
+                                       : barkod_ == Barkod::UpcE  ? BarkodSembolu::Tur::UpcE
+                                                                  : BarkodSembolu::Tur::Ean8;
+        // ^B2's last parameter asks for the check digit.
+        const int denetim = ikiBes && Harf(barkodParam_, 4, 'N') == 'Y' ? 1 : 0;
+        if (const auto z = BarkodSembolu::kodla(tur, veri, -1, denetim)) {
+            cizgiler = noktalar(z->moduller(), ikiBes);
+            okunan = z->okunan();
+        }
     }
     if (!cizgiler) {
         uyar(QStringLiteral("Barkod bu veriyi almıyor: %1").arg(metin(veri)),

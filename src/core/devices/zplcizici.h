@@ -15,7 +15,20 @@ public:
     void ciz(const QByteArray& veri);
 
 private:
-    enum class Barkod { Yok, Kod128, Kod39, Ean13, Qr };
+    enum class Barkod {
+        Yok,
+        Kod128,
+        Kod39,
+        Ean13,
+        Qr,
+        IkiBesAraya,
+        Kod93,
+        UpcA,
+        UpcE,
+        Ean8,
+        DataMatrix,
+        Pdf417
+    };
     struct YaziTipi {
         char ad = 'A';
         int yukseklik = 0;
@@ -33,6 +46,8 @@ private:
     bool ters() const { return ters_ || lrTers_; }
     void yaziCiz();
     void barkodCiz();
+    void matrisCiz();
+    std::vector<int> noktalar(const std::vector<int>& moduller, bool oranli) const;
     EtiketTuvali::Yazi okunanYazisi() const;
     int okunanAraligi() const;
     void okunanYaz(const QRect& cubuklar, const QString& metin, bool ustte);
