@@ -112,7 +112,9 @@ void EplCizici::yazi(const QStringList& p) {
     konumDenetle(p, QStringLiteral("A"));
     // Rotation 1..3: quarter turns clockwise about the starting point.
     tuval_.dondur(y.nokta, EplSayisi(p, 2, 0), {});
+    tuval_.alanBasla(EtiketTuvali::AlanTuru::Yazi, p.value(7), y.ters);
     tuval_.yazi(y, p.value(7));
+    tuval_.alanBitti();
     tuval_.duzelt();
 }
 
@@ -181,6 +183,7 @@ void EplCizici::barkod(const QStringList& p) {
     const QPoint n(EplSayisi(p, 0, 0), EplSayisi(p, 1, 0));
     konumDenetle(p, QStringLiteral("B"));
     tuval_.dondur(n, EplSayisi(p, 2, 0), {});
+    tuval_.alanBasla(EtiketTuvali::AlanTuru::Barkod, p.value(8), false);
     const int w = tuval_.cubuklar(n, *cizgiler, yukseklik, false);
     if (p.value(7).trimmed() == QLatin1String("B")) {
         EtiketTuvali::Yazi y = font(2, 1, 1);
@@ -189,18 +192,23 @@ void EplCizici::barkod(const QStringList& p) {
         y.nokta = QPoint(n.x() + (w - tuval_.yaziGenisligi(y, metin)) / 2, n.y() + yukseklik + 2);
         tuval_.yazi(y, metin);
     }
+    tuval_.alanBitti();
     tuval_.duzelt();
 }
 
 void EplCizici::cizgi(const QStringList& p, bool ters, bool beyaz) {
     const QRect r(EplSayisi(p, 0, 0), EplSayisi(p, 1, 0), std::max(1, EplSayisi(p, 2, 1)),
                   std::max(1, EplSayisi(p, 3, 1)));
+    tuval_.alanBasla(EtiketTuvali::AlanTuru::Grafik, QString(), ters || beyaz);
     tuval_.kutu(r, std::min(r.width(), r.height()), beyaz, ters);
+    tuval_.alanBitti();
 }
 
 void EplCizici::kutu(const QStringList& p) {
     const QPoint a(EplSayisi(p, 0, 0), EplSayisi(p, 1, 0));
     const QPoint b(EplSayisi(p, 3, a.x()), EplSayisi(p, 4, a.y()));
     const QRect r = QRect(a, QSize(b.x() - a.x(), b.y() - a.y())).normalized();
+    tuval_.alanBasla(EtiketTuvali::AlanTuru::Grafik, QString(), false);
     tuval_.kutu(r, std::max(1, EplSayisi(p, 2, 1)), false, false);
+    tuval_.alanBitti();
 }

@@ -99,6 +99,7 @@ QRect EtiketTuvali::yazi(const Yazi& y, const QString& metin) {
     const int taban = y.taban ? y.nokta.y() : y.nokta.y() + TabanUzakligi(y.yukseklik);
     const QRect hucre(y.nokta.x(), taban - TabanUzakligi(y.yukseklik), yaziGenisligi(y, metin),
                       y.yukseklik);
+    murekkepEkle(hucre);
     p_.save();
     p_.setFont(f);
     if (y.ters) {
@@ -136,6 +137,7 @@ void EtiketTuvali::blok(const Yazi& y, const Blok& b, const QString& metin) {
     const int bosluk = yaziGenisligi(y, QStringLiteral(" "));
     QStringList satirlar;
     std::vector<int> genislikler;
+    bool satirCok = false;
     for (const QString& paragraf : metin.split(QStringLiteral("\\&"))) {
         QString satir;
         int genislik = 0;
@@ -160,10 +162,14 @@ void EtiketTuvali::blok(const Yazi& y, const Blok& b, const QString& metin) {
             satirlar << satir;
             genislikler.push_back(genislik);
         } else {
+            satirCok = true;
             satirlar.last() += QLatin1Char(' ') + satir;
             genislikler.back() += bosluk + genislik;
         }
     }
+    if (alanAcik_ && (satirCok || std::any_of(genislikler.begin(), genislikler.end(),
+                                              [&b](int w) { return w > b.genislik; })))
+        alanlar_.back().kutuTasti = true;
     Yazi satirYazisi = y;
     for (qsizetype i = 0; i < satirlar.size(); ++i) {
         const int kalan = b.genislik - genislikler[std::size_t(i)];
@@ -188,9 +194,14 @@ void EtiketTuvali::kutu(const QRect& dis, int kalinlik, bool beyaz, bool ters) {
     const int t = std::max(1, kalinlik);
     const QRect r(dis.topLeft(), QSize(std::max(dis.width(), t), std::max(dis.height(), t)));
     if (2 * t >= r.width() || 2 * t >= r.height()) {
+        murekkepEkle(r);
         doldur(r, beyaz, ters);
         return;
     }
+    murekkepEkle(QRect(r.left(), r.top(), r.width(), t));
+    murekkepEkle(QRect(r.left(), r.bottom() - t + 1, r.width(), t));
+    murekkepEkle(QRect(r.left(), r.top(), t, r.height()));
+    murekkepEkle(QRect(r.right() - t + 1, r.top(), t, r.height()));
     doldur(QRect(r.left(), r.top(), r.width(), t), beyaz, ters);
     doldur(QRect(r.left(), r.bottom() - t + 1, r.width(), t), beyaz, ters);
     doldur(QRect(r.left(), r.top() + t, t, r.height() - 2 * t), beyaz, ters);
@@ -205,17 +216,80 @@ int EtiketTuvali::cubuklar(QPoint solUst, const std::vector<int>& genislikler, i
             doldur(QRect(x, solUst.y(), genislikler[i], yukseklik), false, ters);
         x += genislikler[i];
     }
+    murekkepEkle(QRect(solUst, QSize(x - solUst.x(), yukseklik)));
     return x - solUst.x();
 }
 
 void EtiketTuvali::matris(QPoint solUst, const BarkodSembolu& s, int modulGenislik,
                           int modulYukseklik, bool ters) {
+    murekkepEkle(
+        QRect(solUst, QSize(s.genislik() * modulGenislik, s.satirSayisi() * modulYukseklik)));
     for (int y = 0; y < s.satirSayisi(); ++y)
         for (int x = 0; x < s.genislik(); ++x)
             if (s.koyu(x, y))
                 doldur(QRect(solUst.x() + x * modulGenislik, solUst.y() + y * modulYukseklik,
                              modulGenislik, modulYukseklik),
                        false, ters);
+}
+
+void EtiketTuvali::alanBasla(AlanTuru tur, const QString& ad, bool ters) {
+    alanAcik_ = alanlar_.size() < kEnCokAlan;
+    if (alanAcik_)
+        alanlar_.push_back({tur, ad, ters, false, {}});
+}
+
+void EtiketTuvali::alanBitti() {
+    alanAcik_ = false;
+}
+
+void EtiketTuvali::murekkepEkle(const QRect& r) {
+    if (alanAcik_ && alanlar_.back().murekkep.size() < 64)
+        alanlar_.back().murekkep.push_back(p_.transform().mapRect(r));
+}
+
+QStringList EtiketTuvali::tasmalar() {
+    const auto kisa = [](const QString& ad) {
+        const QString s = ad.simplified();
+        return QLatin1Char('"') + (s.size() > 30 ? s.left(29) + QChar(0x2026) : s) +
+               QLatin1Char('"');
+    };
+    const auto ustUste = [](const Alan& a, const Alan& b) {
+        for (const QRect& x : a.murekkep)
+            for (const QRect& y : b.murekkep)
+                if (x.intersects(y))
+                    return true;
+        return false;
+    };
+    const QRect etiket(QPoint(0, 0), resim_.size());
+    QStringList l;
+    for (std::size_t i = 0; i < alanlar_.size() && l.size() < kEnCokUyari; ++i) {
+        const Alan& a = alanlar_[i];
+        if (a.tur == AlanTuru::Grafik || a.murekkep.empty())
+            continue;
+        QRect kutu;
+        for (const QRect& r : a.murekkep)
+            kutu |= r;
+        if (!etiket.contains(kutu))
+            l << (a.tur == AlanTuru::Barkod
+                      ? QStringLiteral("Barkod %1 etiketin dışına çıkıyor").arg(kisa(a.ad))
+                      : QStringLiteral("%1 etiketin kenarından taşıyor").arg(kisa(a.ad)));
+        if (a.kutuTasti)
+            l << QStringLiteral("%1 ^FB kutusuna sığmıyor").arg(kisa(a.ad));
+        // Reverse fields lie on ink on purpose; two graphics may touch.
+        if (a.ters)
+            continue;
+        for (std::size_t j = 0; j < alanlar_.size() && l.size() < kEnCokUyari; ++j) {
+            const Alan& b = alanlar_[j];
+            if (j == i || b.ters || (b.tur != AlanTuru::Grafik && j < i) || !ustUste(a, b))
+                continue;
+            l << (b.tur == AlanTuru::Grafik
+                      ? QStringLiteral("%1 bir çizginin üstüne biniyor").arg(kisa(a.ad))
+                      : QStringLiteral("%1 ile %2 üst üste biniyor").arg(kisa(a.ad), kisa(b.ad)));
+        }
+    }
+    for (const QString& t : l)
+        uyar(t);
+    return l;
 }
 
 void EtiketTuvali::dondur(QPoint merkez, int ceyrek, QPoint kayma) {

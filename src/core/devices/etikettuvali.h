@@ -66,6 +66,15 @@ public:
     void uyar(const QString& metin);
     const QStringList& uyarilar() const { return uyarilar_; }
 
+    // The ink of each field is kept while it is drawn, so that a label that
+    // would come out spoiled can be told before it is printed.
+    enum class AlanTuru { Yazi, Barkod, Grafik };
+    void alanBasla(AlanTuru tur, const QString& ad, bool ters);
+    void alanBitti();
+    // What would spoil the label: text past the label's edge, past its ^FB
+    // box or onto another field's ink, bars off the label. Each is also a warning.
+    QStringList tasmalar();
+
     // Work done so far, in bytes read and characters laid out: a template's
     // drawing stays linear in its size.
     void isEkle(qint64 n) { adim_ += n; }
@@ -75,12 +84,26 @@ public:
 
     static constexpr int kEnCokUyari = 50;
     static constexpr std::size_t kEnCokIsaret = 100;
+    // Fields past this many are drawn but not checked against each other.
+    static constexpr std::size_t kEnCokAlan = 400;
 
 private:
     void doldur(const QRect& r, bool beyaz, bool ters);
     QFont yaziTipi(int yukseklik) const;
     double yatayOlcek(const Yazi& y) const;
 
+    struct Alan {
+        AlanTuru tur;
+        QString ad;
+        bool ters = false;
+        bool kutuTasti = false;
+        std::vector<QRect> murekkep;
+    };
+    // Where ink lands, turned as the painter turns it.
+    void murekkepEkle(const QRect& r);
+
+    std::vector<Alan> alanlar_;
+    bool alanAcik_ = false;
     QImage resim_;
     QPainter p_;
     QStringList uyarilar_;

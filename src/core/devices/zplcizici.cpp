@@ -298,6 +298,7 @@ void ZplCizici::alaniBitir() {
     if (!bilinmeyenAlan_.isEmpty()) {
         tuval_.isaret(alanNoktasi(), QString::fromLatin1(bilinmeyenAlan_));
     } else if (kutu_) {
+        tuval_.alanBasla(EtiketTuvali::AlanTuru::Grafik, QString(), ters());
         const QList<QByteArray>& p = *kutu_;
         const int t = std::max(1, ZplSayisi(p, 2, 1));
         const int w = std::max(t, ZplSayisi(p, 0, t));
@@ -305,10 +306,13 @@ void ZplCizici::alaniBitir() {
         const QPoint n = alanNoktasi() - (taban_ ? QPoint(0, h) : QPoint());
         tuval_.kutu(QRect(n, QSize(w, h)), t, Harf(p, 3, 'B') == 'W', ters());
     } else if (barkod_ != Barkod::Yok && veri_) {
+        tuval_.alanBasla(EtiketTuvali::AlanTuru::Barkod, metin(*veri_), ters());
         barkodCiz();
     } else if (veri_) {
+        tuval_.alanBasla(EtiketTuvali::AlanTuru::Yazi, metin(*veri_), ters());
         yaziCiz();
     }
+    tuval_.alanBitti();
     taban_ = false;
     yaziTipi_.reset();
     yaziYonu_.reset();

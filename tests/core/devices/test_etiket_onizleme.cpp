@@ -474,6 +474,75 @@ TEST(EtiketOnizleme, Kod128OkunanSatiri) {
     EXPECT_NEAR(Murekkep(a0.resim.copy(0, 140, 800, 260)).height(), 30, 2.5);
 }
 
+// A filled label that would come out spoiled names the field, once drawn.
+TEST(EtiketOnizleme, TasanAlanlarAdlanir) {
+    const struct {
+        const char* ad;
+        EtiketDili dil;
+        QByteArray veri;
+        QStringList tasmalar;
+    } durumlar[] = {
+        {"fits",
+         EtiketDili::ZPL,
+         Zpl("^FO20,20^A0N,30,30^FDKUMAS^FS^FO20,60^GB360,2,2^FS^FO20,80^BY2^BCN,60,Y^FD1234^FS"),
+         {}},
+        {"past the right edge",
+         EtiketDili::ZPL,
+         Zpl("^FO300,20^A0N,40,40^FDKUMAS TEKSTIL^FS"),
+         {"\"KUMAS TEKSTIL\" etiketin kenarından taşıyor"}},
+        {"past its ^FB box",
+         EtiketDili::ZPL,
+         Zpl("^FO20,20^A0N,30,30^FB200,1,0,C^FDKUMAS TEKSTIL SANAYI^FS"),
+         {"\"KUMAS TEKSTIL SANAYI\" ^FB kutusuna sığmıyor"}},
+        {"onto another field",
+         EtiketDili::ZPL,
+         Zpl("^FO20,20^A0N,30,30^FDKUMAS TEKSTIL^FS^FO150,30^A0N,30,30^FD4711^FS"),
+         {"\"KUMAS TEKSTIL\" ile \"4711\" üst üste biniyor"}},
+        {"onto a rule",
+         EtiketDili::ZPL,
+         Zpl("^FO20,20^A0N,40,40^FDKUMAS^FS^FO20,50^GB360,2,2^FS"),
+         {"\"KUMAS\" bir çizginin üstüne biniyor"}},
+        {"white on a black box is meant",
+         EtiketDili::ZPL,
+         Zpl("^FO20,20^GB360,60,60^FS^FO30,30^FR^A0N,30,30^FDKUMAS^FS"),
+         {}},
+        {"bars off the label",
+         EtiketDili::ZPL,
+         Zpl("^BY3^FO200,20^BCN,60,N^FD10328170632ABC^FS"),
+         {"Barkod \"10328170632ABC\" etiketin dışına çıkıyor"}},
+        {"EPL text past the edge",
+         EtiketDili::EPL,
+         Epl("A300,20,0,4,1,1,N,\"KUMAS TEKSTIL\""),
+         {"\"KUMAS TEKSTIL\" etiketin kenarından taşıyor"}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const EtiketOnizlemesi on = Ciz(d.dil, d.veri);
+        EXPECT_EQ(on.tasmalar, d.tasmalar) << on.tasmalar.join(QLatin1Char('\n')).toStdString();
+        for (const QString& t : d.tasmalar)
+            EXPECT_TRUE(on.uyarilar.contains(t));
+    }
+
+    // The sample label with a customer name of 60 letters: its heading no
+    // longer fits the heading's box.
+    const EtiketSablonu sablon = EtiketSablonu::metinDosyasiYukle(
+        QStringLiteral(KT_KAYNAK_KLASORU "/resources/labels/test.zvos"));
+    ASSERT_TRUE(sablon.tamam());
+    EtiketGirdisi g = OrnekGirdi();
+    g.dil = EtiketDili::ZPL;
+    g.musteri = QStringLiteral("Şule Tekstil Boya Apre ve Terbiye Sanayi Ticaret Anonim Şti.");
+    ASSERT_EQ(g.musteri.size(), 60);
+    const EtiketOnizlemesi on =
+        Ciz(EtiketDili::ZPL,
+            EtiketCiktisi::EtiketVerisi(EtiketDeiskenMi(sablon.satirlar(), g).satirlar));
+    // Centred, it runs past both edges as well.
+    EXPECT_EQ(on.tasmalar,
+              QStringList({QStringLiteral("\"ŞULE TEKSTİL BOYA APRE VE TER…\" etiketin "
+                                          "kenarından taşıyor"),
+                           QStringLiteral("\"ŞULE TEKSTİL BOYA APRE VE TER…\" ^FB kutusuna "
+                                          "sığmıyor")}));
+}
+
 int BeyazSayisi(const QImage& r, const QRect& alan) {
     int n = 0;
     for (int y = alan.top(); y <= alan.bottom(); ++y)
@@ -516,7 +585,7 @@ TEST(EtiketOnizleme, SessizYanlislar) {
              EXPECT_EQ(BeyazSayisi(on.resim, QRect(20, 20, 240, 15)), 0);
          }},
         {"^LRN ends it", EtiketDili::ZPL,
-         Zpl("^LRY^LRN^FO20,20^GB240,80,80^FS^FO40,40^A0N,40,40^FDKUMAS^FS"), 0,
+         Zpl("^LRY^LRN^FO20,20^GB240,80,80^FS^FO40,40^A0N,40,40^FDKUMAS^FS"), 1,
          [](const EtiketOnizlemesi& on) {
              EXPECT_EQ(BeyazSayisi(on.resim, QRect(20, 20, 240, 80)), 0);
          }},
@@ -529,8 +598,10 @@ TEST(EtiketOnizleme, SessizYanlislar) {
              EXPECT_EQ(Murekkep(on.resim), QRect(200, 200, 50, 50));
          }},
         {"negative ^FO", EtiketDili::ZPL, Zpl("^FO-20,10^GB50,50,50^FS"), 1, nullptr},
-        {"negative ^LH", EtiketDili::ZPL, Zpl("^LH0,-30^FO20,10^A0N,30,30^FDX^FS"), 1, nullptr},
-        {"EPL negative position", EtiketDili::EPL, Epl("A-5,10,0,3,1,1,N,\"X\""), 1, nullptr},
+        {"negative ^LH: also cut at the edge", EtiketDili::ZPL,
+         Zpl("^LH0,-30^FO20,10^A0N,30,30^FDX^FS"), 2, nullptr},
+        {"EPL negative position: also cut at the edge", EtiketDili::EPL,
+         Epl("A-5,10,0,3,1,1,N,\"X\""), 2, nullptr},
         {"EPL Code 128 with a letter the symbol cannot hold", EtiketDili::EPL, eplTurkce, 1,
          [](const EtiketOnizlemesi& on) { EXPECT_TRUE(BarkodlariOku(on.resim).isEmpty()); }},
         {"EPL marks of unknown commands one under the other", EtiketDili::EPL,
