@@ -1,15 +1,24 @@
-// Drawing one label preview: a ZPL label of 20 text fields, a Code 128 and a
-// QR code at 203 dpi, and the same kind of label in EPL. Prints the median,
+// Drawing one label preview: the sample ZPL roll label filled with sample
+// values, drawn and checked for fields that would be cut (what the station
+// does for each label it prints, goal under 1 ms), a ZPL label of 20 text
+// fields, a Code 128 and a QR code at 203 dpi, and the same kind of label in
+// EPL; then hostile data, each drawn once. Prints the median,
 // least and most of kTekrar drawings after one warm-up (fonts load once per
 // process). A plain timed loop that prints its figures; not a test.
 
 #include "benchortami.h"
+#include "core/devices/etiketciktiayari.h"
 #include "core/devices/etiketonizleyici.h"
+#include "core/devices/etiketornegi.h"
+#include "core/devices/etiketsablonu.h"
+#include "kaynakklasoru.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -44,7 +53,19 @@ QByteArray EplEtiketi() {
     return s;
 }
 
-void Olc(const char* ad, const QByteArray& veri, EtiketDili dil) {
+QByteArray OrnekZplEtiketi() {
+    const EtiketSablonu s = EtiketSablonu::metinDosyasiYukle(
+        QStringLiteral(KT_KAYNAK_KLASORU "/resources/labels/test.zvos"));
+    if (!s.tamam()) {
+        std::fprintf(stderr, "sample template: %s\n", qPrintable(s.hataMetni()));
+        std::exit(1);
+    }
+    const EtiketGirdisi g = EtiketOrnegi::girdi(EtiketCiktiAyari{}, EtiketDili::ZPL,
+                                                QDateTime(QDate(2024, 3, 28), QTime(17, 6, 32)));
+    return EtiketOrnegi::doldur(s.satirlar(), g);
+}
+
+void Olc(const char* ad, const QByteArray& veri, EtiketDili dil, const char* hedef = "20 ms") {
     EtiketOnizlemeAyari ayar;
     ayar.dil = dil;
     EtiketOnizleyici::ciz(veri, ayar);
@@ -60,9 +81,9 @@ void Olc(const char* ad, const QByteArray& veri, EtiketDili dil) {
         }
     }
     std::printf("etiket_onizleme %-32s median=%7.3f ms  min=%7.3f ms  max=%7.3f ms  (%d drawings, "
-                "goal <= 20 ms)\n",
+                "goal <= %s)\n",
                 ad, Ortanca(sureler), *std::min_element(sureler.begin(), sureler.end()),
-                *std::max_element(sureler.begin(), sureler.end()), kTekrar);
+                *std::max_element(sureler.begin(), sureler.end()), kTekrar, hedef);
     std::fflush(stdout);
 }
 
@@ -97,6 +118,7 @@ void OlcBirKez(const char* ad, const QByteArray& veri) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication uygulama(argc, argv);
+    Olc("sample ZPL label, drawn+checked", OrnekZplEtiketi(), EtiketDili::ZPL, "1 ms");
     Olc("ZPL 20 fields+Code128+QR 203dpi", ZplEtiketi(), EtiketDili::ZPL);
     Olc("EPL 20 fields+Code128+EAN13 203dpi", EplEtiketi(), EtiketDili::EPL);
     OlcBirKez("1 MB random commands", RastgeleZpl(1 << 20));

@@ -80,7 +80,7 @@ recommends=$(field Recommends)
 echo "Depends: $depends"
 echo "Recommends: $recommends"
 for p in libqt6sql6-sqlite libqt6core6 libqt6widgets6 libqt6multimedia6 libcups2 libcurl4 \
-    libqrencode4 libssl3 fonts-dejavu-extra; do
+    libzint2.11 libssl3 fonts-dejavu-extra; do
     grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || fail "Depends lacks $p"
 done
 for p in libqt6sql6-odbc tdsodbc libqt6sql6-psql; do

@@ -5,7 +5,7 @@ packages=(
     cmake g++ make ninja-build pkg-config ccache mold clang-format
     qt6-base-dev qt6-serialport-dev qt6-multimedia-dev qt6-charts-dev qt6-translations-l10n
     libqt6sql6-sqlite libqt6sql6-odbc unixodbc-dev tdsodbc libqt6sql6-psql postgresql
-    libcups2-dev libgtest-dev libsqlite3-dev libcurl4-openssl-dev libqrencode-dev libxlsxwriter-dev libssl-dev
+    libcups2-dev libgtest-dev libsqlite3-dev libcurl4-openssl-dev libzint-dev libxlsxwriter-dev libssl-dev
     libzbar-dev zbar-tools fonts-dejavu-extra
     poppler-utils python3-xlrd python3-aiosmtpd openssl cups xvfb xauth fonts-dejavu-core fonts-liberation2
     dpkg-dev lintian desktop-file-utils

@@ -48,11 +48,15 @@ QStringList TesisDenetimi::basilanEtiketler() const {
         QFile f(d.filePath(ad));
         if (!f.open(QIODevice::ReadOnly))
             continue;
-        // The test template prints the barcode on its third line: ^FD<barcode>^FS.
+        // The test template prints the heading, then the barcode, each on a
+        // line of its own: ^FD<text>^FS.
         for (const QByteArray& satir : f.readAll().split('\n')) {
-            const QList<QByteArray> alanlar = satir.split('|');
-            if (alanlar.size() > 2)
-                barkodlar << QString::fromUtf8(alanlar[2])
+            QList<QByteArray> veriler;
+            for (const QByteArray& alan : satir.split('|'))
+                if (alan.startsWith("^FD"))
+                    veriler << alan;
+            if (veriler.size() > 1)
+                barkodlar << QString::fromUtf8(veriler[1])
                                  .remove(QStringLiteral("^FD"))
                                  .remove(QStringLiteral("^FS"));
         }

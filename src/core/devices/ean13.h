@@ -2,15 +2,12 @@
 
 #include <QByteArray>
 #include <optional>
-#include <vector>
 
-// EAN-13: twelve digits and the check digit the printer computes.
+// EAN-13: twelve digits and the check digit the printer computes (Zint draws the bars).
 class Ean13 {
 public:
     // The thirteen digits: the first twelve of the data (shorter data is
     // padded with leading zeros, as the printer does) and the check digit.
     // Nothing when the data hold anything but digits.
     static std::optional<QByteArray> rakamlar(const QByteArray& veri);
-    // Bar and space widths in modules, starting with the left guard's bar.
-    static std::vector<int> moduller(const QByteArray& onUcRakam);
 };

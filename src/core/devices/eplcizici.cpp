@@ -1,11 +1,13 @@
 #include "eplcizici.h"
 
+#include "barkodsembolu.h"
 #include "ean13.h"
 #include "kod128.h"
 #include "kod39.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <algorithm>
 
 namespace {
@@ -104,12 +106,24 @@ void EplCizici::yazi(const QStringList& p) {
                  QStringLiteral("Bilinmeyen yazı tipi: %1").arg(p.value(3)));
         return;
     }
-    if (EplSayisi(p, 2, 0) != 0)
-        isaretle(p, QStringLiteral("A"), QStringLiteral("Döndürülmüş yazı düz çizildi"));
     EtiketTuvali::Yazi y = font(no, EplSayisi(p, 4, 1), EplSayisi(p, 5, 1));
     y.nokta = QPoint(EplSayisi(p, 0, 0), EplSayisi(p, 1, 0));
     y.ters = p.value(6).trimmed() == QLatin1String("R");
+    konumDenetle(p, QStringLiteral("A"));
+    // Rotation 1..3: quarter turns clockwise about the starting point.
+    tuval_.dondur(y.nokta, EplSayisi(p, 2, 0), {});
+    tuval_.alanBasla(EtiketTuvali::AlanTuru::Yazi, p.value(7), y.ters);
     tuval_.yazi(y, p.value(7));
+    tuval_.alanBitti();
+    tuval_.duzelt();
+}
+
+void EplCizici::konumDenetle(const QStringList& p, const QString& ad) {
+    if (EplSayisi(p, 0, 0) < 0 || EplSayisi(p, 1, 0) < 0)
+        isaretle(p, ad,
+                 QStringLiteral("Alan etiketin dışında başlıyor (%1,%2): kesilir")
+                     .arg(EplSayisi(p, 0, 0))
+                     .arg(EplSayisi(p, 1, 0)));
 }
 
 void EplCizici::barkod(const QStringList& p) {
@@ -117,25 +131,46 @@ void EplCizici::barkod(const QStringList& p) {
     const int dar = std::max(1, EplSayisi(p, 4, 2));
     const int genis = std::max(dar, EplSayisi(p, 5, dar * 3));
     const int yukseklik = std::max(1, EplSayisi(p, 6, 50));
-    const QByteArray veri = p.value(8).toLatin1();
-    if (EplSayisi(p, 2, 0) != 0)
-        isaretle(p, QStringLiteral("B"), QStringLiteral("Döndürülmüş barkod düz çizildi"));
+    // The bytes the printer gets: a letter outside them is no symbol, not "?".
+    QStringEncoder kodlayici("windows-1254");
+    const QByteArray veri = kodlayici.encode(p.value(8));
     std::optional<std::vector<int>> cizgiler;
     QByteArray okunan = veri;
+    // Zint's symbols: the EPL type, Zint's kind and whether elements are narrow or wide.
+    static const struct {
+        const char* ad;
+        BarkodSembolu::Tur tur;
+        bool oranli;
+    } zintTurleri[] = {{"2", BarkodSembolu::Tur::IkiBesAraya, true},
+                       {"9", BarkodSembolu::Tur::Kod93, false},
+                       {"UA0", BarkodSembolu::Tur::UpcA, false},
+                       {"UE0", BarkodSembolu::Tur::UpcE, false},
+                       {"E80", BarkodSembolu::Tur::Ean8, false}};
+    bool oranli = false;
     if (tur == QLatin1String("1")) {
         cizgiler = Kod128::moduller(veri);
     } else if (tur == QLatin1String("E30")) {
         if (const auto r = Ean13::rakamlar(veri)) {
-            cizgiler = Ean13::moduller(*r);
+            if (const auto z = BarkodSembolu::kodla(BarkodSembolu::Tur::Ean13, r->left(12)))
+                cizgiler = z->moduller();
             okunan = *r;
         }
     } else if (tur == QLatin1String("3")) {
         cizgiler = Kod39::cizgiler(veri, dar, genis);
         okunan = Kod39::okunan(veri);
     } else {
-        isaretle(p, QStringLiteral("B") + tur,
-                 QStringLiteral("Bilinmeyen barkod türü: %1").arg(tur));
-        return;
+        const auto z = std::find_if(std::begin(zintTurleri), std::end(zintTurleri),
+                                    [&tur](const auto& t) { return tur == QLatin1String(t.ad); });
+        if (z == std::end(zintTurleri)) {
+            isaretle(p, QStringLiteral("B") + tur,
+                     QStringLiteral("Bilinmeyen barkod türü: %1").arg(tur));
+            return;
+        }
+        oranli = z->oranli;
+        if (const auto sembol = BarkodSembolu::kodla(z->tur, veri)) {
+            cizgiler = sembol->moduller();
+            okunan = sembol->okunan();
+        }
     }
     if (!cizgiler) {
         isaretle(p, QStringLiteral("B"),
@@ -144,26 +179,36 @@ void EplCizici::barkod(const QStringList& p) {
     }
     if (tur != QLatin1String("3"))
         for (int& g : *cizgiler)
-            g *= dar;
+            g = oranli ? (g > 1 ? genis : dar) : g * dar;
     const QPoint n(EplSayisi(p, 0, 0), EplSayisi(p, 1, 0));
+    konumDenetle(p, QStringLiteral("B"));
+    tuval_.dondur(n, EplSayisi(p, 2, 0), {});
+    tuval_.alanBasla(EtiketTuvali::AlanTuru::Barkod, p.value(8), false);
     const int w = tuval_.cubuklar(n, *cizgiler, yukseklik, false);
     if (p.value(7).trimmed() == QLatin1String("B")) {
         EtiketTuvali::Yazi y = font(2, 1, 1);
-        const QString metin = QString::fromLatin1(okunan);
+        QStringDecoder cozucu("windows-1254");
+        const QString metin = cozucu.decode(okunan);
         y.nokta = QPoint(n.x() + (w - tuval_.yaziGenisligi(y, metin)) / 2, n.y() + yukseklik + 2);
         tuval_.yazi(y, metin);
     }
+    tuval_.alanBitti();
+    tuval_.duzelt();
 }
 
 void EplCizici::cizgi(const QStringList& p, bool ters, bool beyaz) {
     const QRect r(EplSayisi(p, 0, 0), EplSayisi(p, 1, 0), std::max(1, EplSayisi(p, 2, 1)),
                   std::max(1, EplSayisi(p, 3, 1)));
+    tuval_.alanBasla(EtiketTuvali::AlanTuru::Grafik, QString(), ters || beyaz);
     tuval_.kutu(r, std::min(r.width(), r.height()), beyaz, ters);
+    tuval_.alanBitti();
 }
 
 void EplCizici::kutu(const QStringList& p) {
     const QPoint a(EplSayisi(p, 0, 0), EplSayisi(p, 1, 0));
     const QPoint b(EplSayisi(p, 3, a.x()), EplSayisi(p, 4, a.y()));
     const QRect r = QRect(a, QSize(b.x() - a.x(), b.y() - a.y())).normalized();
+    tuval_.alanBasla(EtiketTuvali::AlanTuru::Grafik, QString(), false);
     tuval_.kutu(r, std::max(1, EplSayisi(p, 2, 1)), false, false);
+    tuval_.alanBitti();
 }

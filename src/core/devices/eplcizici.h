@@ -20,6 +20,8 @@ private:
     void cizgi(const QStringList& p, bool ters, bool beyaz);
     void kutu(const QStringList& p);
     EtiketTuvali::Yazi font(int no, int yatay, int dikey) const;
+    // A field starting left of or above the label is cut: said, not hidden.
+    void konumDenetle(const QStringList& p, const QString& ad);
     void isaretle(const QStringList& p, const QString& ad, const QString& neden);
 
     EtiketTuvali& tuval_;

@@ -42,6 +42,7 @@ EtiketOnizlemesi EtiketOnizleyici::ciz(const QByteArray& veri, const EtiketOnizl
         ZplCizici(tuval, dpi).ciz(veri);
     else
         EplCizici(tuval, dpi).ciz(veri);
+    o.tasmalar = tuval.tasmalar();
     o.uyarilar = tuval.uyarilar();
     o.adim = tuval.adim();
     o.resim = tuval.resim();

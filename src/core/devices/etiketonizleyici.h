@@ -19,6 +19,9 @@ struct EtiketOnizlemesi {
     QImage resim; // one pixel a printer dot
     // What could not be drawn as the printer would; each is also marked in red.
     QStringList uyarilar;
+    // The fields that would spoil the printed label (also among the warnings):
+    // text past the label's edge, its ^FB box or onto another field, bars off the label.
+    QStringList tasmalar;
     // Work the drawing took (bytes read, characters laid out): linear in the data.
     qint64 adim = 0;
 };

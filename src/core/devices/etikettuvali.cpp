@@ -1,6 +1,6 @@
 #include "etikettuvali.h"
 
-#include "qrkod.h"
+#include "barkodsembolu.h"
 
 #include <QFontMetricsF>
 #include <algorithm>
@@ -16,13 +16,29 @@ QFont TemelYaziTipi() {
     return f;
 }
 
-// Height of ascent plus descent per pixel of font size.
-double HucreOrani() {
-    static const double oran = [] {
+// A printer's font fills its cell so: capitals take the upper three quarters
+// of the cell height, their top on the field origin, the baseline below them;
+// descenders use the last quarter, accents on capitals rise above the origin.
+// Scalable font 0 sets its figures half the character width apart.
+constexpr double BuyukHarfPayi = 0.75;
+constexpr double RakamAdimi = 0.5;
+
+int TabanUzakligi(int yukseklik) {
+    return int(std::lround(yukseklik * BuyukHarfPayi));
+}
+
+// Height of a capital and advance of a figure per pixel of font size.
+struct YaziOranlari {
+    double buyukHarf;
+    double rakam;
+};
+
+const YaziOranlari& Oranlar() {
+    static const YaziOranlari oran = [] {
         QFont f = TemelYaziTipi();
         f.setPixelSize(1000);
         const QFontMetricsF m(f);
-        return (m.ascent() + m.descent()) / 1000.0;
+        return YaziOranlari{m.capHeight() / 1000.0, m.horizontalAdvance(QLatin1Char('0')) / 1000.0};
     }();
     return oran;
 }
@@ -58,16 +74,14 @@ QImage EtiketTuvali::resim() {
 
 QFont EtiketTuvali::yaziTipi(int yukseklik) const {
     QFont f = TemelYaziTipi();
-    f.setPixelSize(std::max(1, int(yukseklik / HucreOrani())));
+    f.setPixelSize(std::max(1, int(std::lround(yukseklik * BuyukHarfPayi / Oranlar().buyukHarf))));
     return f;
 }
 
 double EtiketTuvali::yatayOlcek(const Yazi& y) const {
-    const QFontMetricsF m(yaziTipi(y.yukseklik));
-    if (y.sabitAdim)
-        return y.genislik / std::max(1.0, m.horizontalAdvance(QLatin1Char('0')));
-    // A character as wide as high is the font's own shape.
-    return double(y.genislik) / std::max(1, y.yukseklik);
+    const double rakam = Oranlar().rakam * yaziTipi(y.yukseklik).pixelSize();
+    const double adim = y.sabitAdim ? y.genislik : y.genislik * RakamAdimi;
+    return adim / std::max(0.01, rakam);
 }
 
 int EtiketTuvali::yaziGenisligi(const Yazi& y, const QString& metin) const {
@@ -82,8 +96,10 @@ QRect EtiketTuvali::yazi(const Yazi& y, const QString& metin) {
     const QFont f = yaziTipi(y.yukseklik);
     const QFontMetricsF m(f);
     const double olcek = yatayOlcek(y);
-    const double taban = y.taban ? y.nokta.y() : y.nokta.y() + m.ascent();
-    const QRect hucre(y.nokta.x(), int(taban - m.ascent()), yaziGenisligi(y, metin), y.yukseklik);
+    const int taban = y.taban ? y.nokta.y() : y.nokta.y() + TabanUzakligi(y.yukseklik);
+    const QRect hucre(y.nokta.x(), taban - TabanUzakligi(y.yukseklik), yaziGenisligi(y, metin),
+                      y.yukseklik);
+    murekkepEkle(hucre);
     p_.save();
     p_.setFont(f);
     if (y.ters) {
@@ -121,6 +137,7 @@ void EtiketTuvali::blok(const Yazi& y, const Blok& b, const QString& metin) {
     const int bosluk = yaziGenisligi(y, QStringLiteral(" "));
     QStringList satirlar;
     std::vector<int> genislikler;
+    bool satirCok = false;
     for (const QString& paragraf : metin.split(QStringLiteral("\\&"))) {
         QString satir;
         int genislik = 0;
@@ -145,10 +162,14 @@ void EtiketTuvali::blok(const Yazi& y, const Blok& b, const QString& metin) {
             satirlar << satir;
             genislikler.push_back(genislik);
         } else {
+            satirCok = true;
             satirlar.last() += QLatin1Char(' ') + satir;
             genislikler.back() += bosluk + genislik;
         }
     }
+    if (alanAcik_ && (satirCok || std::any_of(genislikler.begin(), genislikler.end(),
+                                              [&b](int w) { return w > b.genislik; })))
+        alanlar_.back().kutuTasti = true;
     Yazi satirYazisi = y;
     for (qsizetype i = 0; i < satirlar.size(); ++i) {
         const int kalan = b.genislik - genislikler[std::size_t(i)];
@@ -173,9 +194,14 @@ void EtiketTuvali::kutu(const QRect& dis, int kalinlik, bool beyaz, bool ters) {
     const int t = std::max(1, kalinlik);
     const QRect r(dis.topLeft(), QSize(std::max(dis.width(), t), std::max(dis.height(), t)));
     if (2 * t >= r.width() || 2 * t >= r.height()) {
+        murekkepEkle(r);
         doldur(r, beyaz, ters);
         return;
     }
+    murekkepEkle(QRect(r.left(), r.top(), r.width(), t));
+    murekkepEkle(QRect(r.left(), r.bottom() - t + 1, r.width(), t));
+    murekkepEkle(QRect(r.left(), r.top(), t, r.height()));
+    murekkepEkle(QRect(r.right() - t + 1, r.top(), t, r.height()));
     doldur(QRect(r.left(), r.top(), r.width(), t), beyaz, ters);
     doldur(QRect(r.left(), r.bottom() - t + 1, r.width(), t), beyaz, ters);
     doldur(QRect(r.left(), r.top() + t, t, r.height() - 2 * t), beyaz, ters);
@@ -190,15 +216,92 @@ int EtiketTuvali::cubuklar(QPoint solUst, const std::vector<int>& genislikler, i
             doldur(QRect(x, solUst.y(), genislikler[i], yukseklik), false, ters);
         x += genislikler[i];
     }
+    murekkepEkle(QRect(solUst, QSize(x - solUst.x(), yukseklik)));
     return x - solUst.x();
 }
 
-void EtiketTuvali::qr(QPoint solUst, const QrKod& kod, int modul, bool ters) {
-    for (int y = 0; y < kod.kenar(); ++y)
-        for (int x = 0; x < kod.kenar(); ++x)
-            if (kod.koyu(x, y))
-                doldur(QRect(solUst.x() + x * modul, solUst.y() + y * modul, modul, modul), false,
-                       ters);
+void EtiketTuvali::matris(QPoint solUst, const BarkodSembolu& s, int modulGenislik,
+                          int modulYukseklik, bool ters) {
+    murekkepEkle(
+        QRect(solUst, QSize(s.genislik() * modulGenislik, s.satirSayisi() * modulYukseklik)));
+    for (int y = 0; y < s.satirSayisi(); ++y)
+        for (int x = 0; x < s.genislik(); ++x)
+            if (s.koyu(x, y))
+                doldur(QRect(solUst.x() + x * modulGenislik, solUst.y() + y * modulYukseklik,
+                             modulGenislik, modulYukseklik),
+                       false, ters);
+}
+
+void EtiketTuvali::alanBasla(AlanTuru tur, const QString& ad, bool ters) {
+    alanAcik_ = alanlar_.size() < kEnCokAlan;
+    if (alanAcik_)
+        alanlar_.push_back({tur, ad, ters, false, {}});
+}
+
+void EtiketTuvali::alanBitti() {
+    alanAcik_ = false;
+}
+
+void EtiketTuvali::murekkepEkle(const QRect& r) {
+    if (alanAcik_ && alanlar_.back().murekkep.size() < 64)
+        alanlar_.back().murekkep.push_back(p_.transform().mapRect(r));
+}
+
+QStringList EtiketTuvali::tasmalar() {
+    const auto kisa = [](const QString& ad) {
+        const QString s = ad.simplified();
+        return QLatin1Char('"') + (s.size() > 30 ? s.left(29) + QChar(0x2026) : s) +
+               QLatin1Char('"');
+    };
+    const auto ustUste = [](const Alan& a, const Alan& b) {
+        for (const QRect& x : a.murekkep)
+            for (const QRect& y : b.murekkep)
+                if (x.intersects(y))
+                    return true;
+        return false;
+    };
+    const QRect etiket(QPoint(0, 0), resim_.size());
+    QStringList l;
+    for (std::size_t i = 0; i < alanlar_.size() && l.size() < kEnCokUyari; ++i) {
+        const Alan& a = alanlar_[i];
+        if (a.tur == AlanTuru::Grafik || a.murekkep.empty())
+            continue;
+        QRect kutu;
+        for (const QRect& r : a.murekkep)
+            kutu |= r;
+        if (!etiket.contains(kutu))
+            l << (a.tur == AlanTuru::Barkod
+                      ? QStringLiteral("Barkod %1 etiketin dışına çıkıyor").arg(kisa(a.ad))
+                      : QStringLiteral("%1 etiketin kenarından taşıyor").arg(kisa(a.ad)));
+        if (a.kutuTasti)
+            l << QStringLiteral("%1 ^FB kutusuna sığmıyor").arg(kisa(a.ad));
+        // Reverse fields lie on ink on purpose; two graphics may touch.
+        if (a.ters)
+            continue;
+        for (std::size_t j = 0; j < alanlar_.size() && l.size() < kEnCokUyari; ++j) {
+            const Alan& b = alanlar_[j];
+            if (j == i || b.ters || (b.tur != AlanTuru::Grafik && j < i) || !ustUste(a, b))
+                continue;
+            l << (b.tur == AlanTuru::Grafik
+                      ? QStringLiteral("%1 bir çizginin üstüne biniyor").arg(kisa(a.ad))
+                      : QStringLiteral("%1 ile %2 üst üste biniyor").arg(kisa(a.ad), kisa(b.ad)));
+        }
+    }
+    for (const QString& t : l)
+        uyar(t);
+    return l;
+}
+
+void EtiketTuvali::dondur(QPoint merkez, int ceyrek, QPoint kayma) {
+    QTransform t;
+    t.translate(merkez.x() + kayma.x(), merkez.y() + kayma.y());
+    t.rotate(90.0 * (((ceyrek % 4) + 4) % 4));
+    t.translate(-merkez.x(), -merkez.y());
+    p_.setTransform(t);
+}
+
+void EtiketTuvali::duzelt() {
+    p_.resetTransform();
 }
 
 void EtiketTuvali::isaret(QPoint nokta, const QString& etiket) {

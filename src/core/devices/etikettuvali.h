@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <vector>
 
-class QrKod;
+class BarkodSembolu;
 
 // The white label a preview is drawn on, one pixel a printer dot. Bars and
 // boxes are whole dots, so module widths stay exact; text is scaled to the
@@ -50,7 +50,14 @@ public:
     void kutu(const QRect& dis, int kalinlik, bool beyaz, bool ters);
     // Alternating bars and spaces, starting with a bar; returns the total width.
     int cubuklar(QPoint solUst, const std::vector<int>& genislikler, int yukseklik, bool ters);
-    void qr(QPoint solUst, const QrKod& kod, int modul, bool ters);
+    // A two-dimensional symbol, each module modulGenislik x modulYukseklik dots.
+    void matris(QPoint solUst, const BarkodSembolu& s, int modulGenislik, int modulYukseklik,
+                bool ters);
+    // What is drawn next is turned by ceyrek quarter turns clockwise about
+    // merkez and then moved by kayma; duzelt() draws upright again.
+    void dondur(QPoint merkez, int ceyrek, QPoint kayma);
+    void duzelt();
+
     // A visible sign for what the preview cannot draw; signs asked for at
     // one place are set one under the other.
     void isaret(QPoint nokta, const QString& etiket);
@@ -58,6 +65,15 @@ public:
     // bytes of the template shown as \xNN, at most kEnCokUyari texts.
     void uyar(const QString& metin);
     const QStringList& uyarilar() const { return uyarilar_; }
+
+    // The ink of each field is kept while it is drawn, so that a label that
+    // would come out spoiled can be told before it is printed.
+    enum class AlanTuru { Yazi, Barkod, Grafik };
+    void alanBasla(AlanTuru tur, const QString& ad, bool ters);
+    void alanBitti();
+    // What would spoil the label: text past the label's edge, past its ^FB
+    // box or onto another field's ink, bars off the label. Each is also a warning.
+    QStringList tasmalar();
 
     // Work done so far, in bytes read and characters laid out: a template's
     // drawing stays linear in its size.
@@ -68,12 +84,26 @@ public:
 
     static constexpr int kEnCokUyari = 50;
     static constexpr std::size_t kEnCokIsaret = 100;
+    // Fields past this many are drawn but not checked against each other.
+    static constexpr std::size_t kEnCokAlan = 400;
 
 private:
     void doldur(const QRect& r, bool beyaz, bool ters);
     QFont yaziTipi(int yukseklik) const;
     double yatayOlcek(const Yazi& y) const;
 
+    struct Alan {
+        AlanTuru tur;
+        QString ad;
+        bool ters = false;
+        bool kutuTasti = false;
+        std::vector<QRect> murekkep;
+    };
+    // Where ink lands, turned as the painter turns it.
+    void murekkepEkle(const QRect& r);
+
+    std::vector<Alan> alanlar_;
+    bool alanAcik_ = false;
     QImage resim_;
     QPainter p_;
     QStringList uyarilar_;

@@ -1,4 +1,5 @@
 list(APPEND KT_CORE_SOURCES
+    core/devices/barkodsembolu.h core/devices/barkodsembolu.cpp
     core/devices/cupsyazici.h core/devices/cupsyazici.cpp
     core/devices/ean13.h core/devices/ean13.cpp
     core/devices/eplcizici.h core/devices/eplcizici.cpp
@@ -14,7 +15,6 @@ list(APPEND KT_CORE_SOURCES
     core/devices/lptcihazi.h core/devices/lptcihazi.cpp
     core/devices/metrecozucu.h core/devices/metrecozucu.cpp
     core/devices/metresayaci.h core/devices/metresayaci.cpp
-    core/devices/qrkod.h core/devices/qrkod.cpp
     core/devices/seriport.h core/devices/seriport.cpp
     core/devices/etiketciktisi.h core/devices/etiketciktisi.cpp
     core/devices/zplcizici.h core/devices/zplcizici.cpp

@@ -1,13 +1,15 @@
 #include "zplcizici.h"
 
+#include "barkodsembolu.h"
 #include "ean13.h"
 #include "kod128.h"
 #include "kod39.h"
-#include "qrkod.h"
 
 #include <QStringDecoder>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -53,6 +55,31 @@ FontBoyu Boy(char ad, int dpi) {
 
 constexpr int EnBuyukYazi = 2000;
 
+// Quarter turns clockwise of an orientation letter: N, R, I, B.
+std::optional<int> Yon(const QByteArray& p) {
+    const QByteArray t = p.trimmed().toUpper();
+    if (t.isEmpty())
+        return std::nullopt;
+    const qsizetype i = QByteArray("NRIB").indexOf(t.at(0));
+    return i < 0 ? std::nullopt : std::optional<int>(int(i));
+}
+
+// ^FH: the indicator and two hex digits stand for one byte.
+QByteArray HexCoz(const QByteArray& veri, char isaret) {
+    QByteArray s;
+    s.reserve(veri.size());
+    for (qsizetype i = 0; i < veri.size(); ++i) {
+        if (veri[i] == isaret && i + 2 < veri.size() && std::isxdigit(uchar(veri[i + 1])) &&
+            std::isxdigit(uchar(veri[i + 2]))) {
+            s += char(veri.mid(i + 1, 2).toInt(nullptr, 16));
+            i += 2;
+        } else {
+            s += veri[i];
+        }
+    }
+    return s;
+}
+
 bool BitmapFont(char ad) {
     return ad >= 'A' && ad <= 'H';
 }
@@ -60,7 +87,7 @@ bool BitmapFont(char ad) {
 // Settings a printer keeps that change nothing in the picture.
 bool ResmeEtkisiz(const QByteArray& ad) {
     static const QList<QByteArray> adlar = {"XA", "PQ", "MD", "SD", "PR", "MM", "MN", "MT",
-                                            "PO", "PM", "LR", "JZ", "LS", "LT", "FX", "MU"};
+                                            "PO", "PM", "JZ", "LS", "LT", "FX", "MU"};
     return adlar.contains(ad);
 }
 
@@ -111,6 +138,17 @@ void ZplCizici::bilinmeyen(const QByteArray& ad) {
 }
 
 void ZplCizici::komut(const QByteArray& ad, const QByteArray& deger) {
+    // After the first format that drew something, further formats are
+    // counted, not drawn over it.
+    if (ad == "XA") {
+        if (bicimBitti_ && !atla_) {
+            atla_ = true;
+            tuval_.uyar(QStringLiteral("Dosyada birden çok etiket var: yalnız ilki çizildi"));
+        }
+        return;
+    }
+    if (atla_)
+        return;
     if (ad == "FD") {
         veri_ = deger;
         return;
@@ -129,6 +167,10 @@ bool ZplCizici::alanKomutu(const QByteArray& ad, const QList<QByteArray>& p) {
         alaniBitir();
     } else if (ad == "FR") {
         ters_ = true;
+    } else if (ad == "FH") {
+        hexIsareti_ = p.value(0).isEmpty() ? '_' : p[0].at(0);
+    } else if (ad == "FW") {
+        varsayilanYon_ = Yon(p.value(0)).value_or(varsayilanYon_);
     } else if (ad == "A") {
         const QByteArray ilk = p.value(0);
         YaziTipi t;
@@ -136,8 +178,7 @@ bool ZplCizici::alanKomutu(const QByteArray& ad, const QList<QByteArray>& p) {
         QList<QByteArray> kalan = p;
         kalan[0] = ilk.mid(1);
         yaziTipiAl(ilk.isEmpty() ? '0' : char(ilk.at(0)), kalan, 1, t);
-        if (!kalan[0].isEmpty() && kalan[0].toUpper() != "N")
-            uyar(QStringLiteral("Döndürülmüş yazı düz çizildi"), QStringLiteral("A"));
+        yaziYonu_ = Yon(kalan[0]);
         yaziTipi_ = t;
     } else if (ad == "FB") {
         EtiketTuvali::Blok b;
@@ -168,15 +209,18 @@ bool ZplCizici::barkodKomutu(const QByteArray& ad, const QList<QByteArray>& p) {
         barkodYuksekligi_ = ZplSayisi(p, 2, barkodYuksekligi_);
         return true;
     }
-    const Barkod tur = ad == "BC"   ? Barkod::Kod128
-                       : ad == "B3" ? Barkod::Kod39
-                       : ad == "BE" ? Barkod::Ean13
-                       : ad == "BQ" ? Barkod::Qr
-                                    : Barkod::Yok;
+    static const QList<std::pair<QByteArray, Barkod>> turler = {
+        {"BC", Barkod::Kod128},     {"B3", Barkod::Kod39},       {"BE", Barkod::Ean13},
+        {"BQ", Barkod::Qr},         {"B2", Barkod::IkiBesAraya}, {"BA", Barkod::Kod93},
+        {"BU", Barkod::UpcA},       {"B9", Barkod::UpcE},        {"B8", Barkod::Ean8},
+        {"BX", Barkod::DataMatrix}, {"B7", Barkod::Pdf417}};
+    Barkod tur = Barkod::Yok;
+    for (const auto& [kod, t] : turler)
+        if (kod == ad)
+            tur = t;
     if (tur == Barkod::Yok)
         return false;
-    if (!p.value(0).trimmed().isEmpty() && p.value(0).trimmed().toUpper() != "N")
-        uyar(QStringLiteral("Döndürülmüş barkod düz çizildi"), QString::fromLatin1(ad));
+    barkodYonu_ = Yon(p.value(0));
     barkod_ = tur;
     barkodParam_ = p;
     return true;
@@ -186,6 +230,9 @@ bool ZplCizici::ayarKomutu(const QByteArray& ad, const QList<QByteArray>& p) {
     if (ad == "XZ") {
         if (veri_ || kutu_)
             alaniBitir();
+        bicimBitti_ = bicimBitti_ || cizildi_;
+    } else if (ad == "LR") {
+        lrTers_ = Harf(p, 0, 'N') == 'Y';
     } else if (ad == "LH") {
         ev_ = QPoint(ZplSayisi(p, 0, 0), ZplSayisi(p, 1, 0));
     } else if (ad == "CI") {
@@ -235,27 +282,42 @@ EtiketTuvali::Yazi ZplCizici::yaziAyari(const YaziTipi& t, QPoint nokta, bool ta
     y.yukseklik = std::max(1, t.yukseklik);
     y.genislik = std::max(1, t.genislik);
     y.sabitAdim = BitmapFont(t.ad);
-    y.ters = ters_;
+    y.ters = ters();
     return y;
 }
 
 void ZplCizici::alaniBitir() {
+    if (veri_ && hexIsareti_)
+        veri_ = HexCoz(*veri_, *hexIsareti_);
+    const QPoint n = alanNoktasi();
+    if ((veri_ || kutu_) && (n.x() < 0 || n.y() < 0))
+        uyar(
+            QStringLiteral("Alan etiketin dışında başlıyor (%1,%2): kesilir").arg(n.x()).arg(n.y()),
+            QStringLiteral("FO"));
+    cizildi_ = cizildi_ || veri_ || kutu_;
     if (!bilinmeyenAlan_.isEmpty()) {
         tuval_.isaret(alanNoktasi(), QString::fromLatin1(bilinmeyenAlan_));
     } else if (kutu_) {
+        tuval_.alanBasla(EtiketTuvali::AlanTuru::Grafik, QString(), ters());
         const QList<QByteArray>& p = *kutu_;
         const int t = std::max(1, ZplSayisi(p, 2, 1));
         const int w = std::max(t, ZplSayisi(p, 0, t));
         const int h = std::max(t, ZplSayisi(p, 1, t));
         const QPoint n = alanNoktasi() - (taban_ ? QPoint(0, h) : QPoint());
-        tuval_.kutu(QRect(n, QSize(w, h)), t, Harf(p, 3, 'B') == 'W', ters_);
+        tuval_.kutu(QRect(n, QSize(w, h)), t, Harf(p, 3, 'B') == 'W', ters());
     } else if (barkod_ != Barkod::Yok && veri_) {
+        tuval_.alanBasla(EtiketTuvali::AlanTuru::Barkod, metin(*veri_), ters());
         barkodCiz();
     } else if (veri_) {
+        tuval_.alanBasla(EtiketTuvali::AlanTuru::Yazi, metin(*veri_), ters());
         yaziCiz();
     }
+    tuval_.alanBitti();
     taban_ = false;
     yaziTipi_.reset();
+    yaziYonu_.reset();
+    barkodYonu_.reset();
+    hexIsareti_.reset();
     blok_.reset();
     ters_ = false;
     barkod_ = Barkod::Yok;
@@ -264,44 +326,118 @@ void ZplCizici::alaniBitir() {
     bilinmeyenAlan_.clear();
 }
 
+void ZplCizici::dondur(int yon, QSize boyut) {
+    // ^FO is the upper-left corner of the turned field; ^FT its turning point.
+    QPoint kayma;
+    if (!taban_)
+        kayma = yon == 1   ? QPoint(boyut.height(), 0)
+                : yon == 2 ? QPoint(boyut.width(), boyut.height())
+                : yon == 3 ? QPoint(0, boyut.width())
+                           : QPoint();
+    tuval_.dondur(alanNoktasi(), yon, kayma);
+}
+
 void ZplCizici::yaziCiz() {
     const EtiketTuvali::Yazi y =
         yaziAyari(yaziTipi_.value_or(varsayilanYazi_), alanNoktasi(), taban_);
+    const QString m = metin(*veri_);
+    const int yon = yaziYonu_.value_or(varsayilanYon_);
+    if (yon != 0) {
+        const QSize boyut = blok_ ? QSize(blok_->genislik, std::max(1, blok_->satirSayisi) *
+                                                                   (y.yukseklik + blok_->aralik) -
+                                                               blok_->aralik)
+                                  : QSize(tuval_.yaziGenisligi(y, m), y.yukseklik);
+        dondur(yon, boyut);
+    }
     if (blok_)
-        tuval_.blok(y, *blok_, metin(*veri_));
+        tuval_.blok(y, *blok_, m);
     else
-        tuval_.yazi(y, metin(*veri_));
+        tuval_.yazi(y, m);
+    tuval_.duzelt();
+}
+
+EtiketTuvali::Yazi ZplCizici::okunanYazisi() const {
+    // The line is printed in the field's ^A font; without one the printer
+    // takes font A magnified by the module width.
+    if (yaziTipi_)
+        return yaziAyari(*yaziTipi_, QPoint(), false);
+    const FontBoyu a = Boy('A', dpi_);
+    EtiketTuvali::Yazi y = yaziAyari({'A', a.yukseklik * modul_, a.genislik * modul_}, {}, false);
+    // Font A's characters stand one dot apart.
+    y.genislik = (a.genislik + 1) * modul_;
+    return y;
+}
+
+int ZplCizici::okunanAraligi() const {
+    return (5 * modul_ + 1) / 2;
 }
 
 void ZplCizici::okunanYaz(const QRect& cubuklar, const QString& yazi, bool ustte) {
-    EtiketTuvali::Yazi y = yaziAyari(yaziTipi_.value_or(varsayilanYazi_), QPoint(), false);
+    EtiketTuvali::Yazi y = okunanYazisi();
     const int w = tuval_.yaziGenisligi(y, yazi);
-    const int bosluk = std::max(2, y.yukseklik / 6);
-    const int ust = ustte ? cubuklar.top() - bosluk - y.yukseklik : cubuklar.bottom() + 1 + bosluk;
+    const int ust = ustte ? cubuklar.top() - okunanAraligi() - y.yukseklik
+                          : cubuklar.bottom() + 1 + okunanAraligi();
     y.nokta = QPoint(cubuklar.left() + (cubuklar.width() - w) / 2, ust);
     tuval_.yazi(y, yazi);
 }
 
-void ZplCizici::barkodCiz() {
+void ZplCizici::matrisCiz() {
     const QByteArray& veri = *veri_;
+    std::optional<BarkodSembolu> sembol;
+    int modulGenislik = modul_;
+    int modulYukseklik = modul_;
     if (barkod_ == Barkod::Qr) {
-        const int buyutme = std::clamp(ZplSayisi(barkodParam_, 2, dpi_ >= 300 ? 3 : 2), 1, 10);
-        char duzey = 'M';
+        modulGenislik = modulYukseklik =
+            std::clamp(ZplSayisi(barkodParam_, 2, dpi_ >= 300 ? 3 : 2), 1, 10);
+        int duzey = 2;
         QByteArray icerik = veri;
         // "QA,data": error correction letter and input mode before the comma.
-        if (veri.size() >= 3 && veri[2] == ',' && QByteArray("HQML").contains(veri[0])) {
-            duzey = veri[0];
+        if (veri.size() >= 3 && veri[2] == ',' && QByteArray("LMQH").contains(veri[0])) {
+            duzey = int(QByteArray("LMQH").indexOf(veri[0])) + 1;
             icerik = veri.mid(3);
         }
-        const auto kod = QrKod::kodla(icerik, duzey);
-        if (!kod) {
-            uyar(QStringLiteral("QR kodu bu veriyi almıyor"), QStringLiteral("QR"));
-            return;
-        }
-        const int kenar = kod->kenar() * buyutme;
-        tuval_.qr(alanNoktasi() - (taban_ ? QPoint(0, kenar) : QPoint()), *kod, buyutme, ters_);
+        sembol = BarkodSembolu::kodla(BarkodSembolu::Tur::Qr, icerik, duzey);
+    } else if (barkod_ == Barkod::DataMatrix) {
+        // ^BX's height is the size of one module.
+        modulGenislik = modulYukseklik = std::clamp(ZplSayisi(barkodParam_, 1, modul_), 1, 100);
+        sembol = BarkodSembolu::kodla(BarkodSembolu::Tur::DataMatrix, veri);
+    } else {
+        // ^B7: row height, security level, columns; the module width from ^BY.
+        modulYukseklik = std::clamp(ZplSayisi(barkodParam_, 1, barkodYuksekligi_), 1, 1000);
+        const int guvenlik = ZplSayisi(barkodParam_, 2, 0);
+        const int sutun = ZplSayisi(barkodParam_, 3, 0);
+        sembol = BarkodSembolu::kodla(BarkodSembolu::Tur::Pdf417, veri,
+                                      guvenlik >= 1 && guvenlik <= 8 ? guvenlik : -1,
+                                      sutun >= 1 && sutun <= 30 ? sutun : 0);
+    }
+    if (!sembol) {
+        uyar(QStringLiteral("Barkod bu veriyi almıyor: %1").arg(metin(veri)),
+             QStringLiteral("BARKOD"));
         return;
     }
+    const QSize boyut(sembol->genislik() * modulGenislik, sembol->satirSayisi() * modulYukseklik);
+    dondur(barkodYonu_.value_or(varsayilanYon_), boyut);
+    tuval_.matris(alanNoktasi() - (taban_ ? QPoint(0, boyut.height()) : QPoint()), *sembol,
+                  modulGenislik, modulYukseklik, ters());
+    tuval_.duzelt();
+}
+
+// Bars of a Zint symbol in dots: a module is the ^BY width; symbols with two
+// widths (2 of 5) take the ^BY ratio for their wide elements.
+std::vector<int> ZplCizici::noktalar(const std::vector<int>& moduller, bool oranli) const {
+    std::vector<int> g = moduller;
+    const int genis = int(std::lround(oran_ * modul_));
+    for (int& m : g)
+        m = oranli ? (m > 1 ? genis : modul_) : m * modul_;
+    return g;
+}
+
+void ZplCizici::barkodCiz() {
+    if (barkod_ == Barkod::Qr || barkod_ == Barkod::DataMatrix || barkod_ == Barkod::Pdf417) {
+        matrisCiz();
+        return;
+    }
+    const QByteArray& veri = *veri_;
     const int hParam = barkod_ == Barkod::Kod39 ? 2 : 1;
     const int yukseklik = std::max(1, ZplSayisi(barkodParam_, hParam, barkodYuksekligi_));
     const char okunur = Harf(barkodParam_, hParam + 1, 'Y');
@@ -329,12 +465,26 @@ void ZplCizici::barkodCiz() {
         const int genis = int(std::lround(oran_ * modul_));
         cizgiler = Kod39::cizgiler(veri, modul_, genis, denetim);
         okunan = Kod39::okunan(veri, denetim);
-    } else if (const auto r = Ean13::rakamlar(veri)) {
-        std::vector<int> m = Ean13::moduller(*r);
-        for (int& g : m)
-            g *= modul_;
-        cizgiler = std::move(m);
-        okunan = *r;
+    } else if (barkod_ == Barkod::Ean13) {
+        if (const auto r = Ean13::rakamlar(veri)) {
+            if (const auto z = BarkodSembolu::kodla(BarkodSembolu::Tur::Ean13, r->left(12))) {
+                cizgiler = noktalar(z->moduller(), false);
+                okunan = *r;
+            }
+        }
+    } else {
+        const bool ikiBes = barkod_ == Barkod::IkiBesAraya;
+        const BarkodSembolu::Tur tur = ikiBes                     ? BarkodSembolu::Tur::IkiBesAraya
+                                       : barkod_ == Barkod::Kod93 ? BarkodSembolu::Tur::Kod93
+                                       : barkod_ == Barkod::UpcA  ? BarkodSembolu::Tur::UpcA
+                                       : barkod_ == Barkod::UpcE  ? BarkodSembolu::Tur::UpcE
+                                                                  : BarkodSembolu::Tur::Ean8;
+        // ^B2's last parameter asks for the check digit.
+        const int denetim = ikiBes && Harf(barkodParam_, 4, 'N') == 'Y' ? 1 : 0;
+        if (const auto z = BarkodSembolu::kodla(tur, veri, -1, denetim)) {
+            cizgiler = noktalar(z->moduller(), ikiBes);
+            okunan = z->okunan();
+        }
     }
     if (!cizgiler) {
         uyar(QStringLiteral("Barkod bu veriyi almıyor: %1").arg(metin(veri)),
@@ -342,9 +492,13 @@ void ZplCizici::barkodCiz() {
         return;
     }
     QPoint n = alanNoktasi() - (taban_ ? QPoint(0, yukseklik) : QPoint());
-    if (okunur == 'Y' && ustte)
-        n.ry() += yaziAyari(yaziTipi_.value_or(varsayilanYazi_), {}, false).yukseklik + 2;
-    const int genislik = tuval_.cubuklar(n, *cizgiler, yukseklik, ters_);
+    const int satir = okunur == 'Y' ? okunanYazisi().yukseklik + okunanAraligi() : 0;
+    if (ustte)
+        n.ry() += satir;
+    const int genislik = std::accumulate(cizgiler->begin(), cizgiler->end(), 0);
+    dondur(barkodYonu_.value_or(varsayilanYon_), QSize(genislik, yukseklik + satir));
+    tuval_.cubuklar(n, *cizgiler, yukseklik, ters());
     if (okunur == 'Y')
         okunanYaz(QRect(n, QSize(genislik, yukseklik)), metin(okunan), ustte);
+    tuval_.duzelt();
 }

@@ -15,7 +15,20 @@ public:
     void ciz(const QByteArray& veri);
 
 private:
-    enum class Barkod { Yok, Kod128, Kod39, Ean13, Qr };
+    enum class Barkod {
+        Yok,
+        Kod128,
+        Kod39,
+        Ean13,
+        Qr,
+        IkiBesAraya,
+        Kod93,
+        UpcA,
+        UpcE,
+        Ean8,
+        DataMatrix,
+        Pdf417
+    };
     struct YaziTipi {
         char ad = 'A';
         int yukseklik = 0;
@@ -28,8 +41,15 @@ private:
     bool ayarKomutu(const QByteArray& ad, const QList<QByteArray>& p);
     void yaziTipiAl(char ad, const QList<QByteArray>& p, int ilk, YaziTipi& hedef) const;
     void alaniBitir();
+    // Turns what the field draws next by its orientation (quarter turns).
+    void dondur(int yon, QSize boyut);
+    bool ters() const { return ters_ || lrTers_; }
     void yaziCiz();
     void barkodCiz();
+    void matrisCiz();
+    std::vector<int> noktalar(const std::vector<int>& moduller, bool oranli) const;
+    EtiketTuvali::Yazi okunanYazisi() const;
+    int okunanAraligi() const;
     void okunanYaz(const QRect& cubuklar, const QString& metin, bool ustte);
     EtiketTuvali::Yazi yaziAyari(const YaziTipi& t, QPoint nokta, bool taban) const;
     QString metin(const QByteArray& veri) const;
@@ -48,6 +68,12 @@ private:
     int modul_ = 2;
     double oran_ = 3.0;
     int barkodYuksekligi_ = 10;
+    int varsayilanYon_ = 0; // ^FW
+    bool lrTers_ = false;   // ^LR: every field reversed
+    // Formats: the first one that drew something is the picture.
+    bool cizildi_ = false;
+    bool bicimBitti_ = false;
+    bool atla_ = false;
 
     // Field state, cleared at ^FS.
     QPoint alanYeri_;
@@ -55,6 +81,9 @@ private:
     std::optional<YaziTipi> yaziTipi_;
     std::optional<EtiketTuvali::Blok> blok_;
     bool ters_ = false;
+    std::optional<int> yaziYonu_;
+    std::optional<int> barkodYonu_;
+    std::optional<char> hexIsareti_; // ^FH
     Barkod barkod_ = Barkod::Yok;
     QList<QByteArray> barkodParam_;
     std::optional<QList<QByteArray>> kutu_;

@@ -7,6 +7,7 @@
 #include "core/db/veritabani.h"
 #include "core/devices/etiketciktisi.h"
 #include "core/devices/etiketdoldurucu.h"
+#include "core/devices/etiketonizleyici.h"
 #include "core/devices/etiketsablonu.h"
 #include "core/util/bildirim.h"
 #include "core/util/hatalog.h"
@@ -18,6 +19,7 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 namespace {
 
@@ -281,6 +283,24 @@ QStringList YazdirIslemi::kaydet(const Hazirlik& h, YazdirSonucu& s) {
     return satirlar;
 }
 
+void YazdirIslemi::etiketiDenetle(const YazdirSonucu& s) const {
+    // The label's fields are drawn as the printer lays them out (fonts need
+    // the program's GUI application); one that comes out cut or overlapped
+    // is printed anyway and told, so that the name or the field can be mended
+    // before the next hundred labels.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    EtiketOnizlemeAyari ayar;
+    ayar.dil = s.dil;
+    const EtiketOnizlemesi o = EtiketOnizleyici::ciz(s.etiketVerisi, ayar);
+    if (o.tasmalar.isEmpty())
+        return;
+    kt::Bildirim::goster(QStringLiteral("ETİKET TAŞIYOR"),
+                         QStringLiteral("Top No %1 (%2): %3")
+                             .arg(s.topNo, s.barkod, o.tasmalar.join(QStringLiteral("; "))),
+                         Qt::yellow, UyariSuresi);
+}
+
 void YazdirIslemi::etiketBasilamadi(YazdirSonucu& s) const {
     QString neden = yazici_.sonHata();
     if (neden.isEmpty())
@@ -379,6 +399,8 @@ YazdirSonucu YazdirIslemi::yazdir(const YazdirGirdisi& girdi, bool sayacOnayland
     s.dil = *dil;
     if (!s.yaziciTamam)
         etiketBasilamadi(s);
+    else
+        etiketiDenetle(s);
     if (etiketsizler_ && s.yaziciTamam)
         etiketsizler_->kaldir(s.kayitId);
     else if (etiketsizler_)

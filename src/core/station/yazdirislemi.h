@@ -197,6 +197,9 @@ private:
     void ayniBarkod(const QString& barkod, const BarkodSahibi& sahip, YazdirSonucu& s) const;
     // The label was not handed over: the stored roll needs the operator's eye.
     void etiketBasilamadi(YazdirSonucu& s) const;
+    // A printed label whose fields would be cut or overlap: a yellow notice
+    // naming the field and the roll.
+    void etiketiDenetle(const YazdirSonucu& s) const;
     // Through the failure path: logged and a red notice; the result says so.
     static YazdirSonucu kayitHatasi(const VeritabaniHatasi& hata, YazdirSonucu s);
 

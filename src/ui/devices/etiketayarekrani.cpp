@@ -133,9 +133,15 @@ QWidget* EtiketAyarEkrani::onizlemeBolumu() {
     onizleme_ = new EtiketResmi(grup);
     onizleme_->setObjectName(QStringLiteral("lblOnizleme"));
     onizleme_->setMinimumSize(400, 200);
+    tasmalar_ = new QLabel(grup);
+    tasmalar_->setObjectName(QStringLiteral("lblTasmalar"));
+    tasmalar_->setWordWrap(true);
+    tasmalar_->setStyleSheet(QStringLiteral("color: #8a5a00; font-weight: bold;"));
+    tasmalar_->hide();
     auto* ic = new QVBoxLayout(grup);
     ic->addWidget(onizlemeDili_);
     ic->addWidget(onizleme_, 1);
+    ic->addWidget(tasmalar_);
 
     connect(onizlemeDili_, &QComboBox::currentIndexChanged, this, &EtiketAyarEkrani::sablonuYukle);
     // Every edit that the filled label shows redraws it.
@@ -163,6 +169,7 @@ void EtiketAyarEkrani::onizle() {
     if (!sablon_.tamam()) {
         onizleme_->metinGoster(sablon_.hataMetni() + QStringLiteral(": ") +
                                EtiketSablonu::seciliYol(*ayarlar_, dil));
+        tasmalar_->hide();
         return;
     }
     const EtiketGirdisi g = EtiketOrnegi::girdi(girilen(), dil, ornekZamani_);
@@ -171,6 +178,8 @@ void EtiketAyarEkrani::onizle() {
     const EtiketOnizlemesi o =
         EtiketOnizleyici::ciz(EtiketOrnegi::doldur(sablon_.satirlar(), g), ayar);
     onizleme_->goster(o.resim, o.uyarilar);
+    tasmalar_->setText(o.tasmalar.join(QLatin1Char('\n')));
+    tasmalar_->setVisible(!o.tasmalar.isEmpty());
 }
 
 std::optional<EtiketCiktiAyari> EtiketAyarEkrani::sor(const EtiketCiktiAyari& mevcut,

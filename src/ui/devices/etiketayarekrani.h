@@ -11,6 +11,7 @@
 class EtiketResmi;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QSpinBox;
 struct Ayarlar;
@@ -43,6 +44,8 @@ private:
     const Ayarlar* ayarlar_ = nullptr;
     QComboBox* onizlemeDili_ = nullptr;
     EtiketResmi* onizleme_ = nullptr;
+    // The fields that would spoil the label, named under the picture.
+    QLabel* tasmalar_ = nullptr;
     EtiketSablonu sablon_;
     // The sample's time stays that of the opening, so only edits redraw it.
     QDateTime ornekZamani_ = QDateTime::currentDateTime();

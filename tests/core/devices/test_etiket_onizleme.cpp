@@ -10,6 +10,7 @@
 #include "qtyazdir.h"
 
 #include <QStringEncoder>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <random>
@@ -136,12 +137,12 @@ TEST(EtiketOnizleme, OrnekSablonlarCizilirVeOkunur) {
     const struct {
         const char* dosya;
         EtiketDili dil;
-        QRect baslik;   // where the heading's ink must be
+        QRect baslik;   // where the heading's ink must be (accents of capitals rise above)
         QRect ustCizgi; // the rule under the heading: all black
     } ornekler[] = {
-        {"test.zvos", EtiketDili::ZPL, QRect(20, 15, 760, 40), QRect(20, 60, 760, 2)},
-        {"test.evos", EtiketDili::EPL, QRect(20, 15, 760, 24), QRect(20, 55, 760, 2)},
-        {"test.pvos", EtiketDili::PPL, QRect(20, 15, 760, 24), QRect(20, 55, 760, 2)},
+        {"test.zvos", EtiketDili::ZPL, QRect(20, 5, 760, 50), QRect(20, 60, 760, 2)},
+        {"test.evos", EtiketDili::EPL, QRect(20, 8, 760, 31), QRect(20, 55, 760, 2)},
+        {"test.pvos", EtiketDili::PPL, QRect(20, 8, 760, 31), QRect(20, 55, 760, 2)},
     };
     for (const auto& o : ornekler) {
         SCOPED_TRACE(o.dosya);
@@ -178,7 +179,7 @@ TEST(EtiketOnizleme, KucukEtiketTablosu) {
         {"text at ^FO in its cell",
          EtiketDili::ZPL,
          Zpl("^FO50,40^A0N,40,40^FDKumas 12^FS"),
-         QRect(50, 40, 300, 40),
+         QRect(50, 39, 300, 41),
          {},
          0,
          0},
@@ -231,10 +232,10 @@ TEST(EtiketOnizleme, KucukEtiketTablosu) {
          {},
          0,
          0},
-        {"Turkish text under ^CI28",
+        {"Turkish text under ^CI28: accents rise above the capitals",
          EtiketDili::ZPL,
          Zpl(("^CI28^FO20,20^A0N,40,40^FD" + turkceUtf8 + "^FS").constData()),
-         QRect(20, 20, 380, 40),
+         QRect(20, 8, 380, 52),
          {},
          0,
          0},
@@ -254,21 +255,39 @@ TEST(EtiketOnizleme, KucukEtiketTablosu) {
         {"^BC UCC mode is drawn in automatic mode, with a warning", EtiketDili::ZPL,
          Zpl("^BY2^FO40,40^BCN,80,N,N,N,U^FD12345678^FS"), QRect(24, 24, 300, 96),
          QStringLiteral("12345678"), 2, 1},
-        {"rotated text is drawn upright, with a warning",
-         EtiketDili::ZPL,
-         Zpl("^FO40,40^A0R,30,30^FDKUMAS^FS"),
-         QRect(39, 39, 120, 40),
-         {},
-         0,
-         1},
         {"^BE EAN-13 with its check digit", EtiketDili::ZPL,
          Zpl("^BY2^FO60,40^BEN,80,Y,N^FD590123412345^FS"), QRect(60, 40, 260, 120),
          QStringLiteral("5901234123457"), 2, 0},
         {"^BQ QR code", EtiketDili::ZPL, Zpl("^FO60,40^BQN,2,4^FDQA,KuponTakip 123^FS"),
          QRect(60, 40, 200, 200), QStringLiteral("KuponTakip 123"), 0, 0},
+        {"^B2 Interleaved 2 of 5 with the ^BY ratio", EtiketDili::ZPL,
+         Zpl("^BY2,3^FO40,40^B2N,80,Y,N,N^FD12345678^FS"), QRect(40, 40, 300, 120),
+         QStringLiteral("12345678"), 2, 0},
+        {"^BA Code 93", EtiketDili::ZPL, Zpl("^BY2^FO40,40^BAN,80,Y,N,N^FDKT-2024^FS"),
+         QRect(40, 40, 300, 120), QStringLiteral("KT-2024"), 2, 0},
+        {"^BU UPC-A", EtiketDili::ZPL, Zpl("^BY2^FO40,40^BUN,80,Y,N,Y^FD12345678901^FS"),
+         QRect(40, 40, 300, 120), QStringLiteral("123456789012"), 2, 0},
+        {"^B8 EAN-8", EtiketDili::ZPL, Zpl("^BY2^FO40,40^B8N,80,Y,N^FD1234567^FS"),
+         QRect(40, 40, 300, 120), QStringLiteral("12345670"), 2, 0},
+        {"^BX Data Matrix",
+         EtiketDili::ZPL,
+         Zpl("^FO40,40^BXN,6,200^FDKuponTakip 123^FS"),
+         QRect(40, 40, 160, 160),
+         {},
+         0,
+         0},
+        {"^B7 PDF417",
+         EtiketDili::ZPL,
+         Zpl("^BY2^FO20,40^B7N,6,3,3^FDKuponTakip 123^FS"),
+         QRect(20, 40, 370, 200),
+         {},
+         0,
+         0},
+        {"EPL Code 93", EtiketDili::EPL, Epl("B40,40,0,9,2,6,80,N,\"KT-2024\""),
+         QRect(40, 40, 300, 80), QStringLiteral("KT-2024"), 2, 0},
         {"unknown field command is marked",
          EtiketDili::ZPL,
-         Zpl("^FO60,60^B7N,10^FDx^FS"),
+         Zpl("^FO60,60^B0N,10^FDx^FS"),
          QRect(59, 59, 80, 30),
          {},
          0,
@@ -283,7 +302,7 @@ TEST(EtiketOnizleme, KucukEtiketTablosu) {
         {"EPL text in font 3",
          EtiketDili::EPL,
          Epl("A40,30,0,3,1,1,N,\"KUMAS\""),
-         QRect(40, 30, 60, 20),
+         QRect(40, 29, 60, 21),
          {},
          0,
          0},
@@ -297,7 +316,7 @@ TEST(EtiketOnizleme, KucukEtiketTablosu) {
         {"EPL font 5",
          EtiketDili::EPL,
          Epl("A40,30,0,5,1,1,N,\"12\""),
-         QRect(40, 30, 64, 48),
+         QRect(40, 29, 64, 49),
          {},
          0,
          0},
@@ -407,6 +426,233 @@ TEST(EtiketOnizleme, BoyutVeCozunurluk) {
     const QByteArray a = Epl("A0,0,0,3,1,1,N,\"W\"");
     EXPECT_LT(Murekkep(Ciz(EtiketDili::EPL, a).resim).height(),
               Murekkep(Ciz(EtiketDili::EPL, a, 300).resim).height());
+}
+
+// Font 0 fills its cell as the printer's: capitals take three quarters of
+// the cell height with their top on the field origin (^FT: their foot on
+// it), figures stand half the character width apart.
+TEST(EtiketOnizleme, YaziTipiSifirHucresi) {
+    const struct { int h, w; } boylar[] = {{40, 40}, {100, 100}, {40, 80}, {26, 26}};
+    for (const auto& b : boylar) {
+        SCOPED_TRACE(QStringLiteral("^A0N,%1,%2").arg(b.h).arg(b.w).toStdString());
+        const QByteArray font = "^A0N," + QByteArray::number(b.h) + "," + QByteArray::number(b.w);
+        const QRect h = Murekkep(
+            Ciz(EtiketDili::ZPL, "^XA^PW1600^LL400^FO50,40" + font + "^FDHHHH^FS^XZ").resim);
+        EXPECT_NEAR(h.top(), 40, 1);
+        EXPECT_NEAR(h.height(), b.h * 3 / 4.0, 1.5);
+        const QRect ft = Murekkep(
+            Ciz(EtiketDili::ZPL, "^XA^PW1600^LL400^FT50,200" + font + "^FDHHHH^FS^XZ").resim);
+        EXPECT_NEAR(ft.bottom(), 199, 1);
+        const auto rakamlar = [&](int n) {
+            return Murekkep(Ciz(EtiketDili::ZPL, "^XA^PW1600^LL400^FO20,40" + font + "^FD" +
+                                                     QByteArray(n, '0') + "^FS^XZ")
+                                .resim)
+                .width();
+        };
+        EXPECT_NEAR(rakamlar(10) - rakamlar(5), 5 * b.w / 2.0, 2.5);
+    }
+}
+
+// The line of digits under a Code 128 symbol is font A magnified by the
+// ^BY module width: 9 dots of cell a module, a little gap under the bars,
+// 6 dots a character a module; a font named in the field replaces it.
+TEST(EtiketOnizleme, Kod128OkunanSatiri) {
+    for (const int m : {2, 3}) {
+        SCOPED_TRACE(m);
+        const EtiketOnizlemesi on =
+            Ciz(EtiketDili::ZPL, "^XA^PW800^LL400^FO40,40^BY" + QByteArray::number(m) +
+                                     "^BCN,100,Y,N,N^FD12345678^FS^XZ");
+        const QRect yazi = Murekkep(on.resim.copy(0, 140, 800, 260)).translated(0, 140);
+        // Round figures overshoot the capital line by a dot.
+        EXPECT_NEAR(yazi.top(), 140 + (5 * m + 1) / 2, 1);
+        EXPECT_NEAR(yazi.height(), 9 * m * 3 / 4.0, 2.5);
+        EXPECT_NEAR(yazi.width(), 7 * 6 * m + 5 * m, 3 * m);
+        EXPECT_EQ(BarkodlariOku(on.resim), QStringList{QStringLiteral("12345678")});
+    }
+    const EtiketOnizlemesi a0 =
+        Ciz(EtiketDili::ZPL, "^XA^PW800^LL400^FO40,40^BY2^A0N,40,40^BCN,100,Y,N,N^FD1234^FS^XZ");
+    EXPECT_NEAR(Murekkep(a0.resim.copy(0, 140, 800, 260)).height(), 30, 2.5);
+}
+
+// A filled label that would come out spoiled names the field, once drawn.
+TEST(EtiketOnizleme, TasanAlanlarAdlanir) {
+    const struct {
+        const char* ad;
+        EtiketDili dil;
+        QByteArray veri;
+        QStringList tasmalar;
+    } durumlar[] = {
+        {"fits",
+         EtiketDili::ZPL,
+         Zpl("^FO20,20^A0N,30,30^FDKUMAS^FS^FO20,60^GB360,2,2^FS^FO20,80^BY2^BCN,60,Y^FD1234^FS"),
+         {}},
+        {"past the right edge",
+         EtiketDili::ZPL,
+         Zpl("^FO300,20^A0N,40,40^FDKUMAS TEKSTIL^FS"),
+         {"\"KUMAS TEKSTIL\" etiketin kenarından taşıyor"}},
+        {"past its ^FB box",
+         EtiketDili::ZPL,
+         Zpl("^FO20,20^A0N,30,30^FB200,1,0,C^FDKUMAS TEKSTIL SANAYI^FS"),
+         {"\"KUMAS TEKSTIL SANAYI\" ^FB kutusuna sığmıyor"}},
+        {"onto another field",
+         EtiketDili::ZPL,
+         Zpl("^FO20,20^A0N,30,30^FDKUMAS TEKSTIL^FS^FO150,30^A0N,30,30^FD4711^FS"),
+         {"\"KUMAS TEKSTIL\" ile \"4711\" üst üste biniyor"}},
+        {"onto a rule",
+         EtiketDili::ZPL,
+         Zpl("^FO20,20^A0N,40,40^FDKUMAS^FS^FO20,50^GB360,2,2^FS"),
+         {"\"KUMAS\" bir çizginin üstüne biniyor"}},
+        {"white on a black box is meant",
+         EtiketDili::ZPL,
+         Zpl("^FO20,20^GB360,60,60^FS^FO30,30^FR^A0N,30,30^FDKUMAS^FS"),
+         {}},
+        {"bars off the label",
+         EtiketDili::ZPL,
+         Zpl("^BY3^FO200,20^BCN,60,N^FD10328170632ABC^FS"),
+         {"Barkod \"10328170632ABC\" etiketin dışına çıkıyor"}},
+        {"EPL text past the edge",
+         EtiketDili::EPL,
+         Epl("A300,20,0,4,1,1,N,\"KUMAS TEKSTIL\""),
+         {"\"KUMAS TEKSTIL\" etiketin kenarından taşıyor"}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const EtiketOnizlemesi on = Ciz(d.dil, d.veri);
+        EXPECT_EQ(on.tasmalar, d.tasmalar) << on.tasmalar.join(QLatin1Char('\n')).toStdString();
+        for (const QString& t : d.tasmalar)
+            EXPECT_TRUE(on.uyarilar.contains(t));
+    }
+
+    // The sample label with a customer name of 60 letters: its heading no
+    // longer fits the heading's box.
+    const EtiketSablonu sablon = EtiketSablonu::metinDosyasiYukle(
+        QStringLiteral(KT_KAYNAK_KLASORU "/resources/labels/test.zvos"));
+    ASSERT_TRUE(sablon.tamam());
+    EtiketGirdisi g = OrnekGirdi();
+    g.dil = EtiketDili::ZPL;
+    g.musteri = QStringLiteral("Şule Tekstil Boya Apre ve Terbiye Sanayi Ticaret Anonim Şti.");
+    ASSERT_EQ(g.musteri.size(), 60);
+    const EtiketOnizlemesi on =
+        Ciz(EtiketDili::ZPL,
+            EtiketCiktisi::EtiketVerisi(EtiketDeiskenMi(sablon.satirlar(), g).satirlar));
+    // Centred, it runs past both edges as well.
+    EXPECT_EQ(on.tasmalar,
+              QStringList({QStringLiteral("\"ŞULE TEKSTİL BOYA APRE VE TER…\" etiketin "
+                                          "kenarından taşıyor"),
+                           QStringLiteral("\"ŞULE TEKSTİL BOYA APRE VE TER…\" ^FB kutusuna "
+                                          "sığmıyor")}));
+}
+
+int BeyazSayisi(const QImage& r, const QRect& alan) {
+    int n = 0;
+    for (int y = alan.top(); y <= alan.bottom(); ++y)
+        for (int x = alan.left(); x <= alan.right(); ++x)
+            n += Beyaz(r.pixel(x, y));
+    return n;
+}
+
+// What used to go wrong without a word: each is now drawn as the printer
+// prints it, or warned.
+TEST(EtiketOnizleme, SessizYanlislar) {
+    QStringEncoder cp1254("windows-1254");
+    const QByteArray eplTurkce = "N\r\nq400\r\nQ300,24\r\nB40,40,0,1,2,6,80,N,\"" +
+                                 QByteArray(cp1254.encode(QStringLiteral("ŞULE"))) + "\"\r\nP1\r\n";
+    const QImage kumas = Ciz(EtiketDili::ZPL, Zpl("^FO20,20^A0N,40,40^FDKUMAS^FS")).resim;
+    const QImage hhhh = Ciz(EtiketDili::ZPL, Zpl("^FO100,50^A0N,40,40^FDHHHHHH^FS")).resim;
+    const QRect duz = Murekkep(hhhh);
+    const auto dikey = [&](const EtiketOnizlemesi& on) {
+        const QRect m = Murekkep(on.resim);
+        EXPECT_NEAR(m.width(), duz.height(), 1);
+        EXPECT_NEAR(m.height(), duz.width(), 1);
+        EXPECT_TRUE(QRect(100, 50, 40, 300).contains(m)) << Yaz(m);
+    };
+    const struct {
+        const char* ad;
+        EtiketDili dil;
+        QByteArray veri;
+        int uyari;
+        std::function<void(const EtiketOnizlemesi&)> denetle;
+    } durumlar[] = {
+        {"^FH hex escapes", EtiketDili::ZPL, Zpl("^FO20,20^A0N,40,40^FH^FD_4B_55_4d_41_53^FS"), 0,
+         [&](const EtiketOnizlemesi& on) { EXPECT_EQ(on.resim, kumas); }},
+        {"^FH with its own indicator", EtiketDili::ZPL,
+         Zpl("^FO20,20^A0N,40,40^FH\\^FD\\4BUM\\41S^FS"), 0,
+         [&](const EtiketOnizlemesi& on) { EXPECT_EQ(on.resim, kumas); }},
+        {"^LR reverses every field: white text on a black box", EtiketDili::ZPL,
+         Zpl("^LRY^FO20,20^GB240,80,80^FS^FO40,40^A0N,40,40^FDKUMAS^FS"), 0,
+         [](const EtiketOnizlemesi& on) {
+             EXPECT_GT(BeyazSayisi(on.resim, QRect(40, 40, 100, 30)), 100);
+             EXPECT_EQ(BeyazSayisi(on.resim, QRect(20, 20, 240, 15)), 0);
+         }},
+        {"^LRN ends it", EtiketDili::ZPL,
+         Zpl("^LRY^LRN^FO20,20^GB240,80,80^FS^FO40,40^A0N,40,40^FDKUMAS^FS"), 1,
+         [](const EtiketOnizlemesi& on) {
+             EXPECT_EQ(BeyazSayisi(on.resim, QRect(20, 20, 240, 80)), 0);
+         }},
+        {"two formats: the first is the picture", EtiketDili::ZPL,
+         "^XA^PW400^LL300^FO20,20^GB50,50,50^FS^XZ\r\n^XA^FO200,200^GB50,50,50^FS^XZ", 1,
+         [](const EtiketOnizlemesi& on) { EXPECT_EQ(Murekkep(on.resim), QRect(20, 20, 50, 50)); }},
+        {"a settings format before the label is no second picture", EtiketDili::ZPL,
+         "^XA^MMT^PW400^LL300^XZ^XA^FO200,200^GB50,50,50^FS^XZ", 0,
+         [](const EtiketOnizlemesi& on) {
+             EXPECT_EQ(Murekkep(on.resim), QRect(200, 200, 50, 50));
+         }},
+        {"negative ^FO", EtiketDili::ZPL, Zpl("^FO-20,10^GB50,50,50^FS"), 1, nullptr},
+        {"negative ^LH: also cut at the edge", EtiketDili::ZPL,
+         Zpl("^LH0,-30^FO20,10^A0N,30,30^FDX^FS"), 2, nullptr},
+        {"EPL negative position: also cut at the edge", EtiketDili::EPL,
+         Epl("A-5,10,0,3,1,1,N,\"X\""), 2, nullptr},
+        {"EPL Code 128 with a letter the symbol cannot hold", EtiketDili::EPL, eplTurkce, 1,
+         [](const EtiketOnizlemesi& on) { EXPECT_TRUE(BarkodlariOku(on.resim).isEmpty()); }},
+        {"EPL marks of unknown commands one under the other", EtiketDili::EPL,
+         Epl("ZZ1\r\nZY2\r\nZX3"), 3,
+         [](const EtiketOnizlemesi& on) {
+             QRect kirmizi;
+             for (int y = 0; y < on.resim.height(); ++y)
+                 for (int x = 0; x < on.resim.width(); ++x)
+                     if (qRed(on.resim.pixel(x, y)) > 200 && qGreen(on.resim.pixel(x, y)) < 80)
+                         kirmizi |= QRect(x, y, 1, 1);
+             EXPECT_GT(kirmizi.height(), 70) << Yaz(kirmizi);
+         }},
+        {"^A0R turned a quarter clockwise", EtiketDili::ZPL, Zpl("^FO100,50^A0R,40,40^FDHHHHHH^FS"),
+         0, dikey},
+        {"^A0B turned three quarters", EtiketDili::ZPL, Zpl("^FO100,50^A0B,40,40^FDHHHHHH^FS"), 0,
+         dikey},
+        {"^FW sets the orientation of the fields", EtiketDili::ZPL,
+         Zpl("^FWR^FO100,50^A0,40,40^FDHHHHHH^FS"), 0, dikey},
+        {"^A0I upside down in the same box", EtiketDili::ZPL,
+         Zpl("^FO100,50^A0I,40,40^FDHHHHHH^FS"), 0,
+         [&](const EtiketOnizlemesi& on) {
+             EXPECT_EQ(on.resim.mirrored(true, true).copy(0, 0, 400, 300).size(), hhhh.size());
+             const QRect m = Murekkep(on.resim);
+             EXPECT_EQ(m.size(), duz.size());
+             EXPECT_TRUE(QRect(100, 50, 300, 40).contains(m)) << Yaz(m);
+         }},
+        {"^BCR turned, still read", EtiketDili::ZPL, Zpl("^BY2^FO50,20^BCR,80,Y,N,N^FD12345678^FS"),
+         0,
+         [](const EtiketOnizlemesi& on) {
+             const QRect m = Murekkep(on.resim);
+             EXPECT_GT(m.height(), m.width());
+             // Bars on the right, the digit line (5 dots off, 18 high) on the left.
+             EXPECT_EQ(m.right(), 50 + 80 + 5 + 18 - 1);
+             EXPECT_NEAR(m.left(), 50, 5);
+             EXPECT_EQ(m.top(), 20);
+             EXPECT_EQ(BarkodlariOku(on.resim), QStringList{QStringLiteral("12345678")});
+         }},
+        {"EPL rotated text", EtiketDili::EPL, Epl("A100,50,1,3,1,1,N,\"KUMAS\""), 0,
+         [](const EtiketOnizlemesi& on) {
+             const QRect m = Murekkep(on.resim);
+             EXPECT_GT(m.height(), 2 * m.width()) << Yaz(m);
+             EXPECT_LE(m.right(), 100);
+         }},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const EtiketOnizlemesi on = Ciz(d.dil, d.veri);
+        EXPECT_EQ(on.uyarilar.size(), d.uyari) << on.uyarilar.join(QLatin1Char('\n')).toStdString();
+        if (d.denetle)
+            d.denetle(on);
+    }
 }
 
 // Random ZPL commands, known and unknown, with random parameters.

@@ -25,7 +25,9 @@ struct YakalayanYazici : EtiketYazici {
     QString sonHata() const override { return hata; }
 };
 
-inline const QStringList TestSablonu{"^XA", "^FD{V00}^FS", "^FD{V13}^FS", "^FD{V14}^FS", "^XZ"};
+// Each field has a place of its own: the station tells a label whose fields overlap.
+inline const QStringList TestSablonu{"^XA",         "^FO10,10",  "^FD{V00}^FS", "^FO10,60",
+                                     "^FD{V13}^FS", "^FO10,110", "^FD{V14}^FS", "^XZ"};
 
 // Fills the context for a station on the database file in klasor; the
 // template file named by [Ayar] SeciliEtiket is created there.

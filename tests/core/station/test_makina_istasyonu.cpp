@@ -204,6 +204,36 @@ TEST_F(MakinaIstasyonuTest, AReprintSendsTheFirstLabelsBytesAndTakesNoNumber) {
     istasyon.cihazlariKapat();
 }
 
+// A customer name too long for the label: the printer still gets the label,
+// and a yellow notice names the field that runs off it and the roll.
+TEST_F(MakinaIstasyonuTest, ALabelThatWouldBeCutIsPrintedAndTold) {
+    PtyCifti yazici;
+    ASSERT_TRUE(yazici.gecerli());
+    b.ayarlar.Com[0] = yazici.yol();
+    DosyaYazTest(b.ayarlar.SeciliEtiket,
+                 "^XA^CI28\r\n^PW800^LL400\r\n^FO20,15^A0N,40,40^FD{V00}^FS\r\n"
+                 "^FO20,200^BY2^BCN,80,Y^FD{V13}^FS\r\n^XZ\r\n");
+    MakinaIstasyonu istasyon(b);
+    istasyon.cihazlariAc();
+    QSignalSpy bildirim(&kt::Bildirim::merkez(), &kt::Bildirim::bildirimIstendi);
+    YazdirGirdisi g;
+    g.musteri = QStringLiteral("Şule Tekstil Boya Apre ve Terbiye Sanayi Ticaret Anonim Şti.");
+    g.metreGostergesi = QStringLiteral("25.55");
+    const YazdirSonucu s = istasyon.yazdir(g);
+    ASSERT_EQ(s.durum, YazdirSonucu::Durum::Kaydedildi) << s.metin.toStdString();
+    EXPECT_TRUE(EtiketOku(yazici).contains("ŞULE TEKSTİL"));
+    const QStringList metinler = bildirimMetinleri(bildirim);
+    const auto tasma = std::find_if(metinler.begin(), metinler.end(), [](const QString& m) {
+        return m.contains(QStringLiteral("etiketin kenarından taşıyor"));
+    });
+    ASSERT_NE(tasma, metinler.end()) << metinler.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(tasma->contains(QStringLiteral("\"ŞULE TEKSTİL BOYA")));
+    EXPECT_TRUE(tasma->contains(s.topNo));
+    EXPECT_TRUE(tasma->contains(s.barkod));
+    EXPECT_EQ(bildirim.at(int(tasma - metinler.begin())).at(2).value<QColor>(), QColor(Qt::yellow));
+    istasyon.cihazlariKapat();
+}
+
 // The printer's adapter is pulled while the station is open: the roll is
 // stored, the label is not counted as printed, and the roll keeps its
 // no-label mark across a restart of the station until a reprint succeeds.

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -149,6 +150,24 @@ TEST_F(FormEATest, OnizlemeDuzenlemeyiIzler) {
     // An unchanged edit draws the same picture: the sample time is fixed.
     dil->setCurrentIndex(dil->findText(QStringLiteral("ZPL")));
     EXPECT_EQ(onizleme->resim(), sabit);
+}
+
+// A heading lengthened until it no longer fits is named under the picture.
+TEST_F(FormEATest, SigmayanBaslikAdlanir) {
+    QDir(klasor.yol()).mkpath(QStringLiteral("Label"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KT_KAYNAK_KLASORU "/resources/labels/test.zvos"),
+                            klasor.dosya(QStringLiteral("Label/test.zvos"))));
+    EtiketAyarEkrani form(EtiketCiktiAyari::oku(baglam.ayarlar), nullptr, &baglam.ayarlar);
+    const auto* tasmalar = bul<QLabel>(form, "lblTasmalar");
+    bul<QCheckBox>(form, "chkSabit")->setChecked(true);
+    bul<QLineEdit>(form, "edtBaslik")->setText(QStringLiteral("KUMAŞ TEKSTİL"));
+    EXPECT_TRUE(tasmalar->isHidden()) << tasmalar->text().toStdString();
+    bul<QLineEdit>(form, "edtBaslik")
+        ->setText(QStringLiteral("KUMAŞ TEKSTİL BOYA APRE VE TERBİYE SANAYİ TİCARET A.Ş."));
+    EXPECT_FALSE(tasmalar->isHidden());
+    EXPECT_TRUE(tasmalar->text().contains(QStringLiteral("\"KUMAŞ TEKSTİL BOYA")));
+    EXPECT_TRUE(tasmalar->text().contains(QStringLiteral("^FB kutusuna sığmıyor")))
+        << tasmalar->text().toStdString();
 }
 
 // Without the settings (older callers) there is no preview.
