@@ -81,8 +81,9 @@ TopIadeSonucu TopIadesi::stogaGeriAl(const QString& sevkNo, const QString& barko
         // The servers also keep who took the roll back.
         vt_.calistir(
             Deyim{
-                .sqlite = QStringLiteral("Insert into Stok(Metraj,Musteri,Barkod,Data1,Data2,MakNo,Kg,"
-                                         "A1) Values(?,?,?,?,?,?,?,?)"),
+                .sqlite =
+                    QStringLiteral("Insert into Stok(Metraj,Musteri,Barkod,Data1,Data2,MakNo,Kg,"
+                                   "A1) Values(?,?,?,?,?,?,?,?)"),
                 .sqlServer = QStringLiteral(" INSERT INTO Stok(Metraj,Musteri,Barkod,Data1,Data2,"
                                             "MakNo,Kg,A1,Kim) VALUES (?,?,?,?,?,?,?,?,?)"),
                 .postgreSql = QStringLiteral("INSERT INTO Stok(Metraj,Musteri,Barkod,Data1,Data2,"
