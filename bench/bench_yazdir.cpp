@@ -48,11 +48,14 @@ Sonuc eylemleriOlc(const QString& kaynak, bool bagli, const Kip& kip) {
         b.ayarlar.BarIndexStr = QStringLiteral("Parti No");
     }
     YakalayanYazici yazici;
+    // Each action comes after the cool-down and a second after the last, so
+    // every one records under a barcode of its own.
     qint64 ms = 0;
-    // Each action comes after the cool-down, so every one records.
+    const QDateTime baslangic = QDateTime::currentDateTime();
+    qint64 saniye = 0;
     YazdirIslemi islem(
         b, yazici, TestSablonu,
-        {[&ms] { return ms += 10000; }, [] { return QDateTime::currentDateTime(); }});
+        {[&ms] { return ms += 10000; }, [&] { return baslangic.addSecs(++saniye); }});
     const std::vector<double> sureler = YazdirSureleri(islem, kTekrar);
     return {Ortanca(sureler), *std::min_element(sureler.begin(), sureler.end()),
             *std::max_element(sureler.begin(), sureler.end())};
