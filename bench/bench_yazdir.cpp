@@ -48,25 +48,15 @@ Sonuc eylemleriOlc(const QString& kaynak, bool bagli, const Kip& kip) {
         b.ayarlar.BarIndexStr = QStringLiteral("Parti No");
     }
     YakalayanYazici yazici;
+    // Each action comes after the cool-down and a second after the last, so
+    // every one records under a barcode of its own.
     qint64 ms = 0;
-    // Each action comes after the cool-down, so every one records.
+    const QDateTime baslangic = QDateTime::currentDateTime();
+    qint64 saniye = 0;
     YazdirIslemi islem(
         b, yazici, TestSablonu,
-        {[&ms] { return ms += 10000; }, [] { return QDateTime::currentDateTime(); }});
-    YazdirGirdisi g;
-    g.alanlar = {QStringLiteral("1234"), {}, {}, {}, {}, {}};
-    g.metreGostergesi = QStringLiteral("25.55");
-    std::vector<double> sureler;
-    for (int i = 0; i < kTekrar; ++i) {
-        QElapsedTimer t;
-        t.start();
-        const YazdirSonucu s = islem.yazdir(g);
-        sureler.push_back(double(t.nsecsElapsed()) / 1e6);
-        if (s.durum != YazdirSonucu::Durum::Kaydedildi) {
-            std::fprintf(stderr, "not recorded: %s\n", qPrintable(s.metin));
-            std::exit(1);
-        }
-    }
+        {[&ms] { return ms += 10000; }, [&] { return baslangic.addSecs(++saniye); }});
+    const std::vector<double> sureler = YazdirSureleri(islem, kTekrar);
     return {Ortanca(sureler), *std::min_element(sureler.begin(), sureler.end()),
             *std::max_element(sureler.begin(), sureler.end())};
 }

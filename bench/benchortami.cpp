@@ -2,7 +2,9 @@
 
 #include "core/db/sema.h"
 #include "core/db/veritabani.h"
+#include "core/station/yazdirislemi.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlQuery>
 #include <algorithm>
@@ -14,7 +16,8 @@ QString DoldurulanBarkod(qint64 i) {
 }
 
 void StokDoldur(Veritabani& vt, qint64 satir) {
-    vt.calistir(QStringLiteral("BEGIN"));
+    // The driver's own begin: PostgreSQL cannot prepare a BEGIN.
+    vt.baglanti().transaction();
     QSqlQuery q(vt.baglanti());
     q.prepare(
         QStringLiteral("Insert into Stok(Metraj,TopNo,Musteri,Barkod,Islem,Data1,MakNo,Kg,A1) "
@@ -30,7 +33,7 @@ void StokDoldur(Veritabani& vt, qint64 satir) {
         q.addBindValue(QStringLiteral("8.50"));
         q.exec();
     }
-    vt.calistir(QStringLiteral("COMMIT"));
+    vt.baglanti().commit();
 }
 
 void IndeksleriKaldir(Veritabani& vt) {
@@ -48,6 +51,24 @@ void KopyaAc(Veritabani& vt, const QString& kaynak, const QString& hedef, bool i
     }
     if (!indeksli)
         IndeksleriKaldir(vt);
+}
+
+std::vector<double> YazdirSureleri(YazdirIslemi& islem, int tekrar) {
+    YazdirGirdisi g;
+    g.alanlar = {QStringLiteral("1234"), {}, {}, {}, {}, {}};
+    g.metreGostergesi = QStringLiteral("25.55");
+    std::vector<double> sureler;
+    for (int i = 0; i < tekrar; ++i) {
+        QElapsedTimer t;
+        t.start();
+        const YazdirSonucu s = islem.yazdir(g);
+        sureler.push_back(double(t.nsecsElapsed()) / 1e6);
+        if (s.durum != YazdirSonucu::Durum::Kaydedildi) {
+            std::fprintf(stderr, "not recorded: %s\n", qPrintable(s.metin));
+            std::exit(1);
+        }
+    }
+    return sureler;
 }
 
 double Ortanca(std::vector<double> sureler) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 class Veritabani;
+class YazdirIslemi;
 
 // Rolls 1..satir in 500 lots ("1000".."1499" in Data1) with the 12-character
 // bound-mode barcode, inserted in one transaction.
@@ -20,3 +21,6 @@ void IndeksleriKaldir(Veritabani& vt);
 // Exits with a message when it cannot.
 void KopyaAc(Veritabani& vt, const QString& kaynak, const QString& hedef, bool indeksli);
 double Ortanca(std::vector<double> sureler);
+// The times in ms of tekrar "Yazdır" actions of islem (lot "1234", 25.55 m);
+// exits with a message when one is not recorded.
+std::vector<double> YazdirSureleri(YazdirIslemi& islem, int tekrar);

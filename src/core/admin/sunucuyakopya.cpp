@@ -150,7 +150,10 @@ qint64 SunucuyaKopya::satirSayisi(const QString& tablo) const {
 // rows itself. A server column the local file lacks (Vn) gets empty text.
 QStringList SunucuyaKopya::sutunlar(const QString& tablo) const {
     const QSqlRecord yerel = yerel_.baglanti().record(tablo);
-    const QSqlRecord sunucu = sunucu_.baglanti().record(tablo);
+    // PostgreSQL folds unquoted names to lower case; its driver looks a
+    // table up by the name as given.
+    const QSqlRecord sunucu = sunucu_.baglanti().record(
+        sunucu_.lehce() == Veritabani::Lehce::PostgreSql ? tablo.toLower() : tablo);
     QStringList l;
     for (int i = 0; i < yerel.count(); ++i) {
         const QString ad = yerel.fieldName(i);

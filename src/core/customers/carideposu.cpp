@@ -76,7 +76,8 @@ std::optional<CariToplam> CariDeposu::toplam(const QString& firmaAd) const {
 }
 
 QList<CariSatiri> CariDeposu::liste(const QString& firmaAd, CariBakiyesi::Yukleme yukleme) const {
-    // PostgreSQL's to_char gives what SQLite's printf gives: two decimals, no grouping.
+    // PostgreSQL's to_char gives what SQLite's printf gives: two decimals, no
+    // grouping, 0.00 for an empty amount.
     Deyim d;
     QVariantList degerler;
     if (TekMusteri(firmaAd)) {
@@ -91,8 +92,8 @@ QList<CariSatiri> CariDeposu::liste(const QString& firmaAd, CariBakiyesi::Yuklem
                 "From MCari where FirmaAd=?"),
             .postgreSql = QStringLiteral(
                 "Select Id,FirmaAd,GC,SevkNo,Kupon,BirimFiyat,TopSayi,Kulanici,Aciklama,Tutar,"
-                "to_char(Tutar,'FM999999999990.00') AS Tutarx,"
-                "to_char(ATutar,'FM999999999990.00') as ATutarx,ATutar, Tarih_Saat "
+                "to_char(coalesce(Tutar,0),'FM999999999990.00') AS Tutarx,"
+                "to_char(coalesce(ATutar,0),'FM999999999990.00') as ATutarx,ATutar, Tarih_Saat "
                 "From MCari where FirmaAd=?"),
         };
         degerler << firmaAd;
@@ -106,11 +107,12 @@ QList<CariSatiri> CariDeposu::liste(const QString& firmaAd, CariBakiyesi::Yuklem
                 "Select Id,SevkNo,FirmaAd,Kupon,TopSayi,GC,Kulanici,Aciklama,Tutar,BirimFiyat,"
                 "FORMAT(Tutar, 'N') AS Tutarx,FORMAT(ATutar, 'N') as ATutarx,ATutar, Tarih_Saat "
                 "From MCari"),
-            .postgreSql = QStringLiteral(
-                "Select Id,SevkNo,FirmaAd,Kupon,TopSayi,GC,Kulanici,Aciklama,Tutar,"
-                "to_char(Tutar,'FM999999999990.00') AS Tutarx,"
-                "to_char(BirimFiyat,'FM999999999990.00') AS BirimFiyat,"
-                "to_char(ATutar,'FM999999999990.00') as ATutarx,Tarih_Saat,ATutar From MCari"),
+            .postgreSql =
+                QStringLiteral("Select Id,SevkNo,FirmaAd,Kupon,TopSayi,GC,Kulanici,Aciklama,Tutar,"
+                               "to_char(coalesce(Tutar,0),'FM999999999990.00') AS Tutarx,"
+                               "to_char(coalesce(BirimFiyat,0),'FM999999999990.00') AS BirimFiyat,"
+                               "to_char(coalesce(ATutar,0),'FM999999999990.00') as "
+                               "ATutarx,Tarih_Saat,ATutar From MCari"),
         };
     } else {
         d = Deyim{
@@ -124,8 +126,9 @@ QList<CariSatiri> CariDeposu::liste(const QString& firmaAd, CariBakiyesi::Yuklem
                 "From MCari"),
             .postgreSql = QStringLiteral(
                 "Select Id,FirmaAd,GC,Kulanici,SevkNo,Kupon,BirimFiyat,TopSayi,Aciklama,Tutar,"
-                "to_char(Tutar,'FM999999999990.00') AS Tutarx,"
-                "to_char(ATutar,'FM999999999990.00') as ATutarx,ATutar, Tarih_Saat From MCari"),
+                "to_char(coalesce(Tutar,0),'FM999999999990.00') AS Tutarx,"
+                "to_char(coalesce(ATutar,0),'FM999999999990.00') as ATutarx,ATutar, Tarih_Saat "
+                "From MCari"),
         };
     }
     QSqlQuery s = vt_.calistir(d, degerler);

@@ -16,8 +16,9 @@ const QString kSqlServerSutunlari =
     QStringLiteral("Firma,SevkNo,TopSayi,Kupon,FORMAT(Metraj, 'N') as AMetraj,Metraj,Kg as AKg,"
                    "Kg,Id,Tarih,Saat,Kim from Sevk ");
 const QString kPostgreSqlSutunlari = QStringLiteral(
-    "select Firma,SevkNo,TopSayi,Kupon,to_char(Metraj,'FM999999999990.00') as AMetraj,Metraj,"
-    "to_char(Kg,'FM999999999990.00') as AKg,Kg,Id,Tarih,Saat,Kim from Sevk ");
+    "select Firma,SevkNo,TopSayi,Kupon,to_char(coalesce(Metraj,0),'FM999999999990.00') as "
+    "AMetraj,Metraj,to_char(coalesce(Kg,0),'FM999999999990.00') as AKg,Kg,Id,Tarih,Saat,Kim "
+    "from Sevk ");
 
 QString Metin(const QSqlQuery& q, const char* ad) {
     return q.value(QString::fromLatin1(ad)).toString();
@@ -151,8 +152,9 @@ QList<SevkDetaySatiri> SevkRaporDeposu::detaylar(const QString& sevkNo, bool exN
                 "select No,Metraj As AMetraj,Kg As AKg,Kupon,Data1,Data2,Barkod,Metraj,Kg "
                 "From DetaySevk where SevkNo=? order by Data1,Data2,No"),
             .postgreSql = QStringLiteral(
-                "select No,to_char(Metraj,'FM999999999990.00') As AMetraj,"
-                "to_char(Kg,'FM999999999990.00') As AKg,Kupon,Data1,Data2,Barkod,Metraj,Kg "
+                "select No,to_char(coalesce(Metraj,0),'FM999999999990.00') As AMetraj,"
+                "to_char(coalesce(Kg,0),'FM999999999990.00') As "
+                "AKg,Kupon,Data1,Data2,Barkod,Metraj,Kg "
                 "From DetaySevk where SevkNo=? order by Data1,Data2,No"),
         },
         {sevkNo.trimmed()});

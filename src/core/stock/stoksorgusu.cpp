@@ -43,10 +43,11 @@ Deyim StokSorgusu::deyim(const QString& sonu) {
                                     "FORMAT(Kg, 'N') as AKg,Kg,Musteri,Islem,Tarih,Data1,Data2,"
                                     "Data3,Data4,Data5,Data6,Saat,MakNo From Stok") +
                      sonu,
-        .postgreSql = QStringLiteral("select Id,Barkod,TopNo,to_char(Metraj,'FM999999999990.00') "
-                                     "as AMetraj,Metraj,to_char(Kg,'FM999999999990.00') as AKg,Kg,"
-                                     "Musteri,Islem,Tarih,Data1,Data2,Data3,Data4,Data5,Data6,"
-                                     "Saat,MakNo From Stok") +
+        .postgreSql = QStringLiteral(
+                          "select Id,Barkod,TopNo,to_char(coalesce(Metraj,0),'FM999999999990.00') "
+                          "as AMetraj,Metraj,to_char(coalesce(Kg,0),'FM999999999990.00') as AKg,Kg,"
+                          "Musteri,Islem,Tarih,Data1,Data2,Data3,Data4,Data5,Data6,"
+                          "Saat,MakNo From Stok") +
                       sonu,
     };
 }

@@ -288,13 +288,18 @@ TEST_F(SunucuyaKopyaTest, ALineOfEveryShipmentArrivesThoughItsBarcodeIsThere) {
     EXPECT_TRUE(s.ozet().contains("Stok : 2 kayıt kopyalandı, 0 kayıt zaten vardı"));
 }
 
-// Every column of every copied table, each with a value of its own.
-TEST(SunucuyaKopyaSutunlar, EveryColumnBothTablesHaveArrivesWithItsValue) {
+// Every column of every copied table, each with a value of its own, into a
+// second file and into PostgreSQL.
+class SunucuyaKopyaSutunlar : public ::testing::TestWithParam<Veritabani::Lehce> {};
+
+TEST_P(SunucuyaKopyaSutunlar, EveryColumnBothTablesHaveArrivesWithItsValue) {
     TestProgramKlasoru klasor;
     Veritabani yerel;
     Veritabani sunucu;
     ASSERT_TRUE(yerel.sqliteAc(klasor.dosya("yerel.db")));
-    ASSERT_TRUE(sunucu.sqliteAc(klasor.dosya("sunucu.db")));
+    TestVeritabaniAc(sunucu, GetParam(), klasor);
+    if (IsSkipped() || HasFatalFailure())
+        return;
     int sira = 0;
     for (const QString& t : SunucuyaKopya::tablolar()) {
         QStringList sutunlar;
@@ -322,7 +327,8 @@ TEST(SunucuyaKopyaSutunlar, EveryColumnBothTablesHaveArrivesWithItsValue) {
                            .arg(t, sutunlar.join(','), QStringList(sutunlar.size(), "?").join(',')),
                        degerler);
     }
-    ASSERT_TRUE(SunucuyaKopya(yerel, sunucu).calistir().tamam);
+    const SunucuyaKopya::Sonuc kopya = SunucuyaKopya(yerel, sunucu).calistir();
+    ASSERT_TRUE(kopya.tamam) << kopya.hata.toStdString();
     for (const QString& t : SunucuyaKopya::tablolar()) {
         SCOPED_TRACE(t.toStdString());
         QSqlQuery y = yerel.calistir("SELECT * FROM " + t);
@@ -340,6 +346,11 @@ TEST(SunucuyaKopyaSutunlar, EveryColumnBothTablesHaveArrivesWithItsValue) {
     }
     EXPECT_EQ(SunucuyaKopya(yerel, sunucu).calistir().eklenen, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(, SunucuyaKopyaSutunlar,
+                         ::testing::Values(Veritabani::Lehce::SQLite,
+                                           Veritabani::Lehce::PostgreSql),
+                         LehceAdi());
 
 TEST(SunucuyaKopyaSqlServer, SecondCopyToARealServerAddsNothing) {
     if (SqlServerOrtami::udlYolu().isEmpty())

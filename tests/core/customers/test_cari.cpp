@@ -1,5 +1,5 @@
-// The customer ledger on a real SQLite file: balances, money format, the
-// amount rule, the store's statements and the PDF layout.
+// The customer ledger on a real SQLite file and on PostgreSQL: balances, money
+// format, the amount rule, the store's statements and the PDF layout.
 #include "core/customers/caribakiyesi.h"
 #include "core/customers/carideposu.h"
 #include "core/customers/caripara.h"
@@ -17,9 +17,9 @@ namespace {
 
 using Yukleme = CariBakiyesi::Yukleme;
 
-class CariTest : public ::testing::Test {
+class CariTest : public ::testing::TestWithParam<Veritabani::Lehce> {
 protected:
-    void SetUp() override { ASSERT_TRUE(vt.sqliteAc(klasor.dosya("KuponTakip.db"))); }
+    void SetUp() override { TestVeritabaniAc(vt, GetParam(), klasor); }
 
     // A charge as the shipment save writes it.
     void sevkBorcu(int sevkNo, const QString& firma, double tutar) {
@@ -46,7 +46,7 @@ protected:
     CariDeposu depo{vt};
 };
 
-TEST_F(CariTest, BalancesFollowChargesAndPayments) {
+TEST_P(CariTest, BalancesFollowChargesAndPayments) {
     const QString firma = QStringLiteral("AYŞE TEKSTİL");
     sevkBorcu(7, firma, 100);
     sevkBorcu(8, "Bora", 30);
@@ -83,13 +83,13 @@ TEST_F(CariTest, BalancesFollowChargesAndPayments) {
     EXPECT_EQ(depo.liste("", Yukleme::Tam).size(), 6);
 }
 
-TEST_F(CariTest, EmptyLedgerShowsZeroAndKeepsTheCaption) {
+TEST_P(CariTest, EmptyLedgerShowsZeroAndKeepsTheCaption) {
     const CariBakiyesi b = bakiye("", Yukleme::Tam, "Toplam Borç :");
     EXPECT_EQ(b.baslik, "Toplam Borç :");
     EXPECT_EQ(b.deger, "0");
 }
 
-TEST_F(CariTest, PaymentRowsCarryTheSignConventionsAndDeleteRemovesOneId) {
+TEST_P(CariTest, PaymentRowsCarryTheSignConventionsAndDeleteRemovesOneId) {
     sevkBorcu(12, "Bora", 87.5);
     odeme("  Bora ", Odeme::Tur::ParaAl, "40.25");
     odeme("Bora", Odeme::Tur::ParaVer, "-5");
@@ -108,10 +108,19 @@ TEST_F(CariTest, PaymentRowsCarryTheSignConventionsAndDeleteRemovesOneId) {
     EXPECT_EQ(liste[2].tutarMetni, "-5.00");
     EXPECT_EQ(liste[2].gc, "0");
     // Amounts are stored as numbers, so sums stay right.
-    QSqlQuery q = vt.calistir("select typeof(ATutar), typeof(Tutar) from MCari where GC=1");
+    QSqlQuery q = vt.calistir(
+        Deyim{.sqlite = "select typeof(ATutar), typeof(Tutar) from MCari where GC=1",
+              .sqlServer = {},
+              .postgreSql = "select pg_typeof(ATutar)::text, pg_typeof(Tutar)::text, ATutar * 4 "
+                            "from MCari where GC=1"});
     ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toString(), "real");
-    EXPECT_EQ(q.value(1).toString(), "integer");
+    if (GetParam() == Veritabani::Lehce::SQLite) {
+        EXPECT_EQ(q.value(0).toString(), "real");
+        EXPECT_EQ(q.value(1).toString(), "integer");
+    } else {
+        EXPECT_EQ(q.value(0).toString(), "numeric");
+        EXPECT_DOUBLE_EQ(q.value(2).toDouble(), 161.0);
+    }
 
     // A name with a quote is a value, never SQL.
     odeme("O'Brien'); DELETE FROM MCari; --", Odeme::Tur::ParaAl, "1");
@@ -125,6 +134,11 @@ TEST_F(CariTest, PaymentRowsCarryTheSignConventionsAndDeleteRemovesOneId) {
     EXPECT_EQ(kalan[0].id, liste[0].id);
     EXPECT_EQ(kalan[1].id, liste[2].id);
 }
+
+INSTANTIATE_TEST_SUITE_P(, CariTest,
+                         ::testing::Values(Veritabani::Lehce::SQLite,
+                                           Veritabani::Lehce::PostgreSql),
+                         LehceAdi());
 
 TEST(CariPara, MoneyFormat) {
     const struct {
