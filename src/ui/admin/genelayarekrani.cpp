@@ -136,11 +136,11 @@ void GenelAyarEkrani::dugmeleriBagla() {
         const QString hata = VeritabaniAcici::baglantiyiDene(deneme);
         if (hata.isEmpty())
             kt::Bildirim::goster(QStringLiteral("Bağlantıyı Dene"),
-                                 QStringLiteral("Bağlantı kuruldu."), Qt::green, 10);
+                                 QStringLiteral("Bağlantı kuruldu."), Qt::green, 30);
         else
             kt::HataBildir(QStringLiteral("Bağlantıyı Dene"),
                            QStringLiteral("Bağlantı denemesi: ") + hata,
-                           QStringLiteral("Bağlanılamadı: ") + hata, 10);
+                           QStringLiteral("Bağlanılamadı: ") + hata);
     });
     connect(veri_, &VeriSayfasi::yedektenGeriYukle, this, [this] {
         if (YedekGeriYuklemeEkrani::ac(baglam_, this))

@@ -109,6 +109,12 @@ void UretimRaporuEkrani::dugmeleriKur() {
         this,
         {
             {"btnYenile", QStringLiteral("Yenile"), QStringLiteral("Bul"), [this] { yenile(); }},
+            {"btnExcel", QStringLiteral("Excel"), QStringLiteral("E"),
+             [this] { disaAktar(DosyaTuru::Xls); }},
+            {"btnHtml", QStringLiteral("Html"), QStringLiteral("H"),
+             [this] { disaAktar(DosyaTuru::Html); }},
+            {"btnPdf", QStringLiteral("PDF"), QStringLiteral("P"),
+             [this] { disaAktar(DosyaTuru::Pdf); }},
             {"btnYardim", QStringLiteral("Yardım"), QStringLiteral("Help"),
              [this] { kt::YardimAc(kt::Yardim::UretimRaporu, this); }},
             {"btnKapat", QStringLiteral("Kapat"), QStringLiteral("K"), [this] { accept(); }},

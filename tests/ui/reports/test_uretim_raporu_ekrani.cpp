@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedBarSeries>
 #include <QTest>
 
@@ -124,7 +125,11 @@ TEST_F(UretimRaporuEkraniTest, ExportsToXlsxAndAPdfWithTheChart) {
     ekran.setDosyaAcici([&](const QString& yol) { acilan << yol; });
 
     hedef = klasor.dosya("uretim.xlsx");
-    ekran.disaAktar(UretimRaporuEkrani::DosyaTuru::Xls);
+    // The screen's own buttons, as the operator exports.
+    auto* excel = ekran.findChild<QPushButton*>("btnExcel");
+    auto* pdf = ekran.findChild<QPushButton*>("btnPdf");
+    ASSERT_TRUE(excel && pdf && ekran.findChild<QPushButton*>("btnHtml"));
+    excel->click();
     EXPECT_TRUE(filtre.contains("(*.xls)") && filtre.contains("(*.xlsx)")) << filtre.toStdString();
     ASSERT_EQ(acilan, QStringList{hedef});
     QString hata;
@@ -140,7 +145,7 @@ TEST_F(UretimRaporuEkraniTest, ExportsToXlsxAndAPdfWithTheChart) {
         << QJsonDocument(makina1).toJson().data();
 
     hedef = klasor.dosya("uretim.pdf");
-    ekran.disaAktar(UretimRaporuEkrani::DosyaTuru::Pdf);
+    pdf->click();
     ASSERT_EQ(acilan.size(), 2);
     QStringList kelimeler;
     for (const PdfKelime& k : PdfKelimeleri(hedef))
