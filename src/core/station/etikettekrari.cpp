@@ -32,27 +32,38 @@ EtiketGirdisi TopEtiketGirdisi(const Ayarlar& ayarlar, EtiketDili dil, const Sto
     return eg;
 }
 
-QStringList IstasyonSablonu(const Ayarlar& ay) {
-    // No label can be printed without its template: a failure, logged.
-    const auto uyar = [&ay](const QString& baslik, const QString& metin, int sure) {
-        kt::HataBildir(baslik, QStringLiteral("label template (Dil %1): ").arg(ay.Dil) + metin,
-                       metin, sure);
-    };
-    const std::optional<EtiketDili> dil = EtiketSablonu::dilSec(ay.Dil);
-    if (!dil) {
-        uyar(QString(), QStringLiteral("Seçili Etiket Tipi Yok"), YazdirIslemi::UyariSuresi);
-        return {};
+IstasyonSablonuOkumasi IstasyonSablonuOku(const Ayarlar& ay) {
+    IstasyonSablonuOkumasi o;
+    o.dil = EtiketSablonu::dilSec(ay.Dil);
+    if (!o.dil) {
+        o.metin = QStringLiteral("Seçili Etiket Tipi Yok");
+        o.sure = YazdirIslemi::UyariSuresi;
+        return o;
     }
-    const QString yol = EtiketSablonu::seciliYol(ay, *dil);
+    const QString yol = EtiketSablonu::seciliYol(ay, *o.dil);
     if (!QFile::exists(yol)) {
-        uyar(QString(), QStringLiteral("Secili Yok"), YazdirIslemi::UyariSuresi);
-        return {};
+        o.metin = QStringLiteral("Secili Yok");
+        o.sure = YazdirIslemi::UyariSuresi;
+        return o;
     }
     const EtiketSablonu sablon = EtiketSablonu::metinDosyasiYukle(yol, ay.Kaydirma);
     // A template that cannot be read is the file routine's short notice.
-    if (!sablon.tamam())
-        uyar(sablon.hataBasligi(), sablon.hataMetni(), 10);
-    return sablon.satirlar();
+    if (!sablon.tamam()) {
+        o.baslik = sablon.hataBasligi();
+        o.metin = sablon.hataMetni();
+        o.sure = 10;
+    }
+    o.satirlar = sablon.satirlar();
+    return o;
+}
+
+QStringList IstasyonSablonu(const Ayarlar& ay) {
+    const IstasyonSablonuOkumasi o = IstasyonSablonuOku(ay);
+    // No label can be printed without its template: a failure, logged.
+    if (!o.metin.isEmpty())
+        kt::HataBildir(o.baslik, QStringLiteral("label template (Dil %1): ").arg(ay.Dil) + o.metin,
+                       o.metin, o.sure);
+    return o.satirlar;
 }
 
 EtiketTekrari::EtiketTekrari(const UygulamaBaglami& baglam, EtiketYazici& yazici,

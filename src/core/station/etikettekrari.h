@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 struct Ayarlar;
 struct StokKaydi;
@@ -15,6 +16,17 @@ class EtiketYazici;
 // time it was recorded. The station's print and every reprint fill from it.
 EtiketGirdisi TopEtiketGirdisi(const Ayarlar& ayarlar, EtiketDili dil, const StokKaydi& kayit,
                                const QDateTime& zaman, bool kgYaz);
+
+// The template of the chosen label language read without a word: baslik and
+// metin say why it is missing or unreadable (the lines are then empty).
+struct IstasyonSablonuOkumasi {
+    QStringList satirlar;
+    std::optional<EtiketDili> dil;
+    QString baslik;
+    QString metin;
+    int sure = 0; // of the notice, tenths of a second
+};
+IstasyonSablonuOkumasi IstasyonSablonuOku(const Ayarlar& ayarlar);
 
 // The template lines of the chosen label language, as the station reads them
 // when it opens; empty, with the short notice, when there is none.

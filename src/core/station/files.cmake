@@ -1,5 +1,6 @@
 list(APPEND KT_CORE_SOURCES
     core/station/bekleyentopkuyrugu.h core/station/bekleyentopkuyrugu.cpp
+    core/station/etikettasmasi.h core/station/etikettasmasi.cpp
     core/station/etikettekrari.h core/station/etikettekrari.cpp
     core/station/etiketsiztoplar.h core/station/etiketsiztoplar.cpp
     core/station/etiketyazici.h core/station/etiketyazici.cpp

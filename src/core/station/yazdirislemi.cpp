@@ -7,11 +7,11 @@
 #include "core/db/veritabani.h"
 #include "core/devices/etiketciktisi.h"
 #include "core/devices/etiketdoldurucu.h"
-#include "core/devices/etiketonizleyici.h"
 #include "core/devices/etiketsablonu.h"
 #include "core/util/bildirim.h"
 #include "core/util/hatalog.h"
 #include "etiketsiztoplar.h"
+#include "etikettasmasi.h"
 #include "etikettekrari.h"
 #include "etiketyazici.h"
 #include "metrekurali.h"
@@ -19,7 +19,6 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 namespace {
 
@@ -284,20 +283,15 @@ QStringList YazdirIslemi::kaydet(const Hazirlik& h, YazdirSonucu& s) {
 }
 
 void YazdirIslemi::etiketiDenetle(const YazdirSonucu& s) const {
-    // The label's fields are drawn as the printer lays them out (fonts need
-    // the program's GUI application); one that comes out cut or overlapped
-    // is printed anyway and told, so that the name or the field can be mended
-    // before the next hundred labels.
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return;
-    EtiketOnizlemeAyari ayar;
-    ayar.dil = s.dil;
-    const EtiketOnizlemesi o = EtiketOnizleyici::ciz(s.etiketVerisi, ayar);
-    if (o.tasmalar.isEmpty())
+    // The label's fields are drawn as the printer lays them out; one that
+    // comes out cut or overlapped is printed anyway and told, so that the
+    // name or the field can be mended before the next hundred labels.
+    const QStringList tasmalar = EtiketTasmalari(s.etiketVerisi, s.dil);
+    if (tasmalar.isEmpty())
         return;
     kt::Bildirim::goster(QStringLiteral("ETİKET TAŞIYOR"),
                          QStringLiteral("Top No %1 (%2): %3")
-                             .arg(s.topNo, s.barkod, o.tasmalar.join(QStringLiteral("; "))),
+                             .arg(s.topNo, s.barkod, tasmalar.join(QStringLiteral("; "))),
                          Qt::yellow, UyariSuresi);
 }
 

@@ -381,7 +381,9 @@ void AnaPencere::menuEkraniAc(AnaMenu::Ekran ekran) {
         });
         return;
     case Ekran::MusteriTanimlama:
-        ekranAc([this](QWidget* ust) { return new MusteriEkrani(*baglam_.veritabani, ust); });
+        ekranAc([this](QWidget* ust) {
+            return new MusteriEkrani(*baglam_.veritabani, ust, &baglam_.ayarlar);
+        });
         return;
     case Ekran::Sevkiyat:
         ekranAc(

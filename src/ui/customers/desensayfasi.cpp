@@ -4,6 +4,7 @@
 #include "core/customers/musterideposu.h"
 #include "core/customers/musteridogrulama.h"
 #include "core/db/kayitdene.h"
+#include "core/station/etikettasmasi.h"
 #include "core/util/bekle.h"
 #include "core/util/yardimkonulari.h"
 #include "sayfaparcalari.h"
@@ -27,9 +28,11 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-DesenSayfasi::DesenSayfasi(MusteriDeposu& depo, ZamanliBildirim& bildirim, QWidget* parent)
-    : QWidget(parent), depo_(depo), bildirim_(bildirim), model_(new DesenTabloModeli(this)),
-      musteri_(new QComboBox(this)), kodSecici_(new QComboBox(this)),
+DesenSayfasi::DesenSayfasi(MusteriDeposu& depo, ZamanliBildirim& bildirim, const Ayarlar* ayarlar,
+                           QWidget* parent)
+    : QWidget(parent), depo_(depo), bildirim_(bildirim), ayarlar_(ayarlar),
+      model_(new DesenTabloModeli(this)), musteri_(new QComboBox(this)),
+      kodSecici_(new QComboBox(this)),
       tablo_(SayfaParcalari::tablo(QStringLiteral("tblDesenler"), model_, this)),
       sayi_(new QLabel(this)) {
     setObjectName(QStringLiteral("DesenSayfasi"));
@@ -117,8 +120,11 @@ void DesenSayfasi::ekleTiklandi() {
                              QStringLiteral("Lütfen Kutucuklari Doldurunuz"));
         return;
     }
-    if (kt::KayitDene([&] { depo_.desenKaydet(d); }))
-        musterininDesenleriniYukle();
+    if (!kt::KayitDene([&] { depo_.desenKaydet(d); }))
+        return;
+    musterininDesenleriniYukle();
+    if (ayarlar_)
+        EtiketTasmasi::Bildir(QStringLiteral("Desen"), EtiketTasmasi::desen(*ayarlar_, d));
 }
 
 void DesenSayfasi::silTiklandi() {

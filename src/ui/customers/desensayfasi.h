@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+struct Ayarlar;
 class DesenTabloModeli;
 class MusteriDeposu;
 class QComboBox;
@@ -14,7 +15,9 @@ class ZamanliBildirim;
 class DesenSayfasi : public QWidget {
     Q_OBJECT
 public:
-    DesenSayfasi(MusteriDeposu& depo, ZamanliBildirim& bildirim, QWidget* parent = nullptr);
+    // Without settings no label is checked.
+    DesenSayfasi(MusteriDeposu& depo, ZamanliBildirim& bildirim, const Ayarlar* ayarlar,
+                 QWidget* parent = nullptr);
 
     // Shows every pattern and offers the given customers in the selector.
     void yukle(const QStringList& musteriAdlari);
@@ -32,6 +35,7 @@ private:
 
     MusteriDeposu& depo_;
     ZamanliBildirim& bildirim_;
+    const Ayarlar* ayarlar_;
     DesenTabloModeli* model_;
     QComboBox* musteri_;
     QComboBox* kodSecici_;

@@ -9,11 +9,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-MusteriEkrani::MusteriEkrani(Veritabani& vt, QWidget* parent)
+MusteriEkrani::MusteriEkrani(Veritabani& vt, QWidget* parent, const Ayarlar* ayarlar)
     : QDialog(parent), depo_(std::make_unique<MusteriDeposu>(vt)),
       bildirim_(new ZamanliBildirim(this)), sayfalar_(new QTabWidget(this)),
-      musteriSayfasi_(new MusteriSayfasi(*depo_, *bildirim_, this)),
-      desenSayfasi_(new DesenSayfasi(*depo_, *bildirim_, this)) {
+      musteriSayfasi_(new MusteriSayfasi(*depo_, *bildirim_, ayarlar, this)),
+      desenSayfasi_(new DesenSayfasi(*depo_, *bildirim_, ayarlar, this)) {
     setObjectName(QStringLiteral("TMusForm"));
     setWindowTitle(QStringLiteral("Müsteri Tanimlama Formu"));
     sayfalar_->setObjectName(QStringLiteral("sayfalar"));

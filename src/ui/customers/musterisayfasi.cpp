@@ -4,6 +4,7 @@
 #include "core/customers/musteridogrulama.h"
 #include "core/customers/musteritablomodeli.h"
 #include "core/db/kayitdene.h"
+#include "core/station/etikettasmasi.h"
 #include "core/util/bildirim.h"
 #include "core/util/yardimkonulari.h"
 #include "sayfaparcalari.h"
@@ -26,9 +27,11 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-MusteriSayfasi::MusteriSayfasi(MusteriDeposu& depo, ZamanliBildirim& bildirim, QWidget* parent)
-    : QWidget(parent), depo_(depo), bildirim_(bildirim), model_(new MusteriTabloModeli(this)),
-      enter_(new EnterSekmesi(this)), secici_(new QComboBox(this)),
+MusteriSayfasi::MusteriSayfasi(MusteriDeposu& depo, ZamanliBildirim& bildirim,
+                               const Ayarlar* ayarlar, QWidget* parent)
+    : QWidget(parent), depo_(depo), bildirim_(bildirim), ayarlar_(ayarlar),
+      model_(new MusteriTabloModeli(this)), enter_(new EnterSekmesi(this)),
+      secici_(new QComboBox(this)),
       tablo_(SayfaParcalari::tablo(QStringLiteral("tblMusteriler"), model_, this)),
       sayi_(new QLabel(this)) {
     setObjectName(QStringLiteral("MusteriSayfasi"));
@@ -133,6 +136,9 @@ void MusteriSayfasi::ekleTiklandi() {
         birimFiyat_->setText(QStringLiteral("0"));
     if (!kt::KayitDene([&] { depo_.musteriKaydet(m); }))
         return;
+    if (ayarlar_)
+        EtiketTasmasi::Bildir(QStringLiteral("Müşteri adı"),
+                              EtiketTasmasi::musteri(*ayarlar_, m.ad));
     emit musterilerDegisti();
     alanlariTemizle();
 }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+struct Ayarlar;
 class EnterSekmesi;
 class MusteriDeposu;
 class MusteriTabloModeli;
@@ -18,7 +19,9 @@ class ZamanliBildirim;
 class MusteriSayfasi : public QWidget {
     Q_OBJECT
 public:
-    MusteriSayfasi(MusteriDeposu& depo, ZamanliBildirim& bildirim, QWidget* parent = nullptr);
+    // Without settings no label is checked.
+    MusteriSayfasi(MusteriDeposu& depo, ZamanliBildirim& bildirim, const Ayarlar* ayarlar,
+                   QWidget* parent = nullptr);
 
     // Reloads the grid and the selector; returns the active customers' names.
     QStringList yukle();
@@ -37,6 +40,7 @@ private:
 
     MusteriDeposu& depo_;
     ZamanliBildirim& bildirim_;
+    const Ayarlar* ayarlar_;
     MusteriTabloModeli* model_;
     EnterSekmesi* enter_;
     QComboBox* secici_;

@@ -1,5 +1,6 @@
 kt_add_test(NAME test_istasyon COST 20 SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/test_istasyon_kurallari.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_etiket_tasmasi.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_istasyon_kayit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_topnumara_plani.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_makina_istasyonu.cpp

@@ -1,4 +1,6 @@
+#include "core/config/ayarlar.h"
 #include "core/db/veritabani.h"
+#include "core/util/bildirim.h"
 #include "modalpencere.h"
 #include "testortam.h"
 #include "ui/customers/musteriekrani.h"
@@ -12,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -193,6 +196,74 @@ TEST_F(MusFormTest, BadMailIsRefusedAndNothingWritten) {
     bul<QPushButton>("MusteriSayfasi", "btnEkle")->click();
     EXPECT_EQ(sayiMetni("lblMusteriSayisi"), "Tanimli Musteri Sayisi : 0");
     EXPECT_EQ(bul<QLineEdit>("MusteriSayfasi", "edtAd")->text(), "Beta") << "typed data kept";
+}
+
+// With the settings, a name saved too long for the station's label: stored
+// all the same, and a yellow notice names the field it spoils.
+class MusFormEtiketTest : public MusFormTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(vt.sqliteAc(klasor.dosya("KuponTakip.db")));
+        ay.Dil = 1;
+        ay.SeciliEtiket = klasor.dosya("etiket.zvos");
+        ay.Sol = {"Desen Adı", "", "", "", "", ""};
+        ay.Diz = {"Desen Adı", "", "", "", "", "", "", "", ""};
+        DosyaYazTest(ay.SeciliEtiket, "^XA\r\n^PW300^LL200\r\n^FO10,10^A0N,30,30^FD{V00}^FS\r\n"
+                                      "^FO10,60^A0N,30,30^FD{V02}^FS\r\n^XZ\r\n");
+        form = std::make_unique<MusteriEkrani>(vt, nullptr, &ay);
+        form->show();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return sayiMetni("lblMusteriSayisi").endsWith(": 0"); }, 3000));
+    }
+    void TearDown() override { form.reset(); }
+
+    // Texts of the label notices delivered since the spy was made.
+    QStringList tasmaBildirimleri(const QSignalSpy& spy) {
+        KuyruktakileriTeslimEt();
+        QStringList l;
+        for (const QList<QVariant>& b : spy) {
+            if (b.at(0).toString() != QStringLiteral("ETİKET TAŞIYOR"))
+                continue;
+            EXPECT_EQ(b.at(2).value<QColor>(), QColor(Qt::yellow));
+            l << b.at(1).toString();
+        }
+        return l;
+    }
+    Ayarlar ay;
+};
+
+TEST_F(MusFormEtiketTest, ANameTooLongForTheLabelIsSavedAndTheFieldNamed) {
+    QSignalSpy bildirim(&kt::Bildirim::merkez(), &kt::Bildirim::bildirimIstendi);
+    const QString uzun =
+        QStringLiteral("Şule Tekstil Boya Apre ve Terbiye Sanayi Ticaret Anonim Şti.");
+    for (const QString& ad : {QStringLiteral("Akın"), uzun}) {
+        bul<QLineEdit>("MusteriSayfasi", "edtAd")->setText(ad);
+        bul<QPushButton>("MusteriSayfasi", "btnEkle")->click();
+    }
+    EXPECT_EQ(sayiMetni("lblMusteriSayisi"), "Tanimli Musteri Sayisi : 2");
+    QStringList metinler = tasmaBildirimleri(bildirim);
+    ASSERT_EQ(metinler.size(), 1) << metinler.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(metinler[0].startsWith(QStringLiteral("Müşteri adı etikete sığmıyor: \"ŞULE")))
+        << metinler[0].toStdString();
+
+    bildirim.clear();
+    auto* musteri = bul<QComboBox>("DesenSayfasi", "cmbMusteri");
+    musteri->setCurrentIndex(musteri->findText(QStringLiteral("Akın")));
+    const struct {
+        const char* kod;
+        const char* ad;
+    } desenler[] = {{"D-1", "Saten"}, {"D-2", "Saten Çizgili Jakarlı Poplin X"}};
+    for (const auto& d : desenler) {
+        bul<QLineEdit>("DesenSayfasi", "edtKod")->setText(d.kod);
+        bul<QLineEdit>("DesenSayfasi", "edtDesenAd")->setText(QString::fromUtf8(d.ad));
+        bul<QLineEdit>("DesenSayfasi", "edtVaryant")->setText("Mor");
+        bul<QPushButton>("DesenSayfasi", "btnEkle")->click();
+    }
+    EXPECT_EQ(sayiMetni("lblDesenSayisi"), "Tanimli Desen Sayisi : 2");
+    metinler = tasmaBildirimleri(bildirim);
+    ASSERT_EQ(metinler.size(), 1) << metinler.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(metinler[0].startsWith(QStringLiteral("Desen etikete sığmıyor: \"Saten Çizgili")))
+        << metinler[0].toStdString();
 }
 
 } // namespace
