@@ -107,7 +107,7 @@ public:
             return true;
         QSqlQuery q(vt.baglanti());
         if (q.exec(QStringLiteral("TRUNCATE Temp, Stok, ListData, Yava, Sevk, DetaySevk, "
-                                  "Musteri, MCari, Desen RESTART IDENTITY")))
+                                  "Musteri, MCari, Desen, Uretim RESTART IDENTITY")))
             return true;
         *hata = q.lastError().text();
         return false;

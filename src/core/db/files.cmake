@@ -1,6 +1,7 @@
 list(APPEND KT_CORE_SOURCES
     core/db/cevrimiciyedek.h core/db/cevrimiciyedek.cpp
     core/db/deyim.h
+    core/db/sayimetni.h
     core/db/islem.h core/db/islem.cpp
     core/db/kayitdene.h core/db/kayitdene.cpp
     core/db/kayitisareti.h core/db/kayitisareti.cpp

@@ -1,6 +1,7 @@
 #include "istasyondeposu.h"
 
 #include "core/db/islem.h"
+#include "core/db/sayimetni.h"
 #include "core/db/veritabani.h"
 #include "topnumaralayici.h"
 #include "uretimgunlugu.h"
@@ -24,7 +25,7 @@ qint64 IstasyonDeposu::ekle(const StokKaydi& k) const {
       << (sqlite ? k.barkod : k.barkod.trimmed()) << k.desenKod.trimmed();
     for (const QString& a : k.alanlar)
         d << a.trimmed();
-    d << QString::number(k.makinaNo) << k.kg.trimmed();
+    d << QString::number(k.makinaNo) << SayiMetni(vt_, k.kg.trimmed());
     // Both modes store the time the label printed, so a reprint shows what the
     // first label showed.
     const QDateTime zaman =

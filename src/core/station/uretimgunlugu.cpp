@@ -1,5 +1,6 @@
 #include "uretimgunlugu.h"
 
+#include "core/db/sayimetni.h"
 #include "core/db/veritabani.h"
 
 #include <QSqlQuery>
@@ -10,8 +11,8 @@ void UretimGunlugu::yaz(const StokKaydi& k, bool elle) const {
     const QDateTime zaman =
         k.tarih.isValid() ? QDateTime(k.tarih, k.saat) : QDateTime::currentDateTime();
     QVariantList d;
-    d << k.barkod.trimmed() << k.topNo << k.makinaNo << k.metre << k.kg.trimmed()
-      << k.musteri.trimmed() << k.desenKod.trimmed();
+    d << k.barkod.trimmed() << k.topNo << k.makinaNo << SayiMetni(vt_, k.metre)
+      << SayiMetni(vt_, k.kg.trimmed()) << k.musteri.trimmed() << k.desenKod.trimmed();
     for (const QString& a : k.alanlar)
         d << a.trimmed();
     d << zaman.date().toString(Qt::ISODate) << zaman.time().toString(QStringLiteral("HH:mm:ss"))

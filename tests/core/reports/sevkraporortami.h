@@ -6,11 +6,13 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
-// A real SQLite file with shipments as the shipment save leaves them: the
-// header, its rolls, the ledger debit, and rolls still in stock.
+// A real database with shipments as the shipment save leaves them: the
+// header, its rolls, the ledger debit, and rolls still in stock. A local
+// SQLite file unless a test of SevkRaporLehce names the dialect.
 class SevkRaporOrtami : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(vt.sqliteAc(klasor.dosya("KuponTakip.db"))); }
+    virtual Veritabani::Lehce lehce() const { return Veritabani::Lehce::SQLite; }
+    void SetUp() override { TestVeritabaniAc(vt, lehce(), klasor); }
 
     void sevk(int no, const QString& firma, const QDate& tarih, double metraj = 100.5,
               double kg = 20.25, int topSayi = 2, int kupon = 3) {
@@ -53,4 +55,12 @@ protected:
 
     TestProgramKlasoru klasor;
     Veritabani vt;
+};
+
+// The same statements in every dialect: INSTANTIATE_TEST_SUITE_P(, X, TumLehceler(), LehceAdi())
+// for a fixture X derived from this one.
+template <class Ortam = SevkRaporOrtami>
+class SevkRaporLehce : public Ortam, public ::testing::WithParamInterface<Veritabani::Lehce> {
+protected:
+    Veritabani::Lehce lehce() const override { return this->GetParam(); }
 };

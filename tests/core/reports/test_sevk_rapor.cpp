@@ -1,4 +1,4 @@
-// The shipment reports' core on a real SQLite file: the list and detail
+// The shipment reports' core on a real database: the list and detail
 // statements, deleting, the detail rules, the exported files and the PDF.
 #include "core/export/xlsyazici.h"
 #include "core/reports/sevkdetayi.h"
@@ -13,6 +13,7 @@
 namespace {
 
 using SevkRaporDeposuTest = SevkRaporOrtami;
+using SevkRaporDeposuLehce = SevkRaporLehce<>;
 
 QStringList SevkNolari(const QList<SevkRaporSatiri>& l) {
     QStringList n;
@@ -21,7 +22,7 @@ QStringList SevkNolari(const QList<SevkRaporSatiri>& l) {
     return n;
 }
 
-TEST_F(SevkRaporDeposuTest, TodayAndDateRangeIncludeBothEnds) {
+TEST_P(SevkRaporDeposuLehce, TodayAndDateRangeIncludeBothEnds) {
     const QDate bugun = QDate::currentDate();
     sevk(1, "AYŞE", bugun.addDays(-3));
     sevk(2, "Bora", bugun.addDays(-1), 1200.5, 0);
@@ -59,7 +60,7 @@ TEST_F(SevkRaporDeposuTest, TodayAndDateRangeIncludeBothEnds) {
     EXPECT_EQ(r.kim, "Ali");
 }
 
-TEST_F(SevkRaporDeposuTest, LatestThousandThenTheNextOlderOnes) {
+TEST_P(SevkRaporDeposuLehce, LatestThousandThenTheNextOlderOnes) {
     cokSevk(1001);
     SevkRaporDeposu depo(vt);
     const QList<SevkRaporSatiri> ilk = depo.sonlar();
@@ -71,7 +72,7 @@ TEST_F(SevkRaporDeposuTest, LatestThousandThenTheNextOlderOnes) {
     EXPECT_TRUE(depo.dahaEskiler(ikinci.last().id).isEmpty());
 }
 
-TEST_F(SevkRaporDeposuTest, DeletingAShipmentKeepsTheLedgerAndTheStock) {
+TEST_P(SevkRaporDeposuLehce, DeletingAShipmentKeepsTheLedgerAndTheStock) {
     const QDate bugun = QDate::currentDate();
     sevk(7, "AYŞE", bugun);
     sevk(8, "Bora", bugun);
@@ -103,7 +104,7 @@ TEST_F(SevkRaporDeposuTest, DeleteIsOneTransaction) {
     EXPECT_EQ(sayi("select count(*) from DetaySevk where SevkNo=7"), 1);
 }
 
-TEST_F(SevkRaporDeposuTest, DetailRowsByPatternWithPositionAndCommaForm) {
+TEST_P(SevkRaporDeposuLehce, DetailRowsByPatternWithPositionAndCommaForm) {
     top(5, 1, "B1", 12.5, 1, "Zeta", "A", 2.25);
     top(5, 2, "B2", 40, 2, "Alfa", "B");
     top(5, 3, "B3", 7, 0, "Alfa", "A");
@@ -127,6 +128,8 @@ TEST_F(SevkRaporDeposuTest, DetailRowsByPatternWithPositionAndCommaForm) {
     EXPECT_EQ(depo.detaylar("5", false).size(), 2);
     EXPECT_EQ(depo.detaylar("6", false).size(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(, SevkRaporDeposuLehce, TumLehceler(), LehceAdi());
 
 TEST(SevkDetayi, CustomerIsTheFirstInTableOrderWhoseNameBeginsWithTheShipments) {
     const QList<SevkMusterisi> m{{"AYŞE TEKSTİL İZMİR", "İzmir", "izmir@ayse.com"},

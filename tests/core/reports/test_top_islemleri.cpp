@@ -1,4 +1,4 @@
-// Taking a shipped roll back into stock and finding any roll, on a real SQLite file.
+// Taking a shipped roll back into stock and finding any roll, in every dialect.
 #include "core/customers/carideposu.h"
 #include "core/reports/topsorgusu.h"
 #include "core/shipment/sevkdeposu.h"
@@ -19,6 +19,8 @@ protected:
     // Shipment 7 of "AYŞE": two rolls, debited at 10 per coupon.
     void SetUp() override {
         SevkRaporOrtami::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         sevk(7, "AYŞE", QDate::currentDate(), 30, 3.5, 2, 3);
         top(7, 1, "10328170632", 10, 1, "D1", "V1", 1.5);
         top(7, 2, "20328170633", 20, 2, "D2", "V2", 2.0);
@@ -46,7 +48,9 @@ protected:
     }
 };
 
-TEST_F(TopIadesiTest, TheRollGoesBackAndTheShipmentAndLedgerFollow) {
+using TopIadesiLehce = SevkRaporLehce<TopIadesiTest>;
+
+TEST_P(TopIadesiLehce, TheRollGoesBackAndTheShipmentAndLedgerFollow) {
     const double once = bakiye();
     const TopIadeSonucu s = TopIadesi(vt).stogaGeriAl(
         QStringLiteral(" 7 "), QStringLiteral("20328170633"), QStringLiteral("Ali"), true);
@@ -91,7 +95,7 @@ TEST_F(TopIadesiTest, TheRollGoesBackAndTheShipmentAndLedgerFollow) {
 
 // What the shipment line does not keep comes back from the production log:
 // the roll is whole again, as the station recorded it.
-TEST_F(TopIadesiTest, ALoggedRollComesBackWhole) {
+TEST_P(TopIadesiLehce, ALoggedRollComesBackWhole) {
     StokKaydi k;
     k.metre = "20.00";
     k.topNo = "35";
@@ -138,7 +142,7 @@ TEST_F(TopIadesiTest, AFailureAfterTheStockInsertChangesNothing) {
     EXPECT_EQ(tablolar(), once);
 }
 
-TEST_F(TopIadesiTest, RefusalsChangeNothing) {
+TEST_P(TopIadesiLehce, RefusalsChangeNothing) {
     stok("10328170632"); // already back in stock by another way
     const QStringList once = tablolar();
     const struct {
@@ -171,9 +175,11 @@ TEST(TopIadesiMakina, TheMachineNumberOfAUniqueBarcode) {
         EXPECT_EQ(TopIadesi::MakinaNo(d.barkod), d.makina) << d.barkod;
 }
 
-using TopSorgusuTest = SevkRaporOrtami;
+INSTANTIATE_TEST_SUITE_P(, TopIadesiLehce, TumLehceler(), LehceAdi());
 
-TEST_F(TopSorgusuTest, StockShippedSeveralAndUnknown) {
+using TopSorgusuLehce = SevkRaporLehce<>;
+
+TEST_P(TopSorgusuLehce, StockShippedSeveralAndUnknown) {
     vt.calistir("INSERT INTO Stok (Barkod,TopNo,Metraj,MakNo,Musteri,Tarih,Saat) "
                 "VALUES ('S1',35,12.3,2,'X','2026-12-14','10:11:12')");
     sevk(41, "BORA", QDate(2026, 12, 1));
@@ -199,6 +205,10 @@ TEST_F(TopSorgusuTest, StockShippedSeveralAndUnknown) {
     EXPECT_TRUE(sorgu.sorgula("YOK").isEmpty());
     EXPECT_TRUE(TopSorgusu::Cevap("YOK", {}).contains("bilinmiyor"));
 }
+
+INSTANTIATE_TEST_SUITE_P(, TopSorgusuLehce, TumLehceler(), LehceAdi());
+
+using TopSorgusuTest = SevkRaporOrtami;
 
 TEST_F(TopSorgusuTest, ARollSentOutIsFoundInItsKeptFile) {
     ASSERT_TRUE(QDir().mkpath(klasor.dosya("Data")));

@@ -79,6 +79,8 @@ class UretimRaporuTest : public SevkRaporOrtami {
 protected:
     void SetUp() override {
         SevkRaporOrtami::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         // Before the log: only Stok.
         stokta(1, "Ali", "P1", 50, 10, an("2024-03-25 09:00"));
         stokta(2, "Veli", "P2", 30, 6, an("2024-03-25 17:00"));
@@ -150,12 +152,14 @@ void PrintTo(const Rakam& r, std::ostream* os) {
     *os << r.toplar << " rolls, " << r.metraj << " m, " << r.kg << " kg";
 }
 
-TEST_F(UretimRaporuTest, EveryGroupingSumsToTheLogAndTheRollsBeforeIt) {
+using UretimRaporuLehce = SevkRaporLehce<UretimRaporuTest>;
+
+TEST_P(UretimRaporuLehce, EveryGroupingSumsToTheLogAndTheRollsBeforeIt) {
     // Independently: the log's live rows of the period plus Stok before the log.
     QSqlQuery q = vt.calistir(
         "select sum(n),sum(m),sum(k) from (select count(*) n,sum(Metraj) m,sum(Kg) k from Uretim "
         "where Silindi=0 union all select count(*),sum(Metraj),sum(Kg) from Stok where "
-        "Tarih<'2024-03-26')");
+        "Tarih<'2024-03-26') x");
     ASSERT_TRUE(q.next());
     const Rakam beklenen{q.value(0).toLongLong(), std::round(q.value(1).toDouble() * 100) / 100,
                          std::round(q.value(2).toDouble() * 100) / 100};
@@ -172,7 +176,7 @@ TEST_F(UretimRaporuTest, EveryGroupingSumsToTheLogAndTheRollsBeforeIt) {
     }
 }
 
-TEST_F(UretimRaporuTest, RowsPerDayAndKey) {
+TEST_P(UretimRaporuLehce, RowsPerDayAndKey) {
     const auto satirlar = [](const UretimRaporu& r) {
         QStringList l;
         for (const UretimSatiri& s : r.satirlar)
@@ -202,7 +206,7 @@ TEST_F(UretimRaporuTest, RowsPerDayAndKey) {
     EXPECT_FALSE(gun.stoktanSayildi) << "the period lies within the log";
 }
 
-TEST_F(UretimRaporuTest, WithoutALogTheRollsInStockAreCounted) {
+TEST_P(UretimRaporuLehce, WithoutALogTheRollsInStockAreCounted) {
     vt.calistir("DELETE FROM Uretim");
     const UretimRaporu r = rapor(UretimGruplama::Makina, "2024-03-25", "2024-03-28");
     EXPECT_FALSE(r.tamGun);
@@ -210,6 +214,8 @@ TEST_F(UretimRaporuTest, WithoutALogTheRollsInStockAreCounted) {
     // In stock: the two rolls before the log and five of the logged ones.
     EXPECT_EQ(rakam(r.toplam()), (Rakam{7, 520.5, 103}));
 }
+
+INSTANTIATE_TEST_SUITE_P(, UretimRaporuLehce, TumLehceler(), LehceAdi());
 
 // The report's and the log's statements find their rows through an index; the
 // report reads its index alone (a year of rolls is a million of them).

@@ -9,6 +9,7 @@
 #include "core/shipment/sevklistesi.h"
 #include "core/shipment/sevksayaclari.h"
 #include "core/shipment/topekleyici.h"
+#include "core/stock/topiadesi.h"
 #include "core/util/hatalog.h"
 #include "sevkortami.h"
 #include "testortam.h"
@@ -380,6 +381,10 @@ protected:
             ortam.insert("KT_HAZIR", hazir);
         if (!yazdirilan.isEmpty())
             ortam.insert("SEVK_YAZDIRILAN", yazdirilan);
+        if (tarama_) {
+            ortam.insert("SEVK_TARAMA", "1");
+            ortam.insert("SEVK_TEKIL", "1"); // the fixture's barcodes are of unique mode
+        }
         SurecOrtaminaEkle(ortam, lehce());
         p.setProcessEnvironment(ortam);
         p.start(Program(),
@@ -405,6 +410,8 @@ protected:
     }
 
     TestProgramKlasoru klasor;
+    // The stations scan their rolls as the shipment screen does.
+    bool tarama_ = false;
 };
 
 // The same on the local file and on PostgreSQL.
@@ -435,6 +442,68 @@ TEST_P(IkiIstasyonLehce, DifferentRollsGetDifferentNumbers) {
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 2);
     EXPECT_EQ(SatirSayisi(vt, "Stok"), 0);
+}
+
+// "Stoğa Geri Al" takes shipped rolls back while another station scans them
+// into a new shipment: the rolls in stock before its scan go with it, the
+// others are shipped once by it or stay in stock, never both, and every
+// return waits for the other station's save instead of failing.
+TEST_P(IkiIstasyonLehce, RollsTakenBackWhileAnotherStationScansThemAreInOnePlace) {
+    Veritabani vt;
+    TestVeritabaniAc(vt, lehce(), klasor, true);
+    QStringList barkodlar;
+    for (int i = 1; i <= 12; ++i) {
+        barkodlar << QString::number(10000000000LL + i);
+        if (i > 3)
+            StokaEkle(vt, barkodlar.last(), "30");
+    }
+    // The customer is debited 1 a coupon, so each return writes a credit.
+    QProcess ilk;
+    DosyaYazTest(klasor.dosya("basla"), "1");
+    Baslat(ilk, barkodlar);
+    const QString ilkSevk = Bitir(ilk).section(u' ', 1);
+    ASSERT_FALSE(ilkSevk.isEmpty());
+    ASSERT_EQ(SatirSayisi(vt, "Stok"), 0);
+
+    ASSERT_TRUE(QFile::remove(klasor.dosya("basla")));
+    tarama_ = true;
+    QProcess istasyon;
+    Baslat(istasyon, barkodlar);
+    const TopIadesi iade(vt);
+    for (int i = 0; i < 12; ++i) {
+        if (i == 6)
+            DosyaYazTest(klasor.dosya("basla"), "1"); // the station scans from here on
+        EXPECT_NO_THROW(iade.stogaGeriAl(ilkSevk, barkodlar[i], "Ali", true)) << i;
+    }
+    const QString ikinci = Bitir(istasyon);
+    ASSERT_TRUE(ikinci.startsWith("KAYIT ")) << ikinci.toStdString();
+    const QString ikinciSevk = ikinci.section(u' ', 1);
+    // What is left in stock goes with a last scan.
+    QProcess son;
+    Baslat(son, barkodlar);
+    const QString sonCikti = Bitir(son);
+    EXPECT_TRUE(sonCikti == "BOS" || sonCikti.startsWith("KAYIT ")) << sonCikti.toStdString();
+
+    EXPECT_EQ(SatirSayisi(vt, "Stok"), 0);
+    for (int i = 0; i < 12; ++i) {
+        QSqlQuery q = vt.calistir("select SevkNo from DetaySevk where Barkod=?", {barkodlar[i]});
+        ASSERT_TRUE(q.next()) << i;
+        if (i < 6) {
+            EXPECT_EQ(q.value(0).toString(), ikinciSevk) << i;
+        }
+        EXPECT_NE(q.value(0).toString(), ilkSevk) << i;
+        EXPECT_FALSE(q.next()) << i << ": in two shipments";
+    }
+    // Every header counts its own rolls; the first shipment was credited each roll.
+    QSqlQuery h = vt.calistir("select count(*) from Sevk where TopSayi<>(select count(*) from "
+                              "DetaySevk d where d.SevkNo=Sevk.SevkNo)");
+    ASSERT_TRUE(h.next());
+    EXPECT_EQ(h.value(0).toInt(), 0);
+    QSqlQuery c =
+        vt.calistir("select count(*), sum(ATutar) from MCari where SevkNo=? and GC=1", {ilkSevk});
+    ASSERT_TRUE(c.next());
+    EXPECT_EQ(c.value(0).toInt(), 12);
+    EXPECT_DOUBLE_EQ(c.value(1).toDouble(), 12.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, IkiIstasyonLehce,

@@ -34,8 +34,11 @@ using Durum = YazdirSonucu::Durum;
 
 class IstasyonTest : public ::testing::Test {
 protected:
+    virtual Veritabani::Lehce lehce() const { return Veritabani::Lehce::SQLite; }
     void SetUp() override {
-        ASSERT_TRUE(vt.sqliteAc(klasor.dosya("KuponTakip.db")));
+        TestVeritabaniAc(vt, lehce(), klasor);
+        if (IsSkipped() || HasFatalFailure())
+            return;
         IstasyonBaglamiKur(b, vt, klasor.yol());
         girdi.musteri = QStringLiteral("Ali Tekstil  ");
         girdi.desenKod = QStringLiteral(" D-12 ");
@@ -610,8 +613,15 @@ TEST_F(IstasyonTest, FailedInsertPrintsNothingAndKeepsNothing) {
     EXPECT_EQ(y.yazdir(girdi).durum, Durum::Kaydedildi);
 }
 
-// The production log gets each roll with its Stok row, or neither is stored.
-TEST_F(IstasyonTest, TheLogGetsEachRollInTheRollsTransaction) {
+// The station's statements in every dialect.
+class IstasyonLehce : public IstasyonTest, public ::testing::WithParamInterface<Veritabani::Lehce> {
+protected:
+    Veritabani::Lehce lehce() const override { return GetParam(); }
+};
+
+// The production log gets each roll as its Stok row has it; a roll whose
+// weight box is empty is logged too.
+TEST_P(IstasyonLehce, TheLogGetsEachRollAsStored) {
     b.ayarlar.MakinaNo = 3;
     YazdirIslemi& y = islem();
     ASSERT_EQ(y.yazdir(girdi).durum, Durum::Kaydedildi);
@@ -621,6 +631,12 @@ TEST_F(IstasyonTest, TheLogGetsEachRollInTheRollsTransaction) {
     elle.metreGostergesi = "7.05";
     elle.elleMetre = true;
     ASSERT_EQ(y.yazdir(elle).durum, Durum::Kaydedildi);
+    ms += YazdirIslemi::SogumaMs;
+    simdi = simdi.addSecs(1);
+    YazdirGirdisi kgsiz = girdi;
+    kgsiz.kg = QStringLiteral("  ");
+    const YazdirSonucu s = y.yazdir(kgsiz);
+    ASSERT_EQ(s.durum, Durum::Kaydedildi) << s.metin.toStdString();
 
     QSqlQuery q = vt.calistir("select Barkod,TopNo,MakNo,Metraj,Kg,Musteri,Islem,Data1,Data2,"
                               "Data3,Tarih,Saat,Kim,Elle,Silindi From Uretim ORDER BY Id");
@@ -629,17 +645,29 @@ TEST_F(IstasyonTest, TheLogGetsEachRollInTheRollsTransaction) {
          "2024-03-28", "17:06:32", "Ayşe", "0", "0"},
         {"30328170633", "2", "3", "7", "8.5", "Ali Tekstil", "D-12", "4711", "Mavi", "Koyu",
          "2024-03-28", "17:06:33", "Ayşe", "1", "0"},
+        {"30328170634", "3", "3", "12.3", "0", "Ali Tekstil", "D-12", "4711", "Mavi", "Koyu",
+         "2024-03-28", "17:06:34", "Ayşe", "0", "0"},
     };
     for (const QStringList& b : beklenen) {
         ASSERT_TRUE(q.next());
         QStringList satir;
+        // The weight as the program reads it: an empty box is 0 in every dialect.
         for (int i = 0; i < b.size(); ++i)
-            satir << q.value(i).toString();
-        EXPECT_EQ(satir, b);
+            satir << (i == 4 ? QString::number(q.value(i).toDouble()) : q.value(i).toString());
+        EXPECT_EQ(satir.join(u'|').toStdString(), b.join(u'|').toStdString());
     }
     EXPECT_FALSE(q.next());
+}
 
-    // A log that cannot be written stores no roll and prints no label.
+INSTANTIATE_TEST_SUITE_P(, IstasyonLehce, TumLehceler(), LehceAdi());
+
+// A log that cannot be written stores no roll and prints no label.
+TEST_F(IstasyonTest, ALogThatCannotBeWrittenStoresNoRoll) {
+    YazdirIslemi& y = islem();
+    ASSERT_EQ(y.yazdir(girdi).durum, Durum::Kaydedildi);
+    ms += YazdirIslemi::SogumaMs;
+    simdi = simdi.addSecs(1);
+    ASSERT_EQ(y.yazdir(girdi).durum, Durum::Kaydedildi);
     vt.calistir("CREATE TRIGGER gunluk BEFORE INSERT ON Uretim BEGIN SELECT RAISE(ABORT,'gunluk "
                 "dolu'); END");
     ms += YazdirIslemi::SogumaMs;

@@ -1,11 +1,11 @@
 #include "stokaktarimortami.h"
 
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <stdexcept>
 
-StokAktarimOrtami::StokAktarimOrtami() {
-    if (!vt.sqliteAc(klasor.dosya("KuponTakip.db")))
+StokAktarimOrtami::StokAktarimOrtami(Veritabani::Lehce lehce) {
+    TestVeritabaniAc(vt, lehce, klasor);
+    if (!vt.acikMi() && !::testing::Test::IsSkipped())
         throw std::runtime_error("database could not be opened");
 }
 
@@ -25,12 +25,16 @@ qint64 StokAktarimOrtami::sayi() const {
 }
 
 QList<QVariantMap> StokAktarimOrtami::satirlar() const {
-    QSqlQuery s = vt.calistir("select * from Stok order by Id");
+    // Named here: PostgreSQL gives the names in lower case.
+    const QStringList sutunlar{"Id",    "Metraj", "TopNo", "Musteri", "Barkod", "Islem",
+                               "MakNo", "Data1",  "Data2", "Data3",   "Data4",  "Data5",
+                               "Data6", "Tarih",  "Saat",  "Kim",     "Kg",     "A1"};
+    QSqlQuery s = vt.calistir("select " + sutunlar.join(u',') + " from Stok order by Id");
     QList<QVariantMap> sonuc;
     while (s.next()) {
         QVariantMap m;
-        for (int i = 0; i < s.record().count(); ++i)
-            m.insert(s.record().fieldName(i), s.value(i));
+        for (int i = 0; i < sutunlar.size(); ++i)
+            m.insert(sutunlar[i], s.value(i));
         sonuc << m;
     }
     return sonuc;

@@ -7,10 +7,12 @@
 #include <QVariantMap>
 #include <memory>
 
-// One installation for transfer tests: a program folder with a fresh database.
+// One installation for transfer tests: a program folder with a fresh database
+// (on a server the run's database, emptied: one installation at a time).
+// Check IsSkipped() after constructing it.
 class StokAktarimOrtami {
 public:
-    StokAktarimOrtami();
+    explicit StokAktarimOrtami(Veritabani::Lehce lehce = Veritabani::Lehce::SQLite);
 
     // Adds a roll as the machine station stores it; returns its Id.
     qint64 topEkle(const QString& barkod, int topNo, const QString& tarih = "2024-03-05",

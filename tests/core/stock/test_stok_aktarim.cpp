@@ -53,8 +53,17 @@ QString PythonIleOku(const QString& yol) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-TEST(StokAktarim, RoundTripBetweenTwoInstallations) {
-    StokAktarimOrtami fasoncu;
+// The statements of both sides in every dialect.
+class StokAktarimLehce : public ::testing::TestWithParam<Veritabani::Lehce> {
+protected:
+    // False when the test is to stop (the dialect's server is not named).
+    bool hazir() const { return !IsSkipped() && !HasFatalFailure(); }
+};
+
+TEST_P(StokAktarimLehce, RoundTripBetweenTwoInstallations) {
+    StokAktarimOrtami fasoncu(GetParam());
+    if (!hazir())
+        return;
     const qint64 a = fasoncu.topEkle("B-A", 11, "2024-03-05", "Çağ Örme");
     fasoncu.topEkle("B-KALAN", 12);
     const qint64 c = fasoncu.topEkle("B-C", 13);
@@ -75,7 +84,7 @@ TEST(StokAktarim, RoundTripBetweenTwoInstallations) {
             << python.toStdString();
     }
 
-    StokAktarimOrtami sevkiyatci;
+    StokAktarimOrtami sevkiyatci(GetParam());
     sevkiyatci.topEkle("YEREL", 1);
     const QList<AktarimSatiri> gelen = StokAktarimDosyasi::oku(fasoncu.stokXml());
     ASSERT_EQ(gelen.size(), 2);
@@ -182,8 +191,10 @@ TEST(StokAktarim, TransfersWaitForAnotherStationsWrite) {
 }
 
 // Nothing leaves stock unless the file holding exactly those rolls was written.
-TEST(StokAktarim, FailedExportLeavesStockAndNoFile) {
-    StokAktarimOrtami o;
+TEST_P(StokAktarimLehce, FailedExportLeavesStockAndNoFile) {
+    StokAktarimOrtami o(GetParam());
+    if (!hazir())
+        return;
     const qint64 a = o.topEkle("B1", 1);
     const qint64 uzun = o.topEkle("B2", 2, "2024-03-05", QString(86, u'M'));
     const struct {
@@ -351,8 +362,10 @@ TEST(StokAktarim, ATakenKeptNameGetsASuffixAndTheFirstFileStays) {
     EXPECT_EQ(StokAktarimDosyasi::oku(cikis.saklananDosya()).size(), 1);
 }
 
-TEST(StokAktarim, IntakeCases) {
-    StokAktarimOrtami o;
+TEST_P(StokAktarimLehce, IntakeCases) {
+    StokAktarimOrtami o(GetParam());
+    if (!hazir())
+        return;
     o.topEkle("VAR", 1);
     AktarimSatiri kisaYil = OrnekAktarim("KISA");
     kisaYil.tarih = "05.03.24";
@@ -375,7 +388,7 @@ TEST(StokAktarim, IntakeCases) {
     }
 }
 
-TEST(StokAktarim, UnreadableRowStopsIntakeAndStoresNothing) {
+TEST_P(StokAktarimLehce, UnreadableRowStopsIntakeAndStoresNothing) {
     const struct {
         const char* ad;
         void (*boz)(AktarimSatiri&);
@@ -390,7 +403,9 @@ TEST(StokAktarim, UnreadableRowStopsIntakeAndStoresNothing) {
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        StokAktarimOrtami o;
+        StokAktarimOrtami o(GetParam());
+        if (!hazir())
+            return;
         o.topEkle("VAR", 1);
         AktarimSatiri bozuk = OrnekAktarim("BOZUK");
         bozuk.sira = 3;
@@ -405,6 +420,8 @@ TEST(StokAktarim, UnreadableRowStopsIntakeAndStoresNothing) {
         EXPECT_EQ(o.sayi(), 1);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, StokAktarimLehce, TumLehceler(), LehceAdi());
 
 TEST(StokAktarim, FileRowsAreCheckedAgainstTransferWidthsAndOrderedById) {
     VeriPaketi p = StokAktarimDosyasi::paketle({OrnekAktarim("B1"), OrnekAktarim("B2")});
