@@ -51,6 +51,7 @@ sort >"$work/expected" <<'LIST'
 /usr/share/kupontakip/Help/21.html
 /usr/share/kupontakip/Help/22.html
 /usr/share/kupontakip/Help/23.html
+/usr/share/kupontakip/Help/24.html
 /usr/share/kupontakip/Help/4.html
 /usr/share/kupontakip/Help/5.html
 /usr/share/kupontakip/Help/6.html
