@@ -106,9 +106,6 @@ CariEkrani::~CariEkrani() = default;
 
 void CariEkrani::izgarayiKur() {
     izgara_->setObjectName(QStringLiteral("izgaraCari"));
-    izgara_->setBosMetni(QStringLiteral("<Gösterilecek kayıt yok>"));
-    izgara_->setGrupPaneliMetni(
-        QStringLiteral("Gruplamak için bir sütun başlığını buraya sürükleyin"));
     izgara_->setModel(model_);
     izgara_->setOzetler({
         {CariTabloModeli::FirmaAd, kt::OzetTanimi::Tur::Sayi, QStringLiteral("# Kayıt")},

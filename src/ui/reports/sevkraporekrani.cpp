@@ -77,9 +77,6 @@ void SevkRaporEkrani::kur() {
     duzen->addLayout(tarihler);
 
     izgara_->setObjectName(QStringLiteral("izgaraSevk"));
-    izgara_->setBosMetni(QStringLiteral("<Gösterilecek kayıt yok>"));
-    izgara_->setGrupPaneliMetni(
-        QStringLiteral("Gruplamak için bir sütun başlığını buraya sürükleyin"));
     izgara_->setModel(model_);
     using T = kt::OzetTanimi::Tur;
     izgara_->setOzetler({

@@ -82,9 +82,6 @@ void UretimRaporuEkrani::kur() {
     duzen->addWidget(not_);
 
     izgara_->setObjectName(QStringLiteral("izgaraUretim"));
-    izgara_->setBosMetni(QStringLiteral("<Gösterilecek kayıt yok>"));
-    izgara_->setGrupPaneliMetni(
-        QStringLiteral("Gruplamak için bir sütun başlığını buraya sürükleyin"));
     izgara_->setModel(model_);
     using T = kt::OzetTanimi::Tur;
     izgara_->setOzetler({

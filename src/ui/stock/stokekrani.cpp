@@ -35,9 +35,6 @@ StokEkrani::StokEkrani(Veritabani& vt, const std::array<QString, 6>& dataBaslikl
     setWindowTitle(QStringLiteral("STOK DURUMU"));
     durum_->setObjectName(QStringLiteral("lblDurum"));
     izgara_->setObjectName(QStringLiteral("izgaraStok"));
-    izgara_->setBosMetni(QStringLiteral("<Gösterilecek kayıt yok>"));
-    izgara_->setGrupPaneliMetni(
-        QStringLiteral("Gruplamak için bir sütun başlığını buraya sürükleyin"));
     izgara_->setModel(model_);
     izgara_->setOzetler({
         {StokTabloModeli::Id, kt::OzetTanimi::Tur::Metin, QStringLiteral("Kayıt :")},

@@ -187,10 +187,6 @@ void VeriIzgarasi::setBosMetni(const QString& metin) {
     bosEtiket_->setText(metin);
 }
 
-void VeriIzgarasi::setGrupPaneliMetni(const QString& metin) {
-    grupIpucu_->setText(metin);
-}
-
 void VeriIzgarasi::grupla(int sutun) {
     QList<int> sutunlar = gruplar_->grupSutunlari();
     if (sutun < 0 || !model_ || sutun >= model_->columnCount() || sutunlar.contains(sutun))

@@ -38,7 +38,6 @@ public:
     // The visible columns, left to right.
     QList<int> gorunenSutunlar() const;
     void setBosMetni(const QString& metin);
-    void setGrupPaneliMetni(const QString& metin);
 
     void grupla(int sutun);
     void grubuKaldir(int sutun);
