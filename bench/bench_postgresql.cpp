@@ -63,13 +63,7 @@ double YazdirOrtancasi(Veritabani& vt, const QString& klasor) {
     UygulamaBaglami b;
     IstasyonBaglamiKur(b, vt, klasor);
     YakalayanYazici yazici;
-    // Each action a second after the last: its barcode is a new one.
-    qint64 ms = 0;
-    const QDateTime baslangic = QDateTime::currentDateTime();
-    qint64 saniye = 0;
-    YazdirIslemi islem(
-        b, yazici, TestSablonu,
-        {[&ms] { return ms += 10000; }, [&] { return baslangic.addSecs(++saniye); }});
+    YazdirIslemi islem(b, yazici, TestSablonu, AdimliSaat());
     return Ortanca(YazdirSureleri(islem, kTekrar));
 }
 

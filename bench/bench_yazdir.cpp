@@ -48,14 +48,7 @@ Sonuc eylemleriOlc(const QString& kaynak, bool bagli, const Kip& kip) {
         b.ayarlar.BarIndexStr = QStringLiteral("Parti No");
     }
     YakalayanYazici yazici;
-    // Each action comes after the cool-down and a second after the last, so
-    // every one records under a barcode of its own.
-    qint64 ms = 0;
-    const QDateTime baslangic = QDateTime::currentDateTime();
-    qint64 saniye = 0;
-    YazdirIslemi islem(
-        b, yazici, TestSablonu,
-        {[&ms] { return ms += 10000; }, [&] { return baslangic.addSecs(++saniye); }});
+    YazdirIslemi islem(b, yazici, TestSablonu, AdimliSaat());
     const std::vector<double> sureler = YazdirSureleri(islem, kTekrar);
     return {Ortanca(sureler), *std::min_element(sureler.begin(), sureler.end()),
             *std::max_element(sureler.begin(), sureler.end())};

@@ -4,12 +4,14 @@
 #include "core/db/veritabani.h"
 #include "core/station/yazdirislemi.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlQuery>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 QString DoldurulanBarkod(qint64 i) {
     return QString::number(1000 + i % 500) + QString::number(i).rightJustified(8, QLatin1Char('0'));
@@ -51,6 +53,14 @@ void KopyaAc(Veritabani& vt, const QString& kaynak, const QString& hedef, bool i
     }
     if (!indeksli)
         IndeksleriKaldir(vt);
+}
+
+YazdirIslemi::Saat AdimliSaat() {
+    auto ms = std::make_shared<qint64>(0);
+    auto saniye = std::make_shared<qint64>(0);
+    const QDateTime baslangic = QDateTime::currentDateTime();
+    return {[ms] { return *ms += 10000; },
+            [saniye, baslangic] { return baslangic.addSecs(++*saniye); }};
 }
 
 std::vector<double> YazdirSureleri(YazdirIslemi& islem, int tekrar) {
