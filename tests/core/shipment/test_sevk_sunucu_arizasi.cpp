@@ -54,6 +54,10 @@ TEST(SevkSunucuArizasi, AServerStoppedInTheMiddleOfASaveLeavesNothingAndTheSaveR
                            "CREATE TRIGGER ara_bekle BEFORE INSERT ON DetaySevk "
                            "FOR EACH ROW EXECUTE FUNCTION ara_bekle()"))
             << q.lastError().text().toStdString();
+        // The test servers do not wait for their commits to reach the log
+        // (synchronous_commit off): without a checkpoint the stop below may
+        // take the set-up, the trigger with it, back.
+        ASSERT_TRUE(q.exec("CHECKPOINT")) << q.lastError().text().toStdString();
     }
 
     const auto kaydet = [&](QProcess& p) {
@@ -92,7 +96,8 @@ TEST(SevkSunucuArizasi, AServerStoppedInTheMiddleOfASaveLeavesNothingAndTheSaveR
     EXPECT_EQ(SatirSayisi(vt, "Stok"), N);
 
     QSqlQuery q(vt.baglanti());
-    ASSERT_TRUE(q.exec("DROP TRIGGER ara_bekle ON DetaySevk"));
+    ASSERT_TRUE(q.exec("DROP TRIGGER ara_bekle ON DetaySevk"))
+        << q.lastError().text().toStdString();
     QProcess yeniden;
     kaydet(yeniden);
     ASSERT_TRUE(yeniden.waitForFinished(120000));
